@@ -1,0 +1,51 @@
+#pragma once
+
+// Entry points: a frame body to a record, a record to a frame.
+
+#include <string>
+#include <string_view>
+
+#include "protocol/codec/Record.h"
+
+namespace zuv::wire {
+
+// The frame body unpacked once checked well-formed; strings point into the
+// body, which must outlive it.
+class UnpackedBody {
+public:
+    explicit UnpackedBody(std::string_view body);  // throws ReadError
+
+    [[nodiscard]] const Object& root() const { return handle_.get(); }
+
+private:
+    msgpack::object_handle handle_;
+};
+
+// Reads one record from a frame body under the frame rules. Throws ReadError.
+template <WireRecord T>
+T readBody(std::string_view body) {
+    const UnpackedBody unpacked(body);
+    return readRecord<T>(unpacked.root(), ReadContext{Rules::Frame});
+}
+
+// Writes one record as a MessagePack map (no length prefix).
+template <WireRecord T>
+std::string writeBody(const T& record) {
+    WireWriter out;
+    writeRecord(out, record);
+    return out.take();
+}
+
+// Writes one record as a whole frame: 4-byte big-endian length, then the map.
+template <WireRecord T>
+std::string writeFrame(const T& record) {
+    WireWriter out;
+    out.bytes().append(4, '\0');
+    writeRecord(out, record);
+    std::string frame = out.take();
+    const auto length = std::uint32_t(frame.size() - 4);
+    for (int i = 0; i < 4; ++i) frame[std::size_t(i)] = char(length >> (8 * (3 - i)));
+    return frame;
+}
+
+}  // namespace zuv::wire
