@@ -38,6 +38,20 @@ inline bool isNil(const Object& value) { return value.type == msgpack::type::NIL
 inline bool isMap(const Object& value) { return value.type == msgpack::type::MAP; }
 inline bool isArray(const Object& value) { return value.type == msgpack::type::ARRAY; }
 
+// Whether a list or map field has elements to read. Under the frame rules any
+// other value reads as an empty one; JSON text keeps its kinds apart, so there
+// it is a type mismatch.
+inline bool opensList(const Object& value, const ReadContext& context) {
+    if (isArray(value)) return true;
+    if (context.rules == Rules::Json) throwMismatch("array", value);
+    return false;
+}
+inline bool opensMap(const Object& value, const ReadContext& context) {
+    if (isMap(value)) return true;
+    if (context.rules == Rules::Json) throwMismatch("map", value);
+    return false;
+}
+
 // A codec is a type with `static T read(const Object&, const ReadContext&)` and
 // `static void write(WireWriter&, const T&)`. The primary template is left
 // undefined: a field type without a codec fails to compile.
@@ -93,7 +107,7 @@ template <class Element, class ElementCodec = Codec<Element>>
 struct ListCodec {
     static std::vector<Element> read(const Object& value, const ReadContext& context) {
         std::vector<Element> out;
-        if (!isArray(value)) return out;
+        if (!opensList(value, context)) return out;
         out.reserve(value.via.array.size);
         for (std::uint32_t i = 0; i < value.via.array.size; ++i) {
             try {
@@ -116,7 +130,7 @@ template <class Mapped, class MappedCodec = Codec<Mapped>>
 struct TextMapCodec {
     static std::map<std::string, Mapped> read(const Object& value, const ReadContext& context) {
         std::map<std::string, Mapped> out;
-        if (!isMap(value)) return out;
+        if (!opensMap(value, context)) return out;
         for (std::uint32_t i = 0; i < value.via.map.size; ++i) {
             const auto& entry = value.via.map.ptr[i];
             std::string key = TextCodec::read(entry.key, context);

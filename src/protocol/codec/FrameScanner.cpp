@@ -109,10 +109,18 @@ private:
         }
     }
 
+    // One stack per thread, kept from frame to frame so a scan allocates nothing
+    // once the thread has seen its deepest frame.
+    static std::vector<Container>& emptyStack() {
+        thread_local std::vector<Container> stack;
+        stack.clear();
+        return stack;
+    }
+
     std::string_view bytes_;
     std::size_t maxDepth_;
     std::size_t pos_ = 0;
-    std::vector<Container> open_;
+    std::vector<Container>& open_ = emptyStack();
 };
 
 }  // namespace

@@ -19,7 +19,8 @@ public:
     }
 
     void prependIndex(std::size_t index) {
-        path_.insert(0, "[" + std::to_string(index) + "]");
+        const bool joined = path_.empty() || path_.front() == '[';
+        path_.insert(0, "[" + std::to_string(index) + (joined ? "]" : "]."));
         compose();
     }
 

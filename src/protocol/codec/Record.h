@@ -62,7 +62,8 @@ concept WireRecord = requires { T::wireFields(); };
 template <class T>
 inline constexpr std::size_t fieldCount = std::tuple_size_v<decltype(T::wireFields())>;
 
-// Key → field position, sorted once per record type for binary search.
+// Key → field position, sorted once per record type for binary search (by
+// length first, so most probes settle without comparing bytes).
 template <WireRecord T>
 class KeyIndex {
 public:
@@ -70,9 +71,10 @@ public:
 
     static std::size_t find(std::string_view key) {
         const auto& sorted = table();
-        auto it = std::lower_bound(sorted.begin(), sorted.end(), key,
-                                   [](const Entry& e, std::string_view k) { return e.key < k; });
-        return (it != sorted.end() && it->key == key) ? it->position : kNone;
+        auto it = std::lower_bound(
+            sorted.begin(), sorted.end(), key,
+            [](const Entry& e, std::string_view k) { return before(e.key, k); });
+        return (it != sorted.end() && !before(key, it->key)) ? it->position : kNone;
     }
 
 private:
@@ -80,6 +82,15 @@ private:
         std::string_view key;
         std::size_t position;
     };
+
+    // Keys are short: a plain loop beats a call to memcmp.
+    static bool before(std::string_view a, std::string_view b) {
+        if (a.size() != b.size()) return a.size() < b.size();
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (a[i] != b[i]) return std::uint8_t(a[i]) < std::uint8_t(b[i]);
+        }
+        return false;
+    }
 
     static const std::array<Entry, fieldCount<T>>& table() {
         static const auto sorted = [] {
@@ -89,7 +100,7 @@ private:
                 ((entries[I] = Entry{std::get<I>(fields).key, I}), ...);
             }(std::make_index_sequence<fieldCount<T>>{});
             std::sort(entries.begin(), entries.end(),
-                      [](const Entry& a, const Entry& b) { return a.key < b.key; });
+                      [](const Entry& a, const Entry& b) { return before(a.key, b.key); });
             return entries;
         }();
         return sorted;
@@ -145,7 +156,7 @@ T readRecord(const Object& value, const ReadContext& context) {
     constexpr auto fields = T::wireFields();
     constexpr std::size_t count = fieldCount<T>;
     std::array<const Object*, count> slots{};
-    if (isMap(value)) {
+    if (opensMap(value, context)) {
         for (std::uint32_t i = 0; i < value.via.map.size; ++i) {
             const auto& entry = value.via.map.ptr[i];
             if (entry.key.type != msgpack::type::STR) continue;

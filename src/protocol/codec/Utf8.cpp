@@ -1,6 +1,7 @@
 #include "protocol/codec/Utf8.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace zuv::wire {
 
@@ -11,6 +12,10 @@ bool isValidUtf8(std::string_view text) {
         const std::uint8_t lead = *p;
         if (lead < 0x80) {
             ++p;
+            // Runs of ASCII, the common case, eight bytes at a time.
+            std::uint64_t word = 0;
+            constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+            while (end - p >= 8 && (std::memcpy(&word, p, 8), (word & kHighBits) == 0)) p += 8;
             continue;
         }
         int length = 0;

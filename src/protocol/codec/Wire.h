@@ -28,10 +28,14 @@ T readBody(std::string_view body) {
     return readRecord<T>(unpacked.root(), ReadContext{Rules::Frame});
 }
 
+// Room that most replies fit in, so writing one grows the buffer at most once.
+inline constexpr std::size_t kTypicalReplySize = 512;
+
 // Writes one record as a MessagePack map (no length prefix).
 template <WireRecord T>
 std::string writeBody(const T& record) {
     WireWriter out;
+    out.bytes().reserve(kTypicalReplySize);
     writeRecord(out, record);
     return out.take();
 }
@@ -40,6 +44,7 @@ std::string writeBody(const T& record) {
 template <WireRecord T>
 std::string writeFrame(const T& record) {
     WireWriter out;
+    out.bytes().reserve(kTypicalReplySize);
     out.bytes().append(4, '\0');
     writeRecord(out, record);
     std::string frame = out.take();

@@ -1,0 +1,31 @@
+#pragma once
+
+// "clipboard" messages: the driver writes plain text to the clipboard and
+// reads it back; a read is answered with the event "clipboard:<text>" under
+// the request's id. Main thread only.
+
+#include <iostream>
+
+#include "app/core/ReplySenders.h"
+#include "platform/desktop/Clipboard.h"
+#include "protocol/ZuvMessage.h"
+
+namespace zuv {
+
+class ClipboardHandler {
+  public:
+    explicit ClipboardHandler(platform::Clipboard& clipboard, std::ostream& out = std::cout);
+
+    // "write" puts `content` on the clipboard (nothing without content);
+    // "read" sends the event; any other action is only reported.
+    void handle(const ZuvMessage::ClipboardPayload& payload, const EventSender& sendEvent) const;
+
+  private:
+    platform::Clipboard& clipboard_;
+    std::ostream& out_;
+};
+
+// The first `count` user-perceived characters (grapheme clusters) of `text`.
+std::string firstCharacters(const std::string& text, int count);
+
+}  // namespace zuv

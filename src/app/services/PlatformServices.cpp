@@ -1,0 +1,66 @@
+#include "app/services/PlatformServices.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include "app/handlers/UserDefaultsHandler.h"
+#include "app/services/AppIdentity.h"
+#include "app/services/BatteryService.h"
+#include "app/services/ConnectivityService.h"
+#include "app/services/KeychainService.h"
+#include "app/services/LaunchAtLoginRegistration.h"
+#include "app/services/LaunchAtLoginService.h"
+#include "app/services/PermissionService.h"
+#include "platform/system/XdgConfigHome.h"
+
+namespace zuv {
+namespace {
+
+// A router entry that hands the request to a service the entry keeps alive.
+template <class Service>
+ServiceHandler entryFor(std::shared_ptr<Service> service) {
+    return [service = std::move(service)](const ZuvMessage::ServicePayload& payload,
+                                          const ServiceResponseSender& sendResponse) {
+        service->handle(payload, sendResponse);
+    };
+}
+
+}  // namespace
+
+void installPlatformServices(AppFeatures& features, const std::string& executablePath) {
+    const auto roots = platform::SystemRoots::ofThisMachine();
+    const auto configHome = platform::xdgConfigHome();
+    const auto identity =
+        AppIdentity::ofBundle(BundleLayout::forExecutable(executablePath), executablePath);
+
+    auto& router = features.services;
+    router.setHandler(BatteryService::kName, entryFor(std::make_shared<BatteryService>(roots)));
+    router.setHandler(
+        ConnectivityService::kName,
+        [service = std::make_shared<const ConnectivityService>(roots)](
+            const ZuvMessage::ServicePayload& payload, const ServiceResponseSender& sendResponse) {
+            service->handleStatus(payload.requestId, sendResponse);
+        });
+    router.setHandler(KeychainService::kName, entryFor(std::make_shared<const KeychainService>()));
+    router.setHandler(LaunchAtLoginService::kName,
+                      entryFor(std::make_shared<const LaunchAtLoginService>(
+                          identity.autostartEntry(configHome), identity.bundleIdentifier)));
+    router.setHandler(PermissionService::kName,
+                      entryFor(std::make_shared<const PermissionService>(roots)));
+
+    const auto userDefaults = std::make_shared<UserDefaultsHandler>(
+        configHome, UserDefaultsHandler::suiteNameFor(std::getenv("ZUV_BUNDLE_ID"),
+                                                      identity.identifierOrDefault()));
+    features.userDefaults = [userDefaults](const ZuvMessage::UserDefaultsPayload& payload,
+                                           const EventSender& sendEvent) {
+        userDefaults->handle(payload, sendEvent);
+    };
+
+    features.registerLaunchAtLoginIfNeeded = [identity, configHome] {
+        platform::DefaultsStore standardDefaults(configHome, identity.identifierOrDefault());
+        registerLaunchAtLoginIfNeeded(identity.launchAtLoginRequested, standardDefaults,
+                                      identity.autostartEntry(configHome));
+    };
+}
+
+}  // namespace zuv

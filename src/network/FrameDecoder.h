@@ -1,0 +1,27 @@
+#pragma once
+
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "protocol/RawMessage.h"
+#include "protocol/ZuvMessage.h"
+
+namespace zuv {
+
+// Why a frame body was refused, e.g. "payload.window.width: expected float 64,
+// found integer". Nothing of a refused frame is kept.
+struct FrameError {
+    std::string text;
+};
+
+// Reads one frame body as an envelope under the strict frame rules.
+std::variant<RawMessage, FrameError> readEnvelope(std::string_view body);
+
+// Reads one frame body and maps it (readEnvelope, then parseMessage writing
+// its lines to `out`).
+std::variant<ZuvMessage, FrameError> decodeFrame(std::string_view body,
+                                                 std::ostream& out = std::cout);
+
+}  // namespace zuv

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <filesystem>
+
+namespace zuv::platform {
+
+// $XDG_CONFIG_HOME when it is an absolute path, else ~/.config.
+std::filesystem::path xdgConfigHome();
+
+}  // namespace zuv::platform

@@ -1,0 +1,183 @@
+#pragma once
+
+// What the leaf and container kinds carry.
+
+#include <QImage>
+#include <QSizeF>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/views/Values/Color.h"
+#include "platform/views/Values/Font.h"
+#include "platform/views/Values/Geometry.h"
+#include "platform/views/Values/Gradient.h"
+#include "platform/views/Values/GridItem.h"
+#include "platform/views/Values/Shape.h"
+
+class QPainter;
+
+namespace zuv::platform::views {
+
+struct Environment;
+
+struct TextRun {
+    std::string text;
+    std::optional<Font> font;    // absent: the environment's font
+    std::optional<Color> color;  // absent: the environment's foreground colour
+    bool bold = false;
+    bool italic = false;
+    bool monospaced = false;
+    bool monospacedDigit = false;
+    bool strikethrough = false;
+    std::optional<Color> strikethroughColor;
+    bool underline = false;
+    std::optional<Color> underlineColor;
+    double kerning = 0;
+    double tracking = 0;
+    double baselineOffset = 0;
+    bool operator==(const TextRun&) const = default;
+};
+
+enum class TruncationMode { Head, Middle, Tail };
+
+struct TextContent {
+    std::vector<TextRun> runs;
+    std::optional<int> lineLimit;  // < 1 counts as absent
+    TruncationMode truncation = TruncationMode::Tail;
+    double minimumScaleFactor = 1;  // clamped to 0.01…1
+    bool allowsTightening = false;
+    bool operator==(const TextContent&) const = default;
+};
+
+enum class ContentMode { Natural, Fit, Fill };
+enum class SymbolScale { Small, Medium, Large };
+enum class SymbolRenderingMode { Monochrome, Hierarchical, Palette, Multicolor };
+
+struct ImageContent {
+    std::string symbolName;                 // a named system symbol, when set
+    std::shared_ptr<const QImage> picture;  // otherwise a picture
+    bool resizable = false;
+    ContentMode contentMode = ContentMode::Natural;
+    bool interpolation = true;
+    std::optional<FontWeight> symbolWeight;
+    std::optional<SymbolScale> symbolScale;
+    std::optional<SymbolRenderingMode> symbolRenderingMode;
+    bool operator==(const ImageContent&) const = default;
+};
+
+struct ForegroundStyle {
+    bool operator==(const ForegroundStyle&) const = default;
+};
+// How an area is filled: the environment's foreground, a colour or a gradient.
+using ShapeFill = std::variant<ForegroundStyle, Color, GradientFill>;
+
+struct StrokeStyle {
+    std::optional<Color> color;  // absent: the foreground colour
+    double width = 1;
+    bool operator==(const StrokeStyle&) const = default;
+};
+
+struct ShapeContent {
+    Shape shape;
+    std::optional<ShapeFill> fill;
+    std::optional<StrokeStyle> stroke;  // centred on the outline
+    double trimFrom = 0;                // trims apply to the stroke
+    double trimTo = 1;
+    double rotationDegrees = 0;  // about the centre, paint only
+    bool operator==(const ShapeContent&) const = default;
+};
+
+struct ColorContent {
+    Color color;
+    bool operator==(const ColorContent&) const = default;
+};
+
+struct GradientContent {
+    GradientFill fill;
+    bool operator==(const GradientContent&) const = default;
+};
+
+struct SpacerContent {
+    std::optional<double> minLength;  // absent: 8
+    bool operator==(const SpacerContent&) const = default;
+};
+
+struct StackContent {
+    Alignment alignment;            // HStack reads the vertical part, VStack the horizontal
+    std::optional<double> spacing;  // absent: 8; ZStack has none
+    bool operator==(const StackContent&) const = default;
+};
+
+struct GridContent {
+    Alignment alignment;
+    std::optional<double> horizontalSpacing;
+    std::optional<double> verticalSpacing;
+    bool operator==(const GridContent&) const = default;
+};
+
+struct GridRowContent {
+    std::optional<VerticalAlignment> alignment;
+    bool operator==(const GridRowContent&) const = default;
+};
+
+struct LazyGridContent {
+    std::vector<GridItem> items;  // columns of a vertical grid, rows of a horizontal one
+    Alignment alignment;
+    std::optional<double> spacing;  // between rows (columns) of cells; absent: 8
+    PinnedViews pinned;
+    bool operator==(const LazyGridContent&) const = default;
+};
+
+struct ScrollContent {
+    Axes axes;
+    bool showsIndicators = true;
+    bool operator==(const ScrollContent&) const = default;
+};
+
+struct EmptyContent {
+    bool operator==(const EmptyContent&) const = default;
+};
+
+// A view drawn by someone else: a canvas, a chart, a map, or the placeholder of
+// a native widget the host puts in its place.
+class NativeDrawing {
+  public:
+    virtual ~NativeDrawing() = default;
+    virtual void paint(QPainter& painter, const QRectF& rect, const Environment& env) const = 0;
+    virtual std::string describe() const = 0;
+};
+
+struct NativeContent {
+    QSizeF idealSize{100, 100};
+    std::shared_ptr<const NativeDrawing> drawing;
+    bool operator==(const NativeContent&) const = default;
+};
+
+enum class Material {
+    HeaderView,
+    Menu,
+    Popover,
+    Sidebar,
+    FullScreenUI,
+    HudWindow,
+    Sheet,
+    WindowBackground,
+    ContentBackground,
+    UnderWindowBackground,
+    UnderPageBackground,
+    Titlebar,
+    Selection
+};
+
+struct VisualEffectContent {
+    Material material = Material::Popover;
+    bool withinWindow = false;  // blur what the window drew behind, not the desktop
+    bool emphasized = false;
+    std::optional<double> cornerRadius;
+    bool operator==(const VisualEffectContent&) const = default;
+};
+
+}  // namespace zuv::platform::views

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QBrush>
+#include <QRectF>
+
+#include "platform/views/Contents.h"
+#include "platform/views/Environment.h"
+
+namespace zuv::platform::views {
+
+// A brush painting the gradient over `rect` (unit points and fractions refer to it).
+QBrush gradientBrush(const GradientFill& fill, const QRectF& rect, const Environment& env);
+
+// The brush of a shape fill: the foreground colour, a colour or a gradient.
+QBrush fillBrush(const ShapeFill& fill, const QRectF& rect, const Environment& env);
+
+}  // namespace zuv::platform::views

@@ -1,0 +1,27 @@
+#pragma once
+
+// Paints a laid-out tree with QPainter into any paint device. Effects that
+// need the pixels of what lies below (the hue, saturation, color and
+// luminosity blend modes, blur within the window) read them only when the
+// device is a QImage; elsewhere they degrade to their nearest plain form.
+
+#include <QImage>
+#include <QPainter>
+
+#include "platform/views/Description.h"
+#include "platform/views/Environment.h"
+#include "platform/views/Layout/PlacedView.h"
+
+namespace zuv::platform::views {
+
+class ViewPainter {
+  public:
+    static void paint(QPainter& painter, const PlacedView& root);
+};
+
+// Lays out `view` in `size` points and paints it into a transparent image of
+// `size × scale` pixels.
+QImage renderToImage(const View& view, QSizeF size, const Environment& environment = {},
+                     double scale = 1);
+
+}  // namespace zuv::platform::views

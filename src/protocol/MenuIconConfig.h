@@ -1,0 +1,64 @@
+#pragma once
+
+// The image of the status item or of a menu item, in one of three forms: a
+// system symbol's name, a symbol with a look of its own, or a view node.
+
+#include <optional>
+#include <string>
+#include <tuple>
+#include <variant>
+
+#include "protocol/ViewNode.h"
+#include "protocol/codec/Record.h"
+
+namespace zuv::message {
+
+struct MenuIconConfig {
+    // A system symbol with its own look. The words are interpreted where the
+    // image is made; the record checks nothing.
+    struct MenuIconFullConfig {
+        std::string name;
+        std::optional<std::string> weight;
+        std::optional<std::string> scale;
+        std::optional<std::string> renderingMode;
+        std::optional<std::string> color;  // a colour string
+
+        static constexpr auto wireFields() {
+            using wire::field;
+            using C = MenuIconFullConfig;
+            return std::tuple{field("name", &C::name), field("weight", &C::weight),
+                              field("scale", &C::scale), field("renderingMode", &C::renderingMode),
+                              field("color", &C::color)};
+        }
+        bool operator==(const MenuIconFullConfig&) const = default;
+    };
+
+    // The wire wrapper of the view form: {"view": node}.
+    struct ViewWrapper {
+        ViewNode view;
+
+        static constexpr auto wireFields() {
+            return std::tuple{wire::field("view", &ViewWrapper::view)};
+        }
+    };
+
+    // The forms in declaration order: name, config, view.
+    std::variant<std::string, MenuIconFullConfig, ViewNode> form;
+
+    bool operator==(const MenuIconConfig&) const = default;
+};
+
+}  // namespace zuv::message
+
+namespace zuv::wire {
+
+// Tries a text, then a view wrapper, then a full configuration, each on the
+// same value; when none fits, the one error names all three forms. Writes
+// each form so that it reads back as the same form.
+template <>
+struct Codec<message::MenuIconConfig> {
+    static message::MenuIconConfig read(const Object& value, const ReadContext& context);
+    static void write(WireWriter& out, const message::MenuIconConfig& icon);
+};
+
+}  // namespace zuv::wire

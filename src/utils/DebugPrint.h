@@ -1,0 +1,76 @@
+#pragma once
+
+// Diagnostic lines in debug form: each text in double quotes with `"`, `\` and
+// control characters escaped, numbers and flags as written, items joined by
+// one space, then a newline.
+//
+//   debugPrint("Decoded message type:", type);          // to standard output
+//   debugPrintTo(out, "Patches count:", patches.size());
+
+#include <concepts>
+#include <cstdint>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace zuv {
+
+template <class T>
+concept DebugItem = std::same_as<T, bool> || std::integral<T> || std::floating_point<T> ||
+                    std::convertible_to<const T&, std::string_view>;
+
+namespace debug_form {
+
+void appendText(std::string& line, std::string_view text);
+void appendSigned(std::string& line, std::int64_t number);
+void appendUnsigned(std::string& line, std::uint64_t number);
+void appendFloat(std::string& line, double number);
+// Adds the newline and writes the whole line at once, so concurrent lines
+// never mix within a line.
+void emit(std::ostream& out, std::string& line);
+
+template <DebugItem T>
+void appendItem(std::string& line, const T& item) {
+    if (!line.empty()) line.push_back(' ');
+    if constexpr (std::same_as<T, bool>) {
+        line += item ? "true" : "false";
+    } else if constexpr (std::same_as<T, char>) {
+        appendText(line, std::string_view(&item, 1));
+    } else if constexpr (std::signed_integral<T>) {
+        appendSigned(line, item);
+    } else if constexpr (std::unsigned_integral<T>) {
+        appendUnsigned(line, item);
+    } else if constexpr (std::floating_point<T>) {
+        appendFloat(line, double(item));
+    } else {
+        appendText(line, std::string_view(item));
+    }
+}
+
+}  // namespace debug_form
+
+// The line without its newline.
+template <DebugItem... Items>
+std::string debugLine(const Items&... items) {
+    std::string line;
+    (debug_form::appendItem(line, items), ...);
+    return line;
+}
+
+template <DebugItem... Items>
+void debugPrintTo(std::ostream& out, const Items&... items) {
+    std::string line = debugLine(items...);
+    debug_form::emit(out, line);
+}
+
+template <DebugItem... Items>
+void debugPrint(const Items&... items) {
+    debugPrintTo(std::cout, items...);
+}
+
+// A plain line (no quoting), written whole like the debug-form lines.
+void plainPrintTo(std::ostream& out, std::string_view text);
+inline void plainPrint(std::string_view text) { plainPrintTo(std::cout, text); }
+
+}  // namespace zuv

@@ -1,0 +1,210 @@
+#include "utils/Logger.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+namespace zuv {
+namespace {
+
+// Names the runtime side as the writer of a line (the driver has its own).
+constexpr std::string_view kTag = "zuvrt ";
+
+std::string lowercased(const char* value) {
+    std::string text(value);
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    return text;
+}
+
+bool isOneOf(const std::string& value, std::initializer_list<std::string_view> accepted) {
+    return std::find(accepted.begin(), accepted.end(), value) != accepted.end();
+}
+
+std::string localTimestamp() {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t seconds = system_clock::to_time_t(now);
+    const auto millis = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char text[32];
+    const std::size_t length = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    std::snprintf(text + length, sizeof text - length, ".%03d", int(millis));
+    return text;
+}
+
+// The unqualified name out of a compiler's function signature:
+// "void zuv::SocketServer::sendEvent(const string&)" gives "sendEvent".
+std::string_view functionName(std::string_view signature) {
+    std::string_view name = signature.substr(0, signature.find('('));
+    if (const auto space = name.rfind(' '); space != std::string_view::npos) {
+        name.remove_prefix(space + 1);
+    }
+    if (const auto scope = name.rfind("::"); scope != std::string_view::npos) {
+        name.remove_prefix(scope + 2);
+    }
+    return name;
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(std::size_t(written));
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<LogLevel> logLevelFromValue(int value) {
+    if (value < 0 || value > 3) return std::nullopt;
+    return LogLevel(value);
+}
+
+std::string_view levelWord(LogLevel level) {
+    switch (level) {
+        case LogLevel::debug:
+            return "DEBUG";
+        case LogLevel::info:
+            return "INFO";
+        case LogLevel::warn:
+            return "WARN";
+        case LogLevel::error:
+            return "ERROR";
+    }
+    return "DEBUG";
+}
+
+LogConfig LogConfig::fromValues(const char* level, const char* fileEnabled,
+                                const char* consoleEnabled) {
+    LogConfig config;
+    if (level != nullptr) {
+        const std::string value = lowercased(level);
+        if (value == "debug") config.minLevel = LogLevel::debug;
+        if (value == "info") config.minLevel = LogLevel::info;
+        if (value == "warn" || value == "warning") config.minLevel = LogLevel::warn;
+        if (value == "error") config.minLevel = LogLevel::error;
+    }
+    if (fileEnabled != nullptr && isOneOf(lowercased(fileEnabled), {"0", "false", "no"})) {
+        config.fileEnabled = false;
+    }
+    if (consoleEnabled != nullptr && isOneOf(lowercased(consoleEnabled), {"1", "true", "yes"})) {
+        config.consoleEnabled = true;
+    }
+    return config;
+}
+
+const LogConfig& LogConfig::shared() {
+    static const LogConfig config = fromLookup([](const char* name) { return std::getenv(name); });
+    return config;
+}
+
+std::string LogItems::joined(std::string_view separator) const {
+    std::string text;
+    for (std::size_t i = 0; i < texts_.size(); ++i) {
+        if (i > 0) text += separator;
+        text += texts_[i];
+    }
+    return text;
+}
+
+std::string logLocation(const std::source_location& where) {
+    std::string_view file = where.file_name();
+    if (const auto slash = file.rfind('/'); slash != std::string_view::npos) {
+        file.remove_prefix(slash + 1);
+    }
+    file = file.substr(0, file.rfind('.'));
+    std::string location(file);
+    location += ':';
+    location += functionName(where.function_name());
+    location += ':';
+    location += std::to_string(where.line());
+    return location;
+}
+
+std::string formatLogLine(std::string_view timestamp, LogLevel level, std::string_view location,
+                          std::string_view message) {
+    std::string paddedLevel(levelWord(level));
+    paddedLevel.resize(8, ' ');
+    std::string line;
+    line.reserve(timestamp.size() + location.size() + message.size() + 32);
+    line.append(timestamp).append(" | ").append(paddedLevel).append(" | ").append(kTag);
+    line.append(" | ").append(location).append(" - ").append(message).push_back('\n');
+    return line;
+}
+
+Logger::Logger(LogConfig config, std::string path, int consoleFd)
+    : config_(config), path_(std::move(path)), consoleFd_(consoleFd) {}
+
+Logger& Logger::shared() {
+    static Logger logger(LogConfig::shared(), std::string(kDefaultLogPath));
+    return logger;
+}
+
+void Logger::debug(std::string_view message, std::source_location where) {
+    log(LogLevel::debug, message, where);
+}
+void Logger::info(std::string_view message, std::source_location where) {
+    log(LogLevel::info, message, where);
+}
+void Logger::warn(std::string_view message, std::source_location where) {
+    log(LogLevel::warn, message, where);
+}
+void Logger::error(std::string_view message, std::source_location where) {
+    log(LogLevel::error, message, where);
+}
+
+void Logger::debugPrint(const LogItems& items, std::string_view separator,
+                        std::string_view /*terminator*/, std::source_location where) {
+    if (LogLevel::debug < config_.minLevel) return;
+    log(LogLevel::debug, items.joined(separator), where);
+}
+
+void Logger::clearLog() {
+    ::unlink(path_.c_str());
+}
+
+void Logger::log(LogLevel level, std::string_view message, const std::source_location& where) {
+    if (level < config_.minLevel) return;
+    if (!config_.fileEnabled && !config_.consoleEnabled) return;
+    const std::string line = formatLogLine(localTimestamp(), level, logLocation(where), message);
+    const std::lock_guard lock(mutex_);
+    if (config_.fileEnabled) appendToFile(line);
+    if (config_.consoleEnabled) copyToConsole(line);
+}
+
+// Opened per line so a removed file comes back; a symlink or anything but a
+// regular file of ours at the path is left alone and the line dropped.
+void Logger::appendToFile(std::string_view line) {
+    const int fd =
+        ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid()) {
+        if (writeAll(fd, line)) ::fsync(fd);
+    }
+    ::close(fd);
+}
+
+void Logger::copyToConsole(std::string_view line) {
+    writeAll(consoleFd_, line);
+}
+
+void clearLog() {
+    Logger::shared().clearLog();
+}
+
+}  // namespace zuv

@@ -1,0 +1,344 @@
+#include "network/SocketServer.h"
+
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "support/BlockingQueue.h"
+#include "support/CapturedOutput.h"
+#include "support/DriverClient.h"
+#include "support/MsgpackBuilder.h"
+#include "support/ScratchDir.h"
+#include "utils/SecretNodes.h"
+
+namespace zuv {
+namespace {
+
+using testing::BlockingQueue;
+using testing::CapturedOutput;
+using testing::DriverClient;
+using testing::frameOf;
+using testing::Mp;
+using testing::plainMapOf;
+using testing::plainValueOf;
+using testing::ScratchDir;
+
+std::string clipboardRead(const std::string& requestId) {
+    return Mp::map({{"type", "clipboard"},
+                    {"payload", Mp::map({{"action", "read"}, {"requestId", requestId}})}})
+        .bytes();
+}
+
+class SocketServerTest : public ::testing::Test {
+  protected:
+    void startServer(const std::string& socketPath) {
+        server = std::make_unique<SocketServer>(socketPath, out.stream(), logger);
+        server->onMessage = [this](ZuvMessage message) { inbox.push(std::move(message)); };
+        server->start();
+    }
+    void startServer() {
+        startServer(path);
+        ASSERT_TRUE(out.waitFor("Socket server listening on " + path));
+    }
+
+    // The request id of the next clipboard message the server hands on.
+    std::optional<std::string> nextRequestId() {
+        auto message = inbox.pop();
+        if (!message) return std::nullopt;
+        const auto* clipboard = message->as<ZuvMessage::ClipboardPayload>();
+        if (clipboard == nullptr) return "(not a clipboard message)";
+        return clipboard->requestId.value_or("");
+    }
+
+    std::string logText() const { return scratch.read("zuv.log"); }
+
+    ScratchDir scratch;
+    const std::string path = (scratch.path() / "driver.sock").string();
+    CapturedOutput out;
+    Logger logger{LogConfig{}, (scratch.path() / "zuv.log").string()};
+    BlockingQueue<ZuvMessage> inbox;
+    std::unique_ptr<SocketServer> server;
+};
+
+TEST_F(SocketServerTest, FrameSplitAcrossWritesIsHandledOnceWhenComplete) {
+    startServer();
+    DriverClient driver(path);
+    const std::string frame = frameOf(clipboardRead("split"));
+    driver.sendRaw(frame.substr(0, 4));
+    ASSERT_TRUE(out.waitFor("extractMessage: buffer too small for message, need"));
+    driver.sendRaw(frame.substr(4, 5));
+    ASSERT_TRUE(out.waitFor("Received 5 bytes, buffer now 9 bytes"));
+    driver.sendRaw(frame.substr(9));
+    driver.sendFrame(clipboardRead("after"));
+    EXPECT_EQ(nextRequestId(), "split");
+    EXPECT_EQ(nextRequestId(), "after");
+    server->stop();
+    EXPECT_EQ(inbox.size(), 0u);
+    EXPECT_EQ(out.count("\"Extracted message of "), 2u);
+}
+
+TEST_F(SocketServerTest, SeveralFramesInOneWriteAreHandledInOrder) {
+    startServer();
+    DriverClient driver(path);
+    driver.sendRaw(frameOf(clipboardRead("one")) + frameOf(clipboardRead("two")) +
+                   frameOf(clipboardRead("three")));
+    EXPECT_EQ(nextRequestId(), "one");
+    EXPECT_EQ(nextRequestId(), "two");
+    EXPECT_EQ(nextRequestId(), "three");
+}
+
+TEST_F(SocketServerTest, BadFramesAreSkippedAndTheConnectionStaysOpen) {
+    const std::string good = clipboardRead("x");
+    struct Case {
+        const char* name;
+        std::string body;
+    };
+    const Case cases[] = {
+        {"empty body", ""},
+        {"type of the wrong kind", Mp::map({{"type", 5}}).bytes()},
+        {"no type", Mp::map({{"payload", Mp::map({})}}).bytes()},
+        {"truncated body", good.substr(0, good.size() - 3)},
+        {"payload field of the wrong kind",
+         Mp::map({{"type", "clipboard"}, {"payload", Mp::map({{"content", 5}})}}).bytes()},
+        {"not a map", Mp::list({"clipboard"}).bytes()},
+    };
+    startServer();
+    DriverClient driver(path);
+    for (const auto& c : cases) {
+        driver.sendFrame(c.body);
+        driver.sendFrame(clipboardRead(c.name));
+        EXPECT_EQ(nextRequestId(), c.name);
+    }
+    server->stop();
+    EXPECT_EQ(out.count("\"Failed to process message:\""), std::size(cases));
+    EXPECT_EQ(out.count("Client connected"), 1u);
+}
+
+TEST_F(SocketServerTest, ASecondDriverWaitsUntilTheFirstHasGone) {
+    startServer();
+    auto first = std::make_unique<DriverClient>(path);
+    first->sendFrame(clipboardRead("first-1"));
+    EXPECT_EQ(nextRequestId(), "first-1");
+    DriverClient second(path);
+    ASSERT_TRUE(second.connected());  // waiting in the backlog
+    second.sendFrame(clipboardRead("second"));
+    first->sendFrame(clipboardRead("first-2"));
+    EXPECT_EQ(nextRequestId(), "first-2");
+    first.reset();
+    EXPECT_EQ(nextRequestId(), "second");
+    EXPECT_EQ(out.count("Client connected"), 2u);
+}
+
+TEST_F(SocketServerTest, PartialFrameOfAGoneDriverIsDropped) {
+    startServer();
+    {
+        DriverClient gone(path);
+        gone.sendRaw(frameOf(clipboardRead("never")).substr(0, 10));
+        ASSERT_TRUE(out.waitFor("need"));
+    }
+    DriverClient next(path);
+    next.sendFrame(clipboardRead("next"));
+    EXPECT_EQ(nextRequestId(), "next");
+}
+
+TEST_F(SocketServerTest, EventReachesTheDriverAsOneFrame) {
+    startServer();
+    DriverClient driver(path);
+    driver.sendFrame(clipboardRead("sync"));  // the server has accepted once this arrives
+    ASSERT_EQ(nextRequestId(), "sync");
+    server->sendEvent("node-7", "change:a:b,c");
+    const auto body = driver.readFrame();
+    ASSERT_TRUE(body);
+    EXPECT_EQ(
+        plainValueOf(*body),
+        PlainValue(PlainMap{{"type", "event"}, {"nodeId", "node-7"}, {"event", "change:a:b,c"}}));
+    EXPECT_NE(logText().find("SocketServer.sendEvent - nodeId: node-7, event: change:a:b,c"),
+              std::string::npos);
+    EXPECT_NE(logText().find("Event sent successfully"), std::string::npos);
+}
+
+TEST_F(SocketServerTest, SecretEventTextReachesTheDriverButNotTheLog) {
+    startServer();
+    DriverClient driver(path);
+    driver.sendFrame(clipboardRead("sync"));
+    ASSERT_EQ(nextRequestId(), "sync");
+    SecretNodes::mark("password-field");
+    server->sendEvent("password-field", "change:hunter2");
+    SecretNodes::unmark("password-field");
+    const auto body = driver.readFrame();
+    ASSERT_TRUE(body);
+    EXPECT_EQ(*plainValueOf(*body).get<PlainMap>()->at("event").get<std::string>(),
+              "change:hunter2");
+    EXPECT_EQ(logText().find("hunter2"), std::string::npos);
+    EXPECT_NE(logText().find("event: change:<redacted>"), std::string::npos);
+}
+
+TEST_F(SocketServerTest, SendsWithoutADriverAreDroppedWithTheirLines) {
+    startServer();
+    server->sendEvent("n", "tap");
+    ZuvServiceResponse response{"serviceResponse", "battery", "r", {}};
+    server->sendServiceResponse(response);
+    server->sendMessage("raw");
+    server->stop();
+    EXPECT_NE(logText().find("No client socket, cannot send event"), std::string::npos);
+    EXPECT_EQ(logText().find("Event sent successfully"), std::string::npos);
+    EXPECT_NE(out.text().find("\"No client connected for service response\""), std::string::npos);
+    EXPECT_EQ(out.text().find("Service response sent successfully"), std::string::npos);
+}
+
+TEST_F(SocketServerTest, FramesFromManyThreadsNeverInterleave) {
+    startServer();
+    DriverClient driver(path);
+    driver.sendFrame(clipboardRead("sync"));
+    ASSERT_EQ(nextRequestId(), "sync");
+    constexpr int kThreads = 4;
+    constexpr int kEach = 50;
+    std::vector<std::thread> senders;
+    for (int t = 0; t < kThreads; ++t) {
+        senders.emplace_back([this, t] {
+            const std::string text(5000 + t, char('a' + t));
+            for (int i = 0; i < kEach; ++i) server->sendEvent(std::to_string(t), text);
+        });
+    }
+    std::map<std::string, int> perSender;
+    for (int i = 0; i < kThreads * kEach; ++i) {
+        const auto body = driver.readFrame();
+        ASSERT_TRUE(body) << "frame " << i;
+        const PlainMap fields = plainMapOf(*body);
+        const std::string& node = *fields.at("nodeId").get<std::string>();
+        const int t = std::stoi(node);
+        ASSERT_EQ(*fields.at("event").get<std::string>(), std::string(5000 + t, char('a' + t)));
+        ++perSender[node];
+    }
+    for (auto& sender : senders) sender.join();
+    for (const auto& [node, count] : perSender) EXPECT_EQ(count, kEach) << node;
+}
+
+TEST_F(SocketServerTest, DriverGoneDuringALargeWriteDoesNotEndTheProcess) {
+    startServer();
+    auto driver = std::make_unique<DriverClient>(path);
+    driver->sendFrame(clipboardRead("sync"));
+    ASSERT_EQ(nextRequestId(), "sync");
+    driver.reset();
+    server->sendMessage(std::string(8 << 20, 'x'));
+    EXPECT_TRUE(out.waitFor("Client disconnected"));
+}
+
+TEST_F(SocketServerTest, StopWakesABlockedAcceptAndRemovesTheSocket) {
+    startServer();
+    ASSERT_TRUE(std::filesystem::exists(path));
+    server->stop();
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_FALSE(server->isRunning());
+}
+
+TEST_F(SocketServerTest, StopWakesABlockedReadAndTheDriverSeesTheEnd) {
+    startServer();
+    DriverClient driver(path);
+    driver.sendFrame(clipboardRead("sync"));
+    ASSERT_EQ(nextRequestId(), "sync");
+    server->stop();
+    EXPECT_TRUE(driver.closedByPeer());
+    server->sendEvent("n", "after stop");
+    EXPECT_FALSE(driver.readFrame());  // the end of the stream, no frame
+}
+
+TEST_F(SocketServerTest, StopReleasesASenderStuckOnADriverThatDoesNotRead) {
+    startServer();
+    DriverClient driver(path);
+    driver.sendFrame(clipboardRead("sync"));
+    ASSERT_EQ(nextRequestId(), "sync");
+    std::thread stuck([this] { server->sendMessage(std::string(16 << 20, 'x')); });
+    while (!driver.hasPendingBytes()) std::this_thread::yield();  // the write has begun
+    server->stop();
+    stuck.join();  // returns: the write gave up
+}
+
+TEST_F(SocketServerTest, SocketFileIsPrivateWhateverTheUmask) {
+    const mode_t previous = ::umask(0);
+    startServer();
+    ::umask(previous);
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISSOCK(info.st_mode));
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST_F(SocketServerTest, StaleSocketIsReplacedButOtherFilesAreKept) {
+    {
+        const int stale = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strcpy(address.sun_path, path.c_str());
+        ASSERT_EQ(::bind(stale, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        ::close(stale);
+    }
+    startServer();
+    DriverClient driver(path);
+    driver.sendFrame(clipboardRead("fresh"));
+    EXPECT_EQ(nextRequestId(), "fresh");
+    server->stop();
+
+    const auto regular = scratch.write("regular", "keep me");
+    CapturedOutput secondOut;
+    SocketServer refused(regular.string(), secondOut.stream(), logger);
+    refused.start();
+    EXPECT_TRUE(secondOut.waitFor("Failed to bind socket: " + std::to_string(EADDRINUSE)));
+    refused.stop();
+    EXPECT_EQ(scratch.read("regular"), "keep me");
+}
+
+TEST_F(SocketServerTest, EmptyOrOverlongPathIsRefusedWithTheBindLine) {
+    struct Case {
+        std::string path;
+        int error;
+    };
+    const Case cases[] = {{"", ENOENT},
+                          {(scratch.path() / std::string(120, 'p')).string(), ENAMETOOLONG}};
+    for (const auto& c : cases) {
+        CapturedOutput lines;
+        SocketServer refused(c.path, lines.stream(), logger);
+        refused.start();
+        EXPECT_TRUE(lines.waitFor("Failed to bind socket: " + std::to_string(c.error)));
+        refused.stop();
+        EXPECT_FALSE(refused.isRunning());
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(scratch.path()));
+}
+
+TEST_F(SocketServerTest, PeerOfAnotherUserIsClosedAtOnce) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to connect as another user";
+    startServer();
+    ASSERT_EQ(::chmod(path.c_str(), 0777), 0);  // past the file mode, to reach the uid check
+    ASSERT_EQ(::chmod(scratch.path().c_str(), 0755), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(10);
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strcpy(address.sun_path, path.c_str());
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) ::_exit(11);
+        const std::string frame = frameOf(clipboardRead("intruder"));
+        [[maybe_unused]] auto sent = ::send(fd, frame.data(), frame.size(), MSG_NOSIGNAL);
+        char byte;
+        ::_exit(::read(fd, &byte, 1) <= 0 ? 0 : 12);  // closed by the server
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_TRUE(out.waitFor("Client refused: peer runs as uid 65534"));
+    DriverClient owner(path);
+    owner.sendFrame(clipboardRead("owner"));
+    EXPECT_EQ(nextRequestId(), "owner");
+    EXPECT_EQ(out.count("Client connected"), 1u);
+}
+
+}  // namespace
+}  // namespace zuv

@@ -1,0 +1,58 @@
+#pragma once
+
+// View trees too big to spell out as literals, written straight as
+// MessagePack node maps.
+
+#include <cstddef>
+#include <string>
+
+#include "protocol/codec/WireWriter.h"
+#include "support/MsgpackBuilder.h"
+
+namespace zuv::testing {
+
+// A "VStack" with id "0" holding `count - 1` "Text" children "0.1", "0.2", ...
+inline Mp wideTree(std::size_t count) {
+    wire::WireWriter out;
+    out.mapHeader(3);
+    out.text("id");
+    out.text("0");
+    out.text("type");
+    out.text("VStack");
+    out.text("children");
+    out.arrayHeader(count - 1);
+    for (std::size_t i = 1; i < count; ++i) {
+        const std::string id = "0." + std::to_string(i);
+        out.mapHeader(3);
+        out.text("id");
+        out.text(id);
+        out.text("type");
+        out.text("Text");
+        out.text("props");
+        out.mapHeader(1);
+        out.text("content");
+        out.text(id);
+    }
+    return Mp::raw(out.take());
+}
+
+// `depth` nodes, each the only child of the one before. MessagePack has no
+// closing marks, so the chain is written without recursion.
+inline Mp deepTree(std::size_t depth) {
+    wire::WireWriter out;
+    for (std::size_t level = 0; level < depth; ++level) {
+        const bool last = level + 1 == depth;
+        out.mapHeader(last ? 2 : 3);
+        out.text("id");
+        out.text(std::to_string(level));
+        out.text("type");
+        out.text("VStack");
+        if (!last) {
+            out.text("children");
+            out.arrayHeader(1);
+        }
+    }
+    return Mp::raw(out.take());
+}
+
+}  // namespace zuv::testing
