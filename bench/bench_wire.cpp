@@ -6,11 +6,11 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
 #include <msgpack.hpp>
 #include <ostream>
 #include <string>
 
+#include "RatioReporter.h"
 #include "network/FrameDecoder.h"
 #include "protocol/OutboundRecords.h"
 #include "protocol/ServiceResponse.h"
@@ -321,31 +321,6 @@ BENCHMARK(BM_BarePackEvent);
 BENCHMARK(BM_EncodeServiceResponse);
 BENCHMARK(BM_BarePackServiceResponse);
 
-// Keeps each benchmark's time per iteration for the ratio lines (the median
-// when the run was repeated).
-class RecordingReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            const bool repeated = run.repetitions > 1;
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (repeated ? median : run.run_type == Run::RT_Iteration) {
-                nanoseconds_[run.run_name.function_name] = run.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    // Ours over bare; 0 when either did not run (a --benchmark_filter left it out).
-    [[nodiscard]] double ratio(const std::string& ours, const std::string& bare) const {
-        const auto o = nanoseconds_.find(ours), b = nanoseconds_.find(bare);
-        return o == nanoseconds_.end() || b == nanoseconds_.end() ? 0.0 : o->second / b->second;
-    }
-
-  private:
-    std::map<std::string, double> nanoseconds_;
-};
-
 // The frames must decode and both encoders must write the same bytes, or the
 // timings would compare different work.
 bool verifyInputs() {
@@ -375,7 +350,7 @@ int main(int argc, char** argv) {
     std::printf("frames: service request %zu bytes, mixed %zu bytes\n", kServiceRequest.size(),
                 kMixed.size());
     benchmark::Initialize(&argc, argv);
-    RecordingReporter reporter;
+    RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double decode =
         std::max(reporter.ratio("BM_DecodeServiceRequest", "BM_BareUnpackServiceRequest"),

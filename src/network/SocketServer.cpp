@@ -164,7 +164,6 @@ void SocketServer::acceptLoop() {
             ::close(client);
             continue;
         }
-        plainPrintTo(out_, "Client connected");
         {
             const std::lock_guard lock(sendMutex_);
             if (stopRequested_) {
@@ -173,6 +172,8 @@ void SocketServer::acceptLoop() {
             }
             clientSocket_ = client;
         }
+        // Announced once replies can reach the client.
+        plainPrintTo(out_, "Client connected");
         handleClient(client);
     }
 }

@@ -11,7 +11,9 @@ namespace zuv {
 namespace {
 
 // Deeper ids are built first, so every node finds the deeper nodes it names.
-std::size_t depthOf(std::string_view id) { return std::size_t(std::count(id.begin(), id.end(), '.')); }
+std::size_t depthOf(std::string_view id) {
+    return std::size_t(std::count(id.begin(), id.end(), '.'));
+}
 
 struct BuiltNode {
     Shared<ViewNode> node;
@@ -23,7 +25,7 @@ struct BuiltNode {
 // resolved against the nodes built so far; a node named from many places is
 // shared, not copied.
 class FlatTreeBuilder {
-public:
+  public:
     explicit FlatTreeBuilder(std::size_t count) { built_.reserve(count); }
 
     // False when the node's tree passes a cap; nothing is stored then.
@@ -53,9 +55,10 @@ public:
         return it == built_.end() ? nullptr : &it->second;
     }
 
-private:
+  private:
     // Ids that name no built node are skipped; a list with none found is absent.
-    std::optional<ViewNode::NodeList> namedList(const std::optional<std::vector<std::string>>& ids) {
+    std::optional<ViewNode::NodeList> namedList(
+        const std::optional<std::vector<std::string>>& ids) {
         if (!ids) return std::nullopt;
         ViewNode::NodeList list;
         for (const std::string& id : *ids) take(id, list);

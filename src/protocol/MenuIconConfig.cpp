@@ -14,7 +14,7 @@ std::optional<Record> tryRecord(const Object& value, const ReadContext& context)
 }  // namespace
 
 message::MenuIconConfig Codec<message::MenuIconConfig>::read(const Object& value,
-                                                            const ReadContext& context) {
+                                                             const ReadContext& context) {
     using Icon = message::MenuIconConfig;
     if (auto name = attempt([&] { return TextCodec::read(value, context); })) {
         return {std::move(*name)};
@@ -25,8 +25,9 @@ message::MenuIconConfig Codec<message::MenuIconConfig>::read(const Object& value
     if (auto config = tryRecord<Icon::MenuIconFullConfig>(value, context)) {
         return {std::move(*config)};
     }
-    throw ReadError("type mismatch for MenuIconConfig: Expected String, MenuIconFullConfig, or "
-                    "ViewWrapper");
+    throw ReadError(
+        "type mismatch for MenuIconConfig: Expected String, MenuIconFullConfig, or "
+        "ViewWrapper");
 }
 
 void Codec<message::MenuIconConfig>::write(WireWriter& out, const message::MenuIconConfig& icon) {

@@ -19,11 +19,11 @@
 namespace zuv::message {
 
 struct Patch {
-    std::string op;  // "replace", "props", "modifiers", "remove", "insert"
-    std::string id;  // the addressed node; for "insert" "<parentId>.<index>"
-    std::optional<ViewNode> node;                                  // "replace", "insert"
-    std::optional<std::map<std::string, AnyCodable>> props;        // "props"
-    std::optional<std::vector<view::ViewModifier>> modifiers;      // "modifiers"
+    std::string op;                // "replace", "props", "modifiers", "remove", "insert"
+    std::string id;                // the addressed node; for "insert" "<parentId>.<index>"
+    std::optional<ViewNode> node;  // "replace", "insert"
+    std::optional<std::map<std::string, AnyCodable>> props;    // "props"
+    std::optional<std::vector<view::ViewModifier>> modifiers;  // "modifiers"
 
     static constexpr auto wireFields() {
         using wire::field;

@@ -14,9 +14,10 @@ namespace zuv {
 
 template <class T>
 class Shared {
-public:
+  public:
     Shared() = default;
-    Shared(T value) : value_(std::make_shared<const T>(std::move(value))) {}  // NOLINT: implicit
+    Shared(T&& value) : value_(std::make_shared<const T>(std::move(value))) {}  // NOLINT: implicit
+    Shared(const T& value) : value_(std::make_shared<const T>(value)) {}        // NOLINT: implicit
 
     [[nodiscard]] bool has_value() const { return value_ != nullptr; }
     explicit operator bool() const { return has_value(); }
@@ -30,7 +31,7 @@ public:
         return *a.value_ == *b.value_;
     }
 
-private:
+  private:
     std::shared_ptr<const T> value_;
 };
 
@@ -38,7 +39,7 @@ private:
 // field is optional).
 template <class T>
 class SharedRequired : public Shared<T> {
-public:
+  public:
     using Shared<T>::Shared;
     SharedRequired(Shared<T> value) : Shared<T>(std::move(value)) {}  // NOLINT: implicit
 };

@@ -3,7 +3,7 @@
 namespace zuv {
 
 ViewNode::NodeList ViewNode::SingleNodeCodec::read(const wire::Object& value,
-                                                  const wire::ReadContext& context) {
+                                                   const wire::ReadContext& context) {
     return {wire::Codec<ViewNode>::read(value, context)};
 }
 
@@ -12,7 +12,9 @@ void ViewNode::SingleNodeCodec::write(wire::WireWriter& out, const NodeList& nod
     wire::Codec<ViewNode>::write(out, *nodes.front());
 }
 
-bool ViewNode::operator==(const ViewNode& other) const { return view::sameFields(*this, other); }
+bool ViewNode::operator==(const ViewNode& other) const {
+    return view::sameFields(*this, other);
+}
 
 }  // namespace zuv
 
@@ -22,6 +24,8 @@ ViewNode Codec<ViewNode>::read(const Object& value, const ReadContext& context) 
     return readRecord<ViewNode>(value, context);
 }
 
-void Codec<ViewNode>::write(WireWriter& out, const ViewNode& node) { writeRecord(out, node); }
+void Codec<ViewNode>::write(WireWriter& out, const ViewNode& node) {
+    writeRecord(out, node);
+}
 
 }  // namespace zuv::wire

@@ -16,8 +16,12 @@ void combine(std::size_t& seed, std::size_t value) {
     seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
 }
 
-std::size_t hashOf(const std::string& text) { return zuv::view::canonicalHash(text); }
-std::size_t hashOf(double number) { return std::hash<double>{}(number == 0 ? 0.0 : number); }
+std::size_t hashOf(const std::string& text) {
+    return zuv::view::canonicalHash(text);
+}
+std::size_t hashOf(double number) {
+    return std::hash<double>{}(number == 0 ? 0.0 : number);
+}
 
 }  // namespace
 

@@ -14,7 +14,8 @@ namespace {
 bool holdsNonFiniteNumber(const wire::Object& value) {
     switch (value.type) {
         case msgpack::type::FLOAT32:
-        case msgpack::type::FLOAT64: return !std::isfinite(value.via.f64);
+        case msgpack::type::FLOAT64:
+            return !std::isfinite(value.via.f64);
         case msgpack::type::ARRAY:
             for (std::uint32_t i = 0; i < value.via.array.size; ++i) {
                 if (holdsNonFiniteNumber(value.via.array.ptr[i])) return true;
@@ -25,13 +26,16 @@ bool holdsNonFiniteNumber(const wire::Object& value) {
                 if (holdsNonFiniteNumber(value.via.map.ptr[i].val)) return true;
             }
             return false;
-        default: return false;
+        default:
+            return false;
     }
 }
 
 }  // namespace
 
-bool Props::operator==(const Props& other) const { return sameFields(*this, other); }
+bool Props::operator==(const Props& other) const {
+    return sameFields(*this, other);
+}
 
 const Shared<Props>& emptyProps() {
     static const Shared<Props> empty{Props{}};
@@ -40,9 +44,9 @@ const Shared<Props>& emptyProps() {
 
 Shared<Props> SharedPropsCodec::read(const wire::Object& value, const wire::ReadContext& context) {
     Props props = wire::Codec<Props>::read(value, context);
+    static constexpr auto fields = Props::wireFields();
     const bool empty = std::apply(
-        [&](const auto&... f) { return (!(props.*f.member).has_value() && ...); },
-        Props::wireFields());
+        [&](const auto&... f) { return (!(props.*f.member).has_value() && ...); }, fields);
     if (empty) return emptyProps();
     return props;
 }

@@ -31,168 +31,168 @@ namespace zuv::view {
 // Every field in declaration order; the key of each is its name. The list
 // gives both the members and the field table, so the two agree by
 // construction.
-#define ZUV_VIEW_PROPS_FIELDS(X)                                                                   \
-    /* 0-1 label and icon of controls */                                                           \
-    X(Text, label)                                                                                 \
-    X(Text, icon)                                                                                  \
-    /* 2-5 text content and its styling */                                                         \
-    X(Text, content)                                                                               \
-    X(List<AttributedStringItem>, attributedStrings)                                               \
-    X(Boxed<TextStyles>, textStyles)                                                               \
-    X(Text, theme)                                                                                 \
-    /* 6-8 text entry */                                                                           \
-    X(Text, placeholder)                                                                           \
-    X(Text, text)                                                                                  \
-    X(Boxed<TextFieldStyles>, textFieldStyles)                                                     \
-    /* 9 button style */                                                                           \
-    X(Boxed<ButtonStyles>, buttonStyles)                                                           \
-    /* 10-11 toggle */                                                                             \
-    X(Flag, isOn)                                                                                  \
-    X(Boxed<ToggleStyles>, toggleStyles)                                                           \
-    /* 12-16 value and range */                                                                    \
-    X(Number, value)                                                                               \
-    X(Number, minValue)                                                                            \
-    X(Number, maxValue)                                                                            \
-    X(Number, step)                                                                                \
-    X(Boxed<SliderStyles>, sliderStyles)                                                           \
-    /* 17-19 picker */                                                                             \
-    X(Text, selection)                                                                             \
-    X(List<PickerOption>, options)                                                                 \
-    X(Boxed<PickerStyles>, pickerStyles)                                                           \
-    /* 20-21 progress */                                                                           \
-    X(Number, progress)                                                                            \
-    X(Boxed<ProgressStyles>, progressStyles)                                                       \
-    /* 22-26 image and video */                                                                    \
-    X(Text, sourceType)                                                                            \
-    X(Text, sourceValue)                                                                           \
-    X(Text, systemName)                                                                            \
-    X(Boxed<ImageStyles>, imageStyles)                                                             \
-    X(Boxed<VideoSettings>, videoSettings)                                                         \
-    /* 27 address */                                                                               \
-    X(Text, url)                                                                                   \
-    /* 28-29 stack and grid layout */                                                              \
-    X(Number, spacing)                                                                             \
-    X(Text, alignment)                                                                             \
-    /* 30-36 shape geometry and stroke */                                                          \
-    X(Number, cornerRadius)                                                                        \
-    X(Boxed<CornerRadii>, cornerRadii)                                                             \
-    X(Number, trimFrom)                                                                            \
-    X(Number, trimTo)                                                                              \
-    X(Number, rotation)                                                                            \
-    X(Text, stroke)                                                                                \
-    X(Number, strokeWidth)                                                                         \
-    /* 37-47 gradients */                                                                          \
-    X(List<std::string>, colors)                                                                   \
-    X(List<GradientStop>, stops)                                                                   \
-    X(List<double>, startPoint)                                                                    \
-    X(List<double>, endPoint)                                                                      \
-    X(List<double>, center)                                                                        \
-    X(Number, startRadius)                                                                         \
-    X(Number, endRadius)                                                                           \
-    X(Number, startAngle)                                                                          \
-    X(Number, endAngle)                                                                            \
-    X(Number, startRadiusFraction)                                                                 \
-    X(Number, endRadiusFraction)                                                                   \
-    /* 48 spacer */                                                                                \
-    X(Number, minLength)                                                                           \
-    /* 49-50 scrolling */                                                                          \
-    X(Text, axes)                                                                                  \
-    X(Flag, showsIndicators)                                                                       \
-    /* 51-53 section and form */                                                                   \
-    X(Text, header)                                                                                \
-    X(Text, footer)                                                                                \
-    X(Text, formStyle)                                                                             \
-    /* 54-55 navigation link and disclosure */                                                     \
-    X(Text, destination)                                                                           \
-    X(Flag, isExpanded)                                                                            \
-    /* 56-59 interaction handlers and tooltip */                                                   \
-    X(Flag, onDrop)                                                                                \
-    X(Flag, onHover)                                                                               \
-    X(Flag, onClick)                                                                               \
-    X(Text, tooltip)                                                                               \
-    /* 60-65 chart */                                                                              \
-    X(Boxed<ChartData>, chartData)                                                                 \
-    X(Boxed<ChartAxisConfig>, xAxis)                                                               \
-    X(Boxed<ChartAxisConfig>, yAxis)                                                               \
-    X(Boxed<ChartLegendConfig>, legend)                                                            \
-    X(Text, chartBackground)                                                                       \
-    X(Text, plotBackground)                                                                        \
-    /* 66-85 chart marks */                                                                        \
-    X(Boxed<PlottableField>, x)                                                                    \
-    X(Boxed<PlottableField>, y)                                                                    \
-    X(Boxed<PlottableField>, yStart)                                                               \
-    X(Boxed<PlottableField>, xStart)                                                               \
-    X(Boxed<PlottableField>, xEnd)                                                                 \
-    X(Boxed<PlottableField>, yEnd)                                                                 \
-    X(Boxed<PlottableField>, angle)                                                                \
-    X(Boxed<PlottableField>, angleStart)                                                           \
-    X(Boxed<PlottableField>, foregroundStyle)                                                      \
-    X(Boxed<PlottableField>, symbolField)                                                          \
-    X(Text, symbol)                                                                                \
-    X(Number, symbolSize)                                                                          \
-    X(Text, interpolation)                                                                         \
-    X(Text, stacking)                                                                              \
-    X(Number, lineWidth)                                                                           \
-    X(Number, innerRadius)                                                                         \
-    X(Number, outerRadius)                                                                         \
-    X(Number, barWidth)                                                                            \
-    X(Number, barHeight)                                                                           \
-    X(Number, opacity)                                                                             \
-    /* 86-94 map */                                                                                \
-    X(Number, latitude)                                                                            \
-    X(Number, longitude)                                                                           \
-    X(Number, zoom)                                                                                \
-    X(List<MapMarkerData>, markers)                                                                \
-    X(List<MapAnnotationData>, annotations)                                                        \
-    X(List<MapCircleData>, circles)                                                                \
-    X(List<MapPolylineData>, polylines)                                                            \
-    X(List<MapPolygonData>, polygons)                                                              \
-    X(Boxed<MapSettings>, mapSettings)                                                             \
-    /* 95-99 gauge */                                                                              \
-    X(Text, gaugeStyle)                                                                            \
-    X(Text, currentValueLabel)                                                                     \
-    X(Text, minValueLabel)                                                                         \
-    X(Text, maxValueLabel)                                                                         \
-    X(Text, tint)                                                                                  \
-    /* 100-104 text editor */                                                                      \
-    X(Boxed<TextEditorStyles>, textEditorStyles)                                                   \
-    X(Integer, lineLimit)                                                                          \
-    X(Flag, scrollsDisabled)                                                                       \
-    X(Flag, contentBackgroundHidden)                                                               \
-    X(Text, contentBackground)                                                                     \
-    /* 105-109 grids */                                                                            \
-    X(List<GridItemSpec>, columns)                                                                 \
-    X(List<GridItemSpec>, rows)                                                                    \
-    X(Number, horizontalSpacing)                                                                   \
-    X(Number, verticalSpacing)                                                                     \
-    X(List<std::string>, pinnedViews)                                                              \
-    /* 110-115 table */                                                                            \
-    X(List<TableColumnSpec>, tableColumns)                                                         \
-    X(Integer, numColumns)                                                                         \
-    X(List<std::string>, rowIds)                                                                   \
-    X(List<std::string>, tableSelection)                                                           \
-    X(Text, tableSortColumn)                                                                       \
-    X(Flag, tableSortAscending)                                                                    \
-    /* 116-118 share link */                                                                       \
-    X(List<std::string>, items)                                                                    \
-    X(Text, subject)                                                                               \
-    X(Text, message)                                                                               \
-    /* 119-121 blur background */                                                                  \
-    X(Text, material)                                                                              \
-    X(Text, blendingMode)                                                                          \
-    X(Flag, isEmphasized)                                                                          \
-    /* 122 camera preview */                                                                       \
-    X(Text, deviceId)                                                                              \
-    /* 123-127 canvas */                                                                           \
-    X(Number, canvasWidth)                                                                         \
-    X(Number, canvasHeight)                                                                        \
-    X(List<DrawCommand>, commands)                                                                 \
-    X(Text, backgroundColor)                                                                       \
-    X(Flag, canvasGestures)                                                                        \
-    /* 128-131 web view */                                                                         \
-    X(Text, html)                                                                                  \
-    X(Text, baseURL)                                                                               \
-    X(Flag, allowsBackForward)                                                                     \
+#define ZUV_VIEW_PROPS_FIELDS(X)                     \
+    /* 0-1 label and icon of controls */             \
+    X(Text, label)                                   \
+    X(Text, icon)                                    \
+    /* 2-5 text content and its styling */           \
+    X(Text, content)                                 \
+    X(List<AttributedStringItem>, attributedStrings) \
+    X(Boxed<TextStyles>, textStyles)                 \
+    X(Text, theme)                                   \
+    /* 6-8 text entry */                             \
+    X(Text, placeholder)                             \
+    X(Text, text)                                    \
+    X(Boxed<TextFieldStyles>, textFieldStyles)       \
+    /* 9 button style */                             \
+    X(Boxed<ButtonStyles>, buttonStyles)             \
+    /* 10-11 toggle */                               \
+    X(Flag, isOn)                                    \
+    X(Boxed<ToggleStyles>, toggleStyles)             \
+    /* 12-16 value and range */                      \
+    X(Number, value)                                 \
+    X(Number, minValue)                              \
+    X(Number, maxValue)                              \
+    X(Number, step)                                  \
+    X(Boxed<SliderStyles>, sliderStyles)             \
+    /* 17-19 picker */                               \
+    X(Text, selection)                               \
+    X(List<PickerOption>, options)                   \
+    X(Boxed<PickerStyles>, pickerStyles)             \
+    /* 20-21 progress */                             \
+    X(Number, progress)                              \
+    X(Boxed<ProgressStyles>, progressStyles)         \
+    /* 22-26 image and video */                      \
+    X(Text, sourceType)                              \
+    X(Text, sourceValue)                             \
+    X(Text, systemName)                              \
+    X(Boxed<ImageStyles>, imageStyles)               \
+    X(Boxed<VideoSettings>, videoSettings)           \
+    /* 27 address */                                 \
+    X(Text, url)                                     \
+    /* 28-29 stack and grid layout */                \
+    X(Number, spacing)                               \
+    X(Text, alignment)                               \
+    /* 30-36 shape geometry and stroke */            \
+    X(Number, cornerRadius)                          \
+    X(Boxed<CornerRadii>, cornerRadii)               \
+    X(Number, trimFrom)                              \
+    X(Number, trimTo)                                \
+    X(Number, rotation)                              \
+    X(Text, stroke)                                  \
+    X(Number, strokeWidth)                           \
+    /* 37-47 gradients */                            \
+    X(List<std::string>, colors)                     \
+    X(List<GradientStop>, stops)                     \
+    X(List<double>, startPoint)                      \
+    X(List<double>, endPoint)                        \
+    X(List<double>, center)                          \
+    X(Number, startRadius)                           \
+    X(Number, endRadius)                             \
+    X(Number, startAngle)                            \
+    X(Number, endAngle)                              \
+    X(Number, startRadiusFraction)                   \
+    X(Number, endRadiusFraction)                     \
+    /* 48 spacer */                                  \
+    X(Number, minLength)                             \
+    /* 49-50 scrolling */                            \
+    X(Text, axes)                                    \
+    X(Flag, showsIndicators)                         \
+    /* 51-53 section and form */                     \
+    X(Text, header)                                  \
+    X(Text, footer)                                  \
+    X(Text, formStyle)                               \
+    /* 54-55 navigation link and disclosure */       \
+    X(Text, destination)                             \
+    X(Flag, isExpanded)                              \
+    /* 56-59 interaction handlers and tooltip */     \
+    X(Flag, onDrop)                                  \
+    X(Flag, onHover)                                 \
+    X(Flag, onClick)                                 \
+    X(Text, tooltip)                                 \
+    /* 60-65 chart */                                \
+    X(Boxed<ChartData>, chartData)                   \
+    X(Boxed<ChartAxisConfig>, xAxis)                 \
+    X(Boxed<ChartAxisConfig>, yAxis)                 \
+    X(Boxed<ChartLegendConfig>, legend)              \
+    X(Text, chartBackground)                         \
+    X(Text, plotBackground)                          \
+    /* 66-85 chart marks */                          \
+    X(Boxed<PlottableField>, x)                      \
+    X(Boxed<PlottableField>, y)                      \
+    X(Boxed<PlottableField>, yStart)                 \
+    X(Boxed<PlottableField>, xStart)                 \
+    X(Boxed<PlottableField>, xEnd)                   \
+    X(Boxed<PlottableField>, yEnd)                   \
+    X(Boxed<PlottableField>, angle)                  \
+    X(Boxed<PlottableField>, angleStart)             \
+    X(Boxed<PlottableField>, foregroundStyle)        \
+    X(Boxed<PlottableField>, symbolField)            \
+    X(Text, symbol)                                  \
+    X(Number, symbolSize)                            \
+    X(Text, interpolation)                           \
+    X(Text, stacking)                                \
+    X(Number, lineWidth)                             \
+    X(Number, innerRadius)                           \
+    X(Number, outerRadius)                           \
+    X(Number, barWidth)                              \
+    X(Number, barHeight)                             \
+    X(Number, opacity)                               \
+    /* 86-94 map */                                  \
+    X(Number, latitude)                              \
+    X(Number, longitude)                             \
+    X(Number, zoom)                                  \
+    X(List<MapMarkerData>, markers)                  \
+    X(List<MapAnnotationData>, annotations)          \
+    X(List<MapCircleData>, circles)                  \
+    X(List<MapPolylineData>, polylines)              \
+    X(List<MapPolygonData>, polygons)                \
+    X(Boxed<MapSettings>, mapSettings)               \
+    /* 95-99 gauge */                                \
+    X(Text, gaugeStyle)                              \
+    X(Text, currentValueLabel)                       \
+    X(Text, minValueLabel)                           \
+    X(Text, maxValueLabel)                           \
+    X(Text, tint)                                    \
+    /* 100-104 text editor */                        \
+    X(Boxed<TextEditorStyles>, textEditorStyles)     \
+    X(Integer, lineLimit)                            \
+    X(Flag, scrollsDisabled)                         \
+    X(Flag, contentBackgroundHidden)                 \
+    X(Text, contentBackground)                       \
+    /* 105-109 grids */                              \
+    X(List<GridItemSpec>, columns)                   \
+    X(List<GridItemSpec>, rows)                      \
+    X(Number, horizontalSpacing)                     \
+    X(Number, verticalSpacing)                       \
+    X(List<std::string>, pinnedViews)                \
+    /* 110-115 table */                              \
+    X(List<TableColumnSpec>, tableColumns)           \
+    X(Integer, numColumns)                           \
+    X(List<std::string>, rowIds)                     \
+    X(List<std::string>, tableSelection)             \
+    X(Text, tableSortColumn)                         \
+    X(Flag, tableSortAscending)                      \
+    /* 116-118 share link */                         \
+    X(List<std::string>, items)                      \
+    X(Text, subject)                                 \
+    X(Text, message)                                 \
+    /* 119-121 blur background */                    \
+    X(Text, material)                                \
+    X(Text, blendingMode)                            \
+    X(Flag, isEmphasized)                            \
+    /* 122 camera preview */                         \
+    X(Text, deviceId)                                \
+    /* 123-127 canvas */                             \
+    X(Number, canvasWidth)                           \
+    X(Number, canvasHeight)                          \
+    X(List<DrawCommand>, commands)                   \
+    X(Text, backgroundColor)                         \
+    X(Flag, canvasGestures)                          \
+    /* 128-131 web view */                           \
+    X(Text, html)                                    \
+    X(Text, baseURL)                                 \
+    X(Flag, allowsBackForward)                       \
     X(Flag, allowsMagnification)
 
 struct Props {

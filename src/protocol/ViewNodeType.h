@@ -15,67 +15,67 @@ namespace zuv::view {
 
 // One list gives both the enumeration and its name table, so the two cannot
 // drift apart.
-#define ZUV_VIEW_TYPES(X)                                                                        \
-    X(vstack, "VStack")                                                                          \
-    X(hstack, "HStack")                                                                          \
-    X(zstack, "ZStack")                                                                          \
-    X(spacer, "Spacer")                                                                          \
-    X(divider, "Divider")                                                                        \
-    X(grid, "Grid")                                                                              \
-    X(gridRow, "GridRow")                                                                        \
-    X(lazyVGrid, "LazyVGrid")                                                                    \
-    X(lazyHGrid, "LazyHGrid")                                                                    \
-    X(text, "Text")                                                                              \
-    X(textField, "TextField")                                                                    \
-    X(secureField, "SecureField")                                                                \
-    X(textEditor, "TextEditor")                                                                  \
-    X(button, "Button")                                                                          \
-    X(toggle, "Toggle")                                                                          \
-    X(slider, "Slider")                                                                          \
-    X(picker, "Picker")                                                                          \
-    X(datePicker, "DatePicker")                                                                  \
-    X(stepper, "Stepper")                                                                        \
-    X(colorPicker, "ColorPicker")                                                                \
-    X(gauge, "Gauge")                                                                            \
-    X(shareLink, "ShareLink")                                                                    \
-    X(progressView, "ProgressView")                                                              \
-    X(label, "Label")                                                                            \
-    X(link, "Link")                                                                              \
-    X(image, "Image")                                                                            \
-    X(video, "Video")                                                                            \
-    X(markdown, "Markdown")                                                                      \
-    X(table, "Table")                                                                            \
-    X(shape, "Shape")                                                                            \
-    X(rectangle, "Rectangle")                                                                    \
-    X(roundedRectangle, "RoundedRectangle")                                                      \
-    X(circle, "Circle")                                                                          \
-    X(ellipse, "Ellipse")                                                                        \
-    X(capsule, "Capsule")                                                                        \
-    X(linearGradient, "LinearGradient")                                                          \
-    X(radialGradient, "RadialGradient")                                                          \
-    X(angularGradient, "AngularGradient")                                                        \
-    X(ellipticalGradient, "EllipticalGradient")                                                  \
-    X(visualEffectBlur, "VisualEffectBlur")                                                      \
-    X(list, "List")                                                                              \
-    X(scrollView, "ScrollView")                                                                  \
-    X(forEach, "ForEach")                                                                        \
-    X(section, "Section")                                                                        \
-    X(group, "Group")                                                                            \
-    X(form, "Form")                                                                              \
-    X(navigationStack, "NavigationStack")                                                        \
-    X(navigationLink, "NavigationLink")                                                          \
-    X(disclosureGroup, "DisclosureGroup")                                                        \
-    X(chart, "Chart")                                                                            \
-    X(lineMark, "LineMark")                                                                      \
-    X(barMark, "BarMark")                                                                        \
-    X(areaMark, "AreaMark")                                                                      \
-    X(pointMark, "PointMark")                                                                    \
-    X(ruleMark, "RuleMark")                                                                      \
-    X(rectMark, "RectMark")                                                                      \
-    X(sectorMark, "SectorMark")                                                                  \
-    X(map, "Map")                                                                                \
-    X(cameraPreview, "CameraPreview")                                                            \
-    X(canvas, "Canvas")                                                                          \
+#define ZUV_VIEW_TYPES(X)                       \
+    X(vstack, "VStack")                         \
+    X(hstack, "HStack")                         \
+    X(zstack, "ZStack")                         \
+    X(spacer, "Spacer")                         \
+    X(divider, "Divider")                       \
+    X(grid, "Grid")                             \
+    X(gridRow, "GridRow")                       \
+    X(lazyVGrid, "LazyVGrid")                   \
+    X(lazyHGrid, "LazyHGrid")                   \
+    X(text, "Text")                             \
+    X(textField, "TextField")                   \
+    X(secureField, "SecureField")               \
+    X(textEditor, "TextEditor")                 \
+    X(button, "Button")                         \
+    X(toggle, "Toggle")                         \
+    X(slider, "Slider")                         \
+    X(picker, "Picker")                         \
+    X(datePicker, "DatePicker")                 \
+    X(stepper, "Stepper")                       \
+    X(colorPicker, "ColorPicker")               \
+    X(gauge, "Gauge")                           \
+    X(shareLink, "ShareLink")                   \
+    X(progressView, "ProgressView")             \
+    X(label, "Label")                           \
+    X(link, "Link")                             \
+    X(image, "Image")                           \
+    X(video, "Video")                           \
+    X(markdown, "Markdown")                     \
+    X(table, "Table")                           \
+    X(shape, "Shape")                           \
+    X(rectangle, "Rectangle")                   \
+    X(roundedRectangle, "RoundedRectangle")     \
+    X(circle, "Circle")                         \
+    X(ellipse, "Ellipse")                       \
+    X(capsule, "Capsule")                       \
+    X(linearGradient, "LinearGradient")         \
+    X(radialGradient, "RadialGradient")         \
+    X(angularGradient, "AngularGradient")       \
+    X(ellipticalGradient, "EllipticalGradient") \
+    X(visualEffectBlur, "VisualEffectBlur")     \
+    X(list, "List")                             \
+    X(scrollView, "ScrollView")                 \
+    X(forEach, "ForEach")                       \
+    X(section, "Section")                       \
+    X(group, "Group")                           \
+    X(form, "Form")                             \
+    X(navigationStack, "NavigationStack")       \
+    X(navigationLink, "NavigationLink")         \
+    X(disclosureGroup, "DisclosureGroup")       \
+    X(chart, "Chart")                           \
+    X(lineMark, "LineMark")                     \
+    X(barMark, "BarMark")                       \
+    X(areaMark, "AreaMark")                     \
+    X(pointMark, "PointMark")                   \
+    X(ruleMark, "RuleMark")                     \
+    X(rectMark, "RectMark")                     \
+    X(sectorMark, "SectorMark")                 \
+    X(map, "Map")                               \
+    X(cameraPreview, "CameraPreview")           \
+    X(canvas, "Canvas")                         \
     X(webView, "WebView")
 
 enum class ViewType : std::uint8_t {
@@ -84,12 +84,10 @@ enum class ViewType : std::uint8_t {
 #undef ZUV_VIEW_TYPE_ENUMERATOR
 };
 
-inline constexpr wire::NameTable<ViewType, 61> kViewTypeNames{
-    "view type", {
 #define ZUV_VIEW_TYPE_NAME(enumerator, name) name,
-                     ZUV_VIEW_TYPES(ZUV_VIEW_TYPE_NAME)
+inline constexpr wire::NameTable<ViewType, 61> kViewTypeNames{"view type",
+                                                              {ZUV_VIEW_TYPES(ZUV_VIEW_TYPE_NAME)}};
 #undef ZUV_VIEW_TYPE_NAME
-                 }};
 
 #undef ZUV_VIEW_TYPES
 
@@ -98,7 +96,9 @@ static_assert(kViewTypeNames.name(ViewType::webView) == "WebView", "one name per
 
 // The wire name of a view type, and the view type of a wire name (none when
 // the name is not in the table).
-constexpr std::string_view nameOf(ViewType type) { return kViewTypeNames.name(type); }
+constexpr std::string_view nameOf(ViewType type) {
+    return kViewTypeNames.name(type);
+}
 constexpr std::optional<ViewType> viewTypeNamed(std::string_view name) {
     return kViewTypeNames.find(name);
 }

@@ -72,7 +72,8 @@ Mp flatList(std::size_t count, unsigned seed) {
         if (root) {
             out.text("childIds");
             out.arrayHeader(count - 1);
-            for (std::size_t child = 1; child < count; ++child) out.text("0." + std::to_string(child));
+            for (std::size_t child = 1; child < count; ++child)
+                out.text("0." + std::to_string(child));
         }
     }
     return Mp::raw(out.take());
@@ -90,8 +91,8 @@ TEST(ViewTreeFrameTest, FlatRenderOfTenThousandNodesRebuildsInOrder) {
 }
 
 TEST(ViewTreeFrameTest, FlatRenderNeedsPropsAndItsRoot) {
-    const Decoded noProps = decode(envelope(
-        "flatRender", {{"nodes", Mp::list({Mp::map({{"id", "0"}, {"type", "Text"}})})}}));
+    const Decoded noProps = decode(
+        envelope("flatRender", {{"nodes", Mp::list({Mp::map({{"id", "0"}, {"type", "Text"}})})}}));
     ASSERT_TRUE(std::holds_alternative<FrameError>(noProps.result));
     EXPECT_EQ(std::get<FrameError>(noProps.result).text,
               "payload.nodes[0].props: missing required key");
@@ -135,7 +136,8 @@ TEST(ViewTreeFrameTest, CraftedFlatListGivesNoRootAndALine) {
 
 // `levels` records, each holding the next under `link`; `open` writes a
 // record's head and returns after the link key (and list header, if any).
-Mp chain(std::size_t levels, const std::function<void(wire::WireWriter&, std::size_t, bool)>& open) {
+Mp chain(std::size_t levels,
+         const std::function<void(wire::WireWriter&, std::size_t, bool)>& open) {
     wire::WireWriter out;
     for (std::size_t level = 0; level < levels; ++level) open(out, level, level + 1 == levels);
     return Mp::raw(out.take());
@@ -172,28 +174,31 @@ TEST(ViewTreeFrameTest, FramesNestedTenThousandDeepAreRefusedLikeAnyBadFrame) {
         {"overlay views", nodes("overlayView", false)},
         {"context-menu views", nodes("contextMenuViews", true)},
         {"annotation content",
-         envelope("render", {{"root", chain(depth, [](auto& out, auto level, bool last) {
-                                  nodeHead(out, level, last, "props", false);
-                                  if (last) return;
-                                  out.mapHeader(1);
-                                  out.text("annotations");
-                                  out.arrayHeader(1);
-                                  out.mapHeader(3);
-                                  out.text("latitude");
-                                  out.float64(0);
-                                  out.text("longitude");
-                                  out.float64(0);
-                                  out.text("content");
-                              })}})},
+         envelope("render", {{"root", chain(depth,
+                                            [](auto& out, auto level, bool last) {
+                                                nodeHead(out, level, last, "props", false);
+                                                if (last) return;
+                                                out.mapHeader(1);
+                                                out.text("annotations");
+                                                out.arrayHeader(1);
+                                                out.mapHeader(3);
+                                                out.text("latitude");
+                                                out.float64(0);
+                                                out.text("longitude");
+                                                out.float64(0);
+                                                out.text("content");
+                                            })}})},
         {"menu items",
-         envelope("render", {{"menu", Mp::raw("\x91" + chain(depth, [](auto& out, auto level, bool last) {
-                                                   out.mapHeader(last ? 1 : 2);
-                                                   out.text("id");
-                                                   out.text(std::to_string(level));
-                                                   if (last) return;
-                                                   out.text("children");
-                                                   out.arrayHeader(1);
-                                               }).bytes())}})},
+         envelope("render", {{"menu", Mp::raw("\x91" + chain(depth,
+                                                             [](auto& out, auto level, bool last) {
+                                                                 out.mapHeader(last ? 1 : 2);
+                                                                 out.text("id");
+                                                                 out.text(std::to_string(level));
+                                                                 if (last) return;
+                                                                 out.text("children");
+                                                                 out.arrayHeader(1);
+                                                             })
+                                                           .bytes())}})},
         {"status icon view",
          envelope("render", {{"statusBar", Mp::raw("\x81\xa4icon\x81\xa4view" +
                                                    deepNode("children", true).bytes())}})},

@@ -44,13 +44,13 @@ TEST(AttributedStringItemTest, ReadsRunsWithTheirStyles) {
         {"styles not a map", Mp::list({Mp::map({{"content", "a"}, {"styles", 5}})}),
          std::vector<AttributedStringItem>{{"a", Styles{}}}},
         {"styled run",
-         Mp::list({Mp::map({{"content", "a"},
-                            {"styles", Mp::map({{"font", Mp::map({{"fontName", "body"},
-                                                                  {"fontSize", 14.0}})},
-                                                {"bold", true},
-                                                {"underlineColor", "red"},
-                                                {"kerning", 1.0},
-                                                {"shadow", 1}})}})}),
+         Mp::list({Mp::map(
+             {{"content", "a"},
+              {"styles", Mp::map({{"font", Mp::map({{"fontName", "body"}, {"fontSize", 14.0}})},
+                                  {"bold", true},
+                                  {"underlineColor", "red"},
+                                  {"kerning", 1.0},
+                                  {"shadow", 1}})}})}),
          std::vector<AttributedStringItem>{{"a", styled}}},
         {"run without content", Mp::list({Mp::map({{"styles", Mp::map({})}})}), std::nullopt},
         {"run not a map", Mp::list({"a"}), std::nullopt},
@@ -61,8 +61,8 @@ TEST(AttributedStringItemTest, ReadsRunsWithTheirStyles) {
          Mp::list({Mp::map({{"content", "a"}, {"styles", Mp::map({{"italic", 0}})}})}),
          std::nullopt},
         {"font name a number",
-         Mp::list({Mp::map({{"content", "a"},
-                            {"styles", Mp::map({{"font", Mp::map({{"fontName", 3}})}})}})}),
+         Mp::list({Mp::map(
+             {{"content", "a"}, {"styles", Mp::map({{"font", Mp::map({{"fontName", 3}})}})}})}),
          std::nullopt},
     };
     for (const auto& c : cases) {
@@ -80,8 +80,8 @@ TEST(AttributedStringItemTest, PropsPatchAcceptsIntegersForNumbersOnly) {
     const Props props = propsFromPlainMap({{"attributedStrings", PlainList{run}}});
     EXPECT_EQ(props.attributedStrings->front().styles->kerning, 1.0);
     EXPECT_THROW(propsFromPlainMap({{"attributedStrings", "a"}}), wire::ReadError);
-    EXPECT_THROW(propsFromPlainMap({{"attributedStrings", PlainList{PlainMap{{"content", "a"},
-                                                                             {"styles", 5}}}}}),
+    EXPECT_THROW(propsFromPlainMap(
+                     {{"attributedStrings", PlainList{PlainMap{{"content", "a"}, {"styles", 5}}}}}),
                  wire::ReadError);
 }
 

@@ -58,9 +58,12 @@ Rebuilt rebuild(std::vector<FlatViewNode> nodes, std::string_view rootId = "0") 
 }
 
 TEST(FlatViewNodeTest, ShuffledListRebuildsIntoTheSameTree) {
-    const std::vector<FlatViewNode> nodes = {
-        flat("0", Ids{"0.1", "0.0"}), flat("0.0", Ids{"0.0.0", "0.0.1"}), flat("0.1"),
-        flat("0.0.0"),               flat("0.0.1", Ids{"0.0.1.0"}),       flat("0.0.1.0")};
+    const std::vector<FlatViewNode> nodes = {flat("0", Ids{"0.1", "0.0"}),
+                                             flat("0.0", Ids{"0.0.0", "0.0.1"}),
+                                             flat("0.1"),
+                                             flat("0.0.0"),
+                                             flat("0.0.1", Ids{"0.0.1.0"}),
+                                             flat("0.0.1.0")};
     const ViewNode expected =
         tree("0", {tree("0.1"), tree("0.0", {tree("0.0.0"), tree("0.0.1", {tree("0.0.1.0")})})});
     for (const unsigned seed : {1u, 2u, 3u, 4u, 5u}) {
@@ -124,7 +127,8 @@ TEST(FlatViewNodeTest, LaterNodesOfOneIdReplaceEarlierOnes) {
     first.slot = "first";
     FlatViewNode second = flat("x");
     second.slot = "second";
-    const Rebuilt early = rebuild({first, flat("p1", Ids{"x"}), second, flat("p2", Ids{"x"})}, "p1");
+    const Rebuilt early =
+        rebuild({first, flat("p1", Ids{"x"}), second, flat("p2", Ids{"x"})}, "p1");
     ASSERT_TRUE(early.root);
     EXPECT_EQ(early.root->children->front()->slot, "first");
     const Rebuilt late = rebuild({first, flat("p1", Ids{"x"}), second, flat("p2", Ids{"x"})}, "p2");
@@ -198,7 +202,8 @@ TEST(FlatViewNodeTest, ChainsDeeperThanTheCapAreRefused) {
         std::vector<FlatViewNode> nodes;
         nodes.reserve(length);
         for (std::size_t i = 0; i < length; ++i) {
-            const std::string id = dotted ? std::string(length - 1 - i, '.') + "0" : std::to_string(i);
+            const std::string id =
+                dotted ? std::string(length - 1 - i, '.') + "0" : std::to_string(i);
             const std::string child =
                 dotted ? std::string(length - i, '.') + "0" : std::to_string(i - 1);
             nodes.push_back(flat(id, i == 0 && !dotted ? Ids{} : Ids{child}));
@@ -243,7 +248,8 @@ TEST(FlatViewNodeTest, ReaderRequiresThePropsKey) {
     const Mp failures[] = {
         Mp::map({{"id", "0"}, {"type", "text"}, {"props", Mp::map({})}}),
         Mp::map({{"id", 0}, {"type", "Text"}, {"props", Mp::map({})}}),
-        Mp::map({{"id", "0"}, {"type", "Text"}, {"props", Mp::map({})}, {"childIds", Mp::list({1})}}),
+        Mp::map(
+            {{"id", "0"}, {"type", "Text"}, {"props", Mp::map({})}, {"childIds", Mp::list({1})}}),
         Mp::map({{"id", "0"}, {"type", "Text"}, {"props", Mp::map({})}, {"overlayId", 1}}),
         Mp::map({{"id", "0"}, {"type", "Text"}, {"props", Mp::map({{"value", 1}})}}),
     };

@@ -46,21 +46,18 @@ TEST(MapTypesTest, RecordsReadWithTheirRequiredFields) {
         {"marker without longitude",
          Mp::map({{"markers", Mp::list({Mp::map({{"latitude", 1.0}})})}}), false},
         {"marker latitude an integer",
-         Mp::map({{"markers", Mp::list({Mp::map({{"latitude", 1}, {"longitude", 2.0}})})}}),
-         false},
+         Mp::map({{"markers", Mp::list({Mp::map({{"latitude", 1}, {"longitude", 2.0}})})}}), false},
         {"marker latitude a float 32",
          Mp::map({{"markers",
                    Mp::list({Mp::map({{"latitude", Mp::float32(1)}, {"longitude", 2.0}})})}}),
          false},
         {"marker as a text", Mp::map({{"markers", Mp::list({"here"})}}), false},
         {"marker subtitle a number",
-         Mp::map({{"markers", Mp::list({Mp::map({{"latitude", 1.0},
-                                                 {"longitude", 2.0},
-                                                 {"subtitle", 3}})})}}),
+         Mp::map({{"markers",
+                   Mp::list({Mp::map({{"latitude", 1.0}, {"longitude", 2.0}, {"subtitle", 3}})})}}),
          false},
         {"circle without radius", Mp::map({{"circles", Mp::list({point(1.0, 2.0)})}}), false},
-        {"polyline without coordinates", Mp::map({{"polylines", Mp::list({Mp::map({})})}}),
-         false},
+        {"polyline without coordinates", Mp::map({{"polylines", Mp::list({Mp::map({})})}}), false},
         {"polyline coordinates nil",
          Mp::map({{"polylines", Mp::list({Mp::map({{"coordinates", nullptr}})})}}), true},
         {"polygon coordinates a text",
@@ -75,10 +72,9 @@ TEST(MapTypesTest, RecordsReadWithTheirRequiredFields) {
                                                      {"longitude", 2.0},
                                                      {"content", Mp::map({{"id", "x"}})}})})}}),
          false},
-        {"undeclared key", Mp::map({{"markers", Mp::list({Mp::map(
-                                                     {{"latitude", 1.0},
-                                                      {"longitude", 2.0},
-                                                      {"color", 5}})})}}),
+        {"undeclared key",
+         Mp::map({{"markers",
+                   Mp::list({Mp::map({{"latitude", 1.0}, {"longitude", 2.0}, {"color", 5}})})}}),
          true},
     };
     for (const auto& c : cases) {
@@ -89,8 +85,9 @@ TEST(MapTypesTest, RecordsReadWithTheirRequiredFields) {
 
 TEST(MapTypesTest, FieldsKeepTheirValues) {
     const auto props = propsFrom(Mp::map({
-        {"polylines", Mp::list({Mp::map({{"coordinates", Mp::list({point(1.0, 2.0), point(3.0, 4.0)})},
-                                         {"strokeWidth", 2.0}})})},
+        {"polylines",
+         Mp::list({Mp::map({{"coordinates", Mp::list({point(1.0, 2.0), point(3.0, 4.0)})},
+                            {"strokeWidth", 2.0}})})},
         {"mapSettings", Mp::map({{"style", "Satellite"}, {"interactionModes", "pan"}})},
         {"circles", Mp::list({Mp::map({{"latitude", 1.0}, {"longitude", 2.0}, {"radius", 50.0}})})},
     }));
@@ -137,8 +134,8 @@ TEST(MapTypesTest, AnnotationsHoldNodesToAnyDepthTheFrameAllows) {
 }
 
 TEST(MapTypesTest, PropsPatchValuesAreStricter) {
-    EXPECT_TRUE(propsFromPlain({{"markers", PlainList{PlainMap{{"latitude", std::int64_t(1)},
-                                                               {"longitude", 2.0}}}}}))
+    EXPECT_TRUE(propsFromPlain(
+        {{"markers", PlainList{PlainMap{{"latitude", std::int64_t(1)}, {"longitude", 2.0}}}}}))
         << "an integer serves a float under JSON rules";
     const PlainMap failures[] = {
         {{"polylines", PlainList{PlainMap{{"coordinates", nullptr}}}}},
@@ -157,10 +154,11 @@ TEST(MapTypesTest, EqualityComparesContentAndNaNNever) {
     EXPECT_NE(*propsFrom(frame), *propsFrom(frame));
     const Mp annotations = Mp::map({{"annotations", Mp::list({point(1.0, 2.0)})}});
     EXPECT_EQ(*propsFrom(annotations), *propsFrom(annotations));
-    const Mp withContent = Mp::map({{"annotations",
-                                     Mp::list({Mp::map({{"latitude", 1.0},
-                                                        {"longitude", 2.0},
-                                                        {"content", Mp::map({{"id", "a"}, {"type", "Text"}})}})})}});
+    const Mp withContent =
+        Mp::map({{"annotations",
+                  Mp::list({Mp::map({{"latitude", 1.0},
+                                     {"longitude", 2.0},
+                                     {"content", Mp::map({{"id", "a"}, {"type", "Text"}})}})})}});
     EXPECT_NE(*propsFrom(annotations), *propsFrom(withContent));
     EXPECT_EQ(*propsFrom(withContent), *propsFrom(withContent));
 }

@@ -39,7 +39,9 @@ std::string refusal(const Mp& value) {
     return "";
 }
 
-Mp textNode(const char* id) { return Mp::map({{"id", id}, {"type", "Text"}}); }
+Mp textNode(const char* id) {
+    return Mp::map({{"id", id}, {"type", "Text"}});
+}
 
 ViewNode textViewNode(const char* id) {
     ViewNode node;
@@ -101,7 +103,8 @@ TEST(MenuRecordsTest, IconErrorCarriesTheKeyPath) {
 TEST(MenuRecordsTest, MenuItemsNestAndKeepAbsentFieldsAbsent) {
     const auto nested = tryRead<MenuItemConfig>(Mp::map(
         {{"id", "a"},
-         {"children", Mp::list({Mp::map({{"id", "b"}, {"children", Mp::list({Mp::map({{"id", "c"}})})}})})}}));
+         {"children",
+          Mp::list({Mp::map({{"id", "b"}, {"children", Mp::list({Mp::map({{"id", "c"}})})}})})}}));
     ASSERT_TRUE(nested);
     EXPECT_EQ(nested->children->at(0).children->at(0).id, "c");
 
@@ -114,23 +117,23 @@ TEST(MenuRecordsTest, MenuItemsNestAndKeepAbsentFieldsAbsent) {
     EXPECT_EQ(textChildren->children, std::vector<MenuItemConfig>{});
 
     const auto full = tryRead<MenuItemConfig>(Mp::map({{"id", "x"},
-                                                      {"title", "Quit"},
-                                                      {"icon", "power"},
-                                                      {"content", textNode("v")},
-                                                      {"height", 40.0},
-                                                      {"shortcut", "cmd+q"},
-                                                      {"state", "on"},
-                                                      {"badge", "3"},
-                                                      {"enabled", false}}));
+                                                       {"title", "Quit"},
+                                                       {"icon", "power"},
+                                                       {"content", textNode("v")},
+                                                       {"height", 40.0},
+                                                       {"shortcut", "cmd+q"},
+                                                       {"state", "on"},
+                                                       {"badge", "3"},
+                                                       {"enabled", false}}));
     ASSERT_TRUE(full);
     EXPECT_EQ(full->content, textViewNode("v"));
     EXPECT_EQ(full->height, 40.0);
     EXPECT_EQ(full->enabled, false);
 
-    for (const Mp& bad : {Mp::map({{"title", "x"}}), Mp::map({{"id", 1}}),
-                          Mp::map({{"id", "x"}, {"height", 40}}),
-                          Mp::map({{"id", "x"}, {"content", Mp::map({{"id", "v"}})}}),
-                          Mp::map({{"id", "x"}, {"children", Mp::list({Mp::map({})})}})}) {
+    for (const Mp& bad :
+         {Mp::map({{"title", "x"}}), Mp::map({{"id", 1}}), Mp::map({{"id", "x"}, {"height", 40}}),
+          Mp::map({{"id", "x"}, {"content", Mp::map({{"id", "v"}})}}),
+          Mp::map({{"id", "x"}, {"children", Mp::list({Mp::map({})})}})}) {
         EXPECT_FALSE(tryRead<MenuItemConfig>(bad));
     }
 }
@@ -138,9 +141,9 @@ TEST(MenuRecordsTest, MenuItemsNestAndKeepAbsentFieldsAbsent) {
 TEST(MenuRecordsTest, SettingsTabsTakeOnlyASymbolName) {
     const auto tab = tryRead<SettingsTabPayload>(Mp::map({{"title", "General"}, {"icon", "gear"}}));
     EXPECT_EQ(tab, (SettingsTabPayload{"General", "gear", std::nullopt}));
-    EXPECT_EQ(tryRead<SettingsTabPayload>(Mp::map({{"title", "G"}, {"content", textNode("v")}}))
-                  ->content,
-              textViewNode("v"));
+    EXPECT_EQ(
+        tryRead<SettingsTabPayload>(Mp::map({{"title", "G"}, {"content", textNode("v")}}))->content,
+        textViewNode("v"));
     EXPECT_FALSE(tryRead<SettingsTabPayload>(Mp::map({{"title", "G"}, {"icon", Mp::map({})}})));
     EXPECT_FALSE(tryRead<SettingsTabPayload>(Mp::map({{"icon", "gear"}})));
 }
@@ -161,8 +164,8 @@ TEST(MenuRecordsTest, PatchCarriesAnyOperationAndItsFields) {
     EXPECT_EQ(both->node, textViewNode("a"));
     EXPECT_EQ(*both->props->at("n").value.get<std::int64_t>(), 2);
 
-    const auto lenient = tryRead<Patch>(
-        Mp::map({{"op", "props"}, {"id", "a"}, {"props", "x"}, {"modifiers", 5}}));
+    const auto lenient =
+        tryRead<Patch>(Mp::map({{"op", "props"}, {"id", "a"}, {"props", "x"}, {"modifiers", 5}}));
     ASSERT_TRUE(lenient);
     EXPECT_TRUE(lenient->props && lenient->props->empty()) << "present and empty";
     EXPECT_TRUE(lenient->modifiers && lenient->modifiers->empty()) << "present and empty";
@@ -170,9 +173,10 @@ TEST(MenuRecordsTest, PatchCarriesAnyOperationAndItsFields) {
     for (const Mp& bad :
          {Mp::map({{"op", "remove"}}), Mp::map({{"op", "remove"}, {"id", 1}}), Mp("remove"),
           Mp::map({{"op", "replace"}, {"id", "a"}, {"node", Mp::map({{"id", "a"}})}}),
-          Mp::map({{"op", "modifiers"},
-                   {"id", "a"},
-                   {"modifiers", Mp::list({Mp::map({{"type", "glow"}, {"args", Mp::map({})}})})}})}) {
+          Mp::map(
+              {{"op", "modifiers"},
+               {"id", "a"},
+               {"modifiers", Mp::list({Mp::map({{"type", "glow"}, {"args", Mp::map({})}})})}})}) {
         EXPECT_FALSE(tryRead<Patch>(bad));
     }
 }

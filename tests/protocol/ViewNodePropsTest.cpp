@@ -45,12 +45,14 @@ TEST(ViewNodePropsTest, TableHoldsTheFieldsInTheirPositions) {
     const struct {
         std::size_t position;
         std::string_view key;
-    } fields[] = {{0, "label"},         {3, "attributedStrings"}, {4, "textStyles"},
-                  {31, "cornerRadii"},  {38, "stops"},            {60, "chartData"},
-                  {75, "symbolField"},  {88, "zoom"},             {89, "markers"},
-                  {90, "annotations"},  {94, "mapSettings"},      {95, "gaugeStyle"},
-                  {101, "lineLimit"},   {111, "numColumns"},      {125, "commands"},
-                  {131, "allowsMagnification"}};
+    } fields[] = {{0, "label"},        {3, "attributedStrings"},
+                  {4, "textStyles"},   {31, "cornerRadii"},
+                  {38, "stops"},       {60, "chartData"},
+                  {75, "symbolField"}, {88, "zoom"},
+                  {89, "markers"},     {90, "annotations"},
+                  {94, "mapSettings"}, {95, "gaugeStyle"},
+                  {101, "lineLimit"},  {111, "numColumns"},
+                  {125, "commands"},   {131, "allowsMagnification"}};
     for (const auto& f : fields) EXPECT_EQ(props_layout::positionOf(f.key), f.position) << f.key;
     EXPECT_EQ(props_layout::positionOf("Label"), SIZE_MAX) << "keys are matched exactly";
 }
@@ -69,7 +71,8 @@ TEST(ViewNodePropsTest, ReadsEachKindOfFieldUnderFrameRules) {
         {"not a map", Mp("x"), Props{}},
         {"nil value is absent", Mp::map({{"label", nullptr}}), Props{}},
         {"text", Mp::map({{"label", "Go"}}), propsWith(&Props::label, std::string("Go"))},
-        {"empty text is present", Mp::map({{"label", ""}}), propsWith(&Props::label, std::string())},
+        {"empty text is present", Mp::map({{"label", ""}}),
+         propsWith(&Props::label, std::string())},
         {"text as binary", Mp::map({{"label", Mp::binary({0x41})}}), std::nullopt},
         {"key differing in case", Mp::map({{"Label", 5}}), Props{}},
         {"later duplicate wins", Mp::map({{"label", "a"}, {"label", "b"}}),
@@ -92,8 +95,7 @@ TEST(ViewNodePropsTest, ReadsEachKindOfFieldUnderFrameRules) {
          propsWith(&Props::colors, std::vector<std::string>{})},
         {"number list", Mp::map({{"center", Mp::list({0.5, 0.25})}}),
          propsWith(&Props::center, std::vector<double>{0.5, 0.25})},
-        {"nil inside a number list", Mp::map({{"center", Mp::list({0.5, nullptr})}}),
-         std::nullopt},
+        {"nil inside a number list", Mp::map({{"center", Mp::list({0.5, nullptr})}}), std::nullopt},
         {"nested record", Mp::map({{"textStyles", Mp::map({{"bold", true}})}}),
          propsWith(&Props::textStyles, bold)},
         {"nested record not a map", Mp::map({{"textStyles", 5}}),
@@ -143,7 +145,8 @@ TEST(ViewNodePropsTest, PlainValuesReadUnderJsonRules) {
         {"text for a record", {{"textStyles", "bold"}}, std::nullopt},
         {"NaN anywhere", {{"extra", std::nan("")}}, std::nullopt},
         {"infinity", {{"value", std::numeric_limits<double>::infinity()}}, std::nullopt},
-        {"record list", {{"options", PlainList{PlainMap{{"value", "a"}, {"label", "A"}}}}},
+        {"record list",
+         {{"options", PlainList{PlainMap{{"value", "a"}, {"label", "A"}}}}},
          propsWith(&Props::options, std::vector<PickerOption>{{"a", "A"}})},
     };
     for (const auto& c : cases) {

@@ -47,19 +47,72 @@ ViewNode::NodeList listOf(std::vector<ViewNode> nodes) {
     return list;
 }
 
-Mp textNode(const char* id) { return Mp::map({{"id", id}, {"type", "Text"}}); }
+Mp textNode(const char* id) {
+    return Mp::map({{"id", id}, {"type", "Text"}});
+}
 
 TEST(ViewNodeTest, ViewTypeTableHoldsTheSixtyOneNamesExactly) {
-    const std::vector<std::string> names = {
-        "VStack", "HStack", "ZStack", "Spacer", "Divider", "Grid", "GridRow", "LazyVGrid",
-        "LazyHGrid", "Text", "TextField", "SecureField", "TextEditor", "Button", "Toggle",
-        "Slider", "Picker", "DatePicker", "Stepper", "ColorPicker", "Gauge", "ShareLink",
-        "ProgressView", "Label", "Link", "Image", "Video", "Markdown", "Table", "Shape",
-        "Rectangle", "RoundedRectangle", "Circle", "Ellipse", "Capsule", "LinearGradient",
-        "RadialGradient", "AngularGradient", "EllipticalGradient", "VisualEffectBlur", "List",
-        "ScrollView", "ForEach", "Section", "Group", "Form", "NavigationStack", "NavigationLink",
-        "DisclosureGroup", "Chart", "LineMark", "BarMark", "AreaMark", "PointMark", "RuleMark",
-        "RectMark", "SectorMark", "Map", "CameraPreview", "Canvas", "WebView"};
+    const std::vector<std::string> names = {"VStack",
+                                            "HStack",
+                                            "ZStack",
+                                            "Spacer",
+                                            "Divider",
+                                            "Grid",
+                                            "GridRow",
+                                            "LazyVGrid",
+                                            "LazyHGrid",
+                                            "Text",
+                                            "TextField",
+                                            "SecureField",
+                                            "TextEditor",
+                                            "Button",
+                                            "Toggle",
+                                            "Slider",
+                                            "Picker",
+                                            "DatePicker",
+                                            "Stepper",
+                                            "ColorPicker",
+                                            "Gauge",
+                                            "ShareLink",
+                                            "ProgressView",
+                                            "Label",
+                                            "Link",
+                                            "Image",
+                                            "Video",
+                                            "Markdown",
+                                            "Table",
+                                            "Shape",
+                                            "Rectangle",
+                                            "RoundedRectangle",
+                                            "Circle",
+                                            "Ellipse",
+                                            "Capsule",
+                                            "LinearGradient",
+                                            "RadialGradient",
+                                            "AngularGradient",
+                                            "EllipticalGradient",
+                                            "VisualEffectBlur",
+                                            "List",
+                                            "ScrollView",
+                                            "ForEach",
+                                            "Section",
+                                            "Group",
+                                            "Form",
+                                            "NavigationStack",
+                                            "NavigationLink",
+                                            "DisclosureGroup",
+                                            "Chart",
+                                            "LineMark",
+                                            "BarMark",
+                                            "AreaMark",
+                                            "PointMark",
+                                            "RuleMark",
+                                            "RectMark",
+                                            "SectorMark",
+                                            "Map",
+                                            "CameraPreview",
+                                            "Canvas",
+                                            "WebView"};
     ASSERT_EQ(names.size(), 61u);
     for (std::size_t i = 0; i < names.size(); ++i) {
         const auto read = tryRead(Mp::map({{"id", "a"}, {"type", names[i]}}));
@@ -117,8 +170,7 @@ TEST(ViewNodeTest, ReadsTheNodeMap) {
         {"props a list", Mp::map({{"id", "p"}, {"type", "Text"}, {"props", Mp::list({1})}}),
          node("p")},
         {"props with a label",
-         Mp::map({{"id", "p"}, {"type", "Text"}, {"props", Mp::map({{"label", "x"}})}}),
-         labelled},
+         Mp::map({{"id", "p"}, {"type", "Text"}, {"props", Mp::map({{"label", "x"}})}}), labelled},
         {"children in order",
          Mp::map({{"id", "p"},
                   {"type", "VStack"},
@@ -188,12 +240,15 @@ TEST(ViewNodeTest, ReadsTheNodeMap) {
                   {"animationContext", Mp::map({{"animationDuration", Mp::float32(0.5f)}})}}),
          std::nullopt},
         {"animation type an integer",
-         Mp::map({{"id", "p"}, {"type", "Text"}, {"animationContext", Mp::map({{"animationType", 1}})}}),
-         std::nullopt},
-        {"modifiers",
          Mp::map({{"id", "p"},
                   {"type", "Text"},
-                  {"modifiers", Mp::list({Mp::map({{"type", "opacity"}, {"args", Mp::map({})}})})}}),
+                  {"animationContext", Mp::map({{"animationType", 1}})}}),
+         std::nullopt},
+        {"modifiers",
+         Mp::map(
+             {{"id", "p"},
+              {"type", "Text"},
+              {"modifiers", Mp::list({Mp::map({{"type", "opacity"}, {"args", Mp::map({})}})})}}),
          modified},
         {"modifier outside the table",
          Mp::map({{"id", "p"},
@@ -220,14 +275,15 @@ TEST(ViewNodeTest, ReadsTheNodeMap) {
 }
 
 TEST(ViewNodeTest, ReportsTheFirstFailureInReadingOrderWithItsPath) {
-    EXPECT_EQ(refusal(Mp::map({{"id", "p"},
-                               {"type", "VStack"},
-                               {"children", Mp::list({textNode("a"),
-                                                      Mp::map({{"id", "b"},
-                                                               {"type", "Text"},
-                                                               {"props", Mp::map({{"value", 3}})}})})},
-                               {"slot", 1}})),
-              "children[1].props.value: expected float 64, found integer");
+    EXPECT_EQ(
+        refusal(Mp::map(
+            {{"id", "p"},
+             {"type", "VStack"},
+             {"children", Mp::list({textNode("a"), Mp::map({{"id", "b"},
+                                                            {"type", "Text"},
+                                                            {"props", Mp::map({{"value", 3}})}})})},
+             {"slot", 1}})),
+        "children[1].props.value: expected float 64, found integer");
 }
 
 TEST(ViewNodeTest, EqualityComparesEveryFieldAndHashUsesTheIdAlone) {
@@ -258,8 +314,10 @@ TEST(ViewNodeTest, EqualityComparesEveryFieldAndHashUsesTheIdAlone) {
 TEST(ViewNodeTest, TextsCompareAsCanonicallyEquivalentUnicode) {
     const std::string composed = "caf\xc3\xa9";     // é as one code point
     const std::string decomposed = "cafe\xcc\x81";  // e + combining acute
-    const ViewNode a = *tryRead(Mp::map({{"id", composed}, {"type", "Text"}, {"slot", decomposed}}));
-    const ViewNode b = *tryRead(Mp::map({{"id", decomposed}, {"type", "Text"}, {"slot", composed}}));
+    const ViewNode a =
+        *tryRead(Mp::map({{"id", composed}, {"type", "Text"}, {"slot", decomposed}}));
+    const ViewNode b =
+        *tryRead(Mp::map({{"id", decomposed}, {"type", "Text"}, {"slot", composed}}));
     EXPECT_EQ(a, b);
     EXPECT_EQ(std::hash<ViewNode>{}(a), std::hash<ViewNode>{}(b));
     EXPECT_TRUE(view::canonicallyEquivalent("K", "\xe2\x84\xaa")) << "Kelvin sign is K";

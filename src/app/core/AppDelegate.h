@@ -12,12 +12,13 @@
 #include <optional>
 #include <string>
 
+#include "app/core/FileDialogHost.h"
 #include "app/core/FontHost.h"
 #include "app/core/HotkeyHost.h"
 #include "app/core/InterpreterChild.h"
 #include "app/core/NotificationHost.h"
 #include "app/core/ReplySenders.h"
-#include "app/core/RequestHandlers.h"
+#include "app/core/RequestRoutes.h"
 #include "app/core/ServiceRouter.h"
 #include "app/core/SettingsWindowHost.h"
 #include "app/core/StatusBarHost.h"

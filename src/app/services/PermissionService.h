@@ -7,6 +7,7 @@
 // would call authorized.
 
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "app/services/ServiceConventions.h"

@@ -20,7 +20,11 @@ public:
 
     void prependIndex(std::size_t index) {
         const bool joined = path_.empty() || path_.front() == '[';
-        path_.insert(0, "[" + std::to_string(index) + (joined ? "]" : "]."));
+        // Built step by step: g++ 12 misreads a chain of + here (-Wrestrict).
+        std::string step = "[";
+        step += std::to_string(index);
+        step += joined ? "]" : "].";
+        path_.insert(0, step);
         compose();
     }
 

@@ -23,14 +23,16 @@ bool MapPolylineData::operator==(const MapPolylineData& other) const {
 bool MapPolygonData::operator==(const MapPolygonData& other) const {
     return sameFields(*this, other);
 }
-bool MapSettings::operator==(const MapSettings& other) const { return sameFields(*this, other); }
+bool MapSettings::operator==(const MapSettings& other) const {
+    return sameFields(*this, other);
+}
 
 }  // namespace zuv::view
 
 namespace zuv::wire {
 
 view::MapAnnotationData Codec<view::MapAnnotationData>::read(const Object& value,
-                                                            const ReadContext& context) {
+                                                             const ReadContext& context) {
     return readRecord<view::MapAnnotationData>(value, context);
 }
 

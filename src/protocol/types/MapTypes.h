@@ -40,12 +40,10 @@ struct MapMarkerData {
 
     static constexpr auto wireFields() {
         using M = MapMarkerData;
-        return std::tuple{wire::field("latitude", &M::latitude),
-                          wire::field("longitude", &M::longitude),
-                          wire::field("title", &M::title),
-                          wire::field("subtitle", &M::subtitle),
-                          wire::field("tint", &M::tint),
-                          wire::field("systemImage", &M::systemImage)};
+        return std::tuple{
+            wire::field("latitude", &M::latitude), wire::field("longitude", &M::longitude),
+            wire::field("title", &M::title),       wire::field("subtitle", &M::subtitle),
+            wire::field("tint", &M::tint),         wire::field("systemImage", &M::systemImage)};
     }
     bool operator==(const MapMarkerData& other) const;
 };
@@ -69,19 +67,17 @@ struct MapAnnotationData {
 struct MapCircleData {
     double latitude = 0;
     double longitude = 0;
-    double radius = 0;                        // metres
-    std::optional<std::string> fill;          // colour string
-    std::optional<std::string> stroke;        // colour string
-    std::optional<double> strokeWidth;        // points
+    double radius = 0;                  // metres
+    std::optional<std::string> fill;    // colour string
+    std::optional<std::string> stroke;  // colour string
+    std::optional<double> strokeWidth;  // points
 
     static constexpr auto wireFields() {
         using C = MapCircleData;
-        return std::tuple{wire::field("latitude", &C::latitude),
-                          wire::field("longitude", &C::longitude),
-                          wire::field("radius", &C::radius),
-                          wire::field("fill", &C::fill),
-                          wire::field("stroke", &C::stroke),
-                          wire::field("strokeWidth", &C::strokeWidth)};
+        return std::tuple{
+            wire::field("latitude", &C::latitude), wire::field("longitude", &C::longitude),
+            wire::field("radius", &C::radius),     wire::field("fill", &C::fill),
+            wire::field("stroke", &C::stroke),     wire::field("strokeWidth", &C::strokeWidth)};
     }
     bool operator==(const MapCircleData& other) const;
 };
@@ -109,8 +105,7 @@ struct MapPolygonData {
     static constexpr auto wireFields() {
         using P = MapPolygonData;
         return std::tuple{wire::field("coordinates", &P::coordinates),
-                          wire::field("fill", &P::fill),
-                          wire::field("stroke", &P::stroke),
+                          wire::field("fill", &P::fill), wire::field("stroke", &P::stroke),
                           wire::field("strokeWidth", &P::strokeWidth)};
     }
     bool operator==(const MapPolygonData& other) const;

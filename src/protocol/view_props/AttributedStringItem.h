@@ -50,7 +50,7 @@ struct AttributedStringItem {
         bool operator==(const AttributedStringStyles& other) const;
     };
 
-    std::string content;  // may be empty
+    std::string content;                           // may be empty
     std::optional<AttributedStringStyles> styles;  // absent: plain text
 
     static constexpr auto wireFields() {

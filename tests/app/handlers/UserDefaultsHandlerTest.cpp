@@ -61,7 +61,7 @@ UserDefaultsHandler::Payload setJson(const std::string& key, std::string valueJs
 
 UserDefaultsHandler::Payload setValue(const std::string& key, PlainValue value) {
     auto payload = request("set", key);
-    payload.value = AnyCodable{std::move(value)};
+    payload.value.emplace().value = std::move(value);
     return payload;
 }
 
@@ -114,7 +114,7 @@ TEST_P(UserDefaultsRoundTripTest, ValuesReadBackInTheirTypedForm) {
 
 UserDefaultsHandler::Payload both() {
     auto payload = setJson("k", "7");
-    payload.value = AnyCodable{PlainValue("ignored")};
+    payload.value.emplace().value = "ignored";
     return payload;
 }
 

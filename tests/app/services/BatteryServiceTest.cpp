@@ -183,9 +183,13 @@ TEST_F(BatteryServiceTest, HealthConditionFollowsTheHealthPercentWhenTheBatteryS
         BatteryService service(machine.roots());
         const auto answer = ask(service, "health");
         ASSERT_EQ(answer.dataKeys().count("healthPercent"), c.percent ? 1u : 0u) << c.full;
-        if (c.percent) EXPECT_DOUBLE_EQ(answer.data("healthPercent").get<double>(), *c.percent);
+        if (c.percent) {
+            EXPECT_DOUBLE_EQ(answer.data("healthPercent").get<double>(), *c.percent);
+        }
         ASSERT_EQ(answer.dataKeys().count("condition"), c.condition ? 1u : 0u) << c.full;
-        if (c.condition) EXPECT_EQ(answer.data("condition"), *c.condition);
+        if (c.condition) {
+            EXPECT_EQ(answer.data("condition"), *c.condition);
+        }
     }
 }
 
