@@ -14,7 +14,7 @@
 #include <tuple>
 #include <vector>
 
-#include "protocol/SharedValue.h"
+#include "protocol/Shared.h"
 #include "protocol/ViewModifier.h"
 #include "protocol/ViewNodeAnimationContext.h"
 #include "protocol/ViewNodeEquality.h"

@@ -16,7 +16,7 @@
 
 #include "protocol/AnyCodable.h"
 #include "protocol/DrawCommand.h"
-#include "protocol/SharedValue.h"
+#include "protocol/Shared.h"
 #include "protocol/codec/Record.h"
 #include "protocol/types/ChartTypes.h"
 #include "protocol/types/LayoutTypes.h"

@@ -17,6 +17,8 @@ class RuntimeEndToEndTest : public RuntimeFixture {};
 
 TEST_F(RuntimeEndToEndTest, PrintsItsStartLinesAndListensOnAPrivateSocket) {
     startListening();
+    // The server listens on its own thread: its line may come before the start lines.
+    ASSERT_TRUE(runtime->waitForOutput("Zuv runtime started, socket: " + socketPath + "\n"));
     const std::string lines[] = {
         "\"Zuv runtime starting...\"\n",
         "\"Running in development mode - starting socket server immediately\"\n",
@@ -80,14 +82,9 @@ TEST_F(RuntimeEndToEndTest, SplitAndBatchedFramesAreEachHandledOnceInOrder) {
     EXPECT_EQ(reply(*driver), clipboardEvent("r2", "one"));
     EXPECT_EQ(reply(*driver), clipboardEvent("r3", "two"));
     EXPECT_FALSE(driver->hasPendingBytes());
-    const std::string output = runtime->output();
-    EXPECT_EQ(runtime->output().find("Failed to process message"), std::string::npos);
-    std::size_t writes = 0;
-    for (auto at = output.find("\"Clipboard write successful\""); at != std::string::npos;
-         at = output.find("\"Clipboard write successful\"", at + 1)) {
-        ++writes;
-    }
-    EXPECT_EQ(writes, 3u);
+    EXPECT_TRUE(runtime->waitForOutputCount("\"Clipboard read:\"", 3));
+    EXPECT_EQ(runtime->outputCount("\"Clipboard write successful\""), 3u);
+    EXPECT_EQ(runtime->outputCount("Failed to process message"), 0u);
 }
 
 TEST_F(RuntimeEndToEndTest, MalformedFramesAreLoggedAndSkippedWhileTheConnectionStaysOpen) {
@@ -110,15 +107,10 @@ TEST_F(RuntimeEndToEndTest, MalformedFramesAreLoggedAndSkippedWhileTheConnection
         driver->sendFrame(clipboardRead(name).bytes());
         EXPECT_EQ(reply(*driver)["nodeId"], PlainValue(name));
     }
-    const std::string output = runtime->output();
-    std::size_t failures = 0;
-    for (auto at = output.find("\"Failed to process message:\""); at != std::string::npos;
-         at = output.find("\"Failed to process message:\"", at + 1)) {
-        ++failures;
-    }
-    EXPECT_EQ(failures, std::size(cases));
-    EXPECT_NE(output.find("Client connected\n"), std::string::npos);
-    EXPECT_EQ(output.find("Client disconnected"), std::string::npos);
+    EXPECT_TRUE(runtime->waitForOutputCount("\"Clipboard read:\"", std::size(cases)));
+    EXPECT_EQ(runtime->outputCount("\"Failed to process message:\""), std::size(cases));
+    EXPECT_EQ(runtime->outputCount("Client connected\n"), 1u);
+    EXPECT_EQ(runtime->outputCount("Client disconnected"), 0u);
 }
 
 TEST_F(RuntimeEndToEndTest, ASecondDriverWaitsUntilTheFirstDisconnects) {

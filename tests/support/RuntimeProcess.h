@@ -80,6 +80,18 @@ class RuntimeProcess {
         return changed_.wait_for(lock, timeout,
                                  [&] { return stdout_.find(needle) != std::string::npos; });
     }
+    // True once `needle` has been printed at least `times` times.
+    bool waitForOutputCount(const std::string& needle, std::size_t times,
+                            std::chrono::milliseconds timeout = std::chrono::seconds(30)) {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, timeout, [&] { return count(stdout_, needle) >= times; });
+    }
+    // How often `needle` has been printed so far.
+    [[nodiscard]] std::size_t outputCount(const std::string& needle) const {
+        const std::lock_guard lock(mutex_);
+        return count(stdout_, needle);
+    }
+
     bool waitForError(const std::string& needle,
                       std::chrono::milliseconds timeout = std::chrono::seconds(30)) {
         std::unique_lock lock(mutex_);
@@ -118,6 +130,15 @@ class RuntimeProcess {
     void signal(int number) const { ::kill(pid_, number); }
 
   private:
+    static std::size_t count(const std::string& text, const std::string& needle) {
+        std::size_t found = 0;
+        for (auto at = text.find(needle); at != std::string::npos;
+             at = text.find(needle, at + needle.size())) {
+            ++found;
+        }
+        return found;
+    }
+
     static std::vector<char*> pointers(std::vector<std::string>& texts) {
         std::vector<char*> out;
         for (auto& text : texts) out.push_back(text.data());

@@ -9,7 +9,7 @@
 #include <tuple>
 #include <vector>
 
-#include "protocol/SharedValue.h"
+#include "protocol/Shared.h"
 #include "protocol/codec/Record.h"
 
 namespace zuv {
