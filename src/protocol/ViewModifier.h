@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "protocol/HeapOptional.h"
 #include "protocol/codec/NameTable.h"
 #include "protocol/codec/Record.h"
 
@@ -90,8 +91,8 @@ struct ViewModifier {
     struct ModifierArgs {
         std::optional<double> width;
         std::optional<double> height;
-        std::optional<std::string> maxWidth;  // text such as "infinity", not a number
-        std::optional<std::string> maxHeight;
+        HeapOptional<std::string> maxWidth;  // text such as "infinity", not a number
+        HeapOptional<std::string> maxHeight;
         std::optional<double> minWidth;
         std::optional<double> minHeight;
         std::optional<double> value;
@@ -101,43 +102,43 @@ struct ViewModifier {
         std::optional<double> trailing;
         std::optional<double> horizontal;
         std::optional<double> vertical;
-        std::optional<std::string> color;
+        HeapOptional<std::string> color;
         std::optional<double> lineWidth;
-        std::optional<std::string> fontName;
+        HeapOptional<std::string> fontName;
         std::optional<double> fontSize;
-        std::optional<std::string> fontWeight;
-        std::optional<std::string> fontPath;
+        HeapOptional<std::string> fontWeight;
+        HeapOptional<std::string> fontPath;
         std::optional<double> opacity;
-        std::optional<std::string> animationType;
+        HeapOptional<std::string> animationType;
         std::optional<double> animationDuration;
         std::optional<double> animationDelay;
         std::optional<double> springResponse;
         std::optional<double> springDamping;
-        std::optional<std::string> shape;
+        HeapOptional<std::string> shape;
         std::optional<double> cornerRadius;
-        std::optional<std::string> shadowColor;
+        HeapOptional<std::string> shadowColor;
         std::optional<double> shadowRadius;
         std::optional<double> shadowX;
         std::optional<double> shadowY;
-        std::optional<std::string> borderColor;
+        HeapOptional<std::string> borderColor;
         std::optional<double> borderWidth;
-        std::optional<std::string> transitionType;
-        std::optional<std::string> transitionConfigType;
-        std::optional<std::string> transitionValue;
-        std::optional<std::string> transitionInsertion;
-        std::optional<std::string> transitionRemoval;
-        std::optional<std::vector<std::string>> transitionList;
-        std::optional<std::vector<CustomKeyframe>> customKeyframes;
-        std::optional<std::string> mode;
+        HeapOptional<std::string> transitionType;
+        HeapOptional<std::string> transitionConfigType;
+        HeapOptional<std::string> transitionValue;
+        HeapOptional<std::string> transitionInsertion;
+        HeapOptional<std::string> transitionRemoval;
+        HeapOptional<std::vector<std::string>> transitionList;
+        HeapOptional<std::vector<CustomKeyframe>> customKeyframes;
+        HeapOptional<std::string> mode;
         std::optional<double> scale;
         std::optional<double> offsetX;
         std::optional<double> offsetY;
-        std::optional<std::string> gradientType;
-        std::optional<std::vector<std::string>> colors;
-        std::optional<std::vector<std::vector<double>>> stops;  // carried only
-        std::optional<std::vector<double>> startPoint;
-        std::optional<std::vector<double>> endPoint;
-        std::optional<std::vector<double>> center;
+        HeapOptional<std::string> gradientType;
+        HeapOptional<std::vector<std::string>> colors;
+        HeapOptional<std::vector<std::vector<double>>> stops;  // carried only
+        HeapOptional<std::vector<double>> startPoint;
+        HeapOptional<std::vector<double>> endPoint;
+        HeapOptional<std::vector<double>> center;
         std::optional<double> startRadius;
         std::optional<double> endRadius;
         std::optional<double> startAngle;

@@ -14,6 +14,7 @@
 #include <tuple>
 #include <vector>
 
+#include "protocol/HeapOptional.h"
 #include "protocol/codec/Record.h"
 
 namespace zuv::view {
@@ -33,6 +34,8 @@ bool same(const T& a, const T& b);
 template <class T>
 bool same(const std::optional<T>& a, const std::optional<T>& b);
 template <class T>
+bool same(const HeapOptional<T>& a, const HeapOptional<T>& b);
+template <class T>
 bool same(const std::vector<T>& a, const std::vector<T>& b);
 
 // Numbers, flags, enumerations and records: their own ==.
@@ -43,6 +46,12 @@ bool same(const T& a, const T& b) {
 
 template <class T>
 bool same(const std::optional<T>& a, const std::optional<T>& b) {
+    if (!a || !b) return !a && !b;
+    return same(*a, *b);
+}
+
+template <class T>
+bool same(const HeapOptional<T>& a, const HeapOptional<T>& b) {
     if (!a || !b) return !a && !b;
     return same(*a, *b);
 }

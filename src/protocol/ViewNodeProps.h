@@ -16,6 +16,7 @@
 
 #include "protocol/AnyCodable.h"
 #include "protocol/DrawCommand.h"
+#include "protocol/HeapOptional.h"
 #include "protocol/Shared.h"
 #include "protocol/codec/Record.h"
 #include "protocol/types/ChartTypes.h"
@@ -196,12 +197,12 @@ namespace zuv::view {
     X(Flag, allowsMagnification)
 
 struct Props {
-    using Text = std::optional<std::string>;
+    using Text = HeapOptional<std::string>;
     using Number = std::optional<double>;
     using Flag = std::optional<bool>;
     using Integer = std::optional<std::int64_t>;
     template <class T>
-    using List = std::optional<std::vector<T>>;
+    using List = HeapOptional<std::vector<T>>;
     template <class T>
     using Boxed = Shared<T>;
 

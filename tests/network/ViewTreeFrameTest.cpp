@@ -3,9 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
-#include <random>
 #include <sstream>
 #include <string>
 #include <variant>
@@ -54,33 +52,8 @@ TEST(ViewTreeFrameTest, RenderOfTenThousandNodesDecodes) {
     EXPECT_EQ(render.root->children->back()->props->content, "0.9999");
 }
 
-Mp flatList(std::size_t count, unsigned seed) {
-    std::vector<std::size_t> order(count);
-    for (std::size_t i = 0; i < count; ++i) order[i] = i;
-    std::shuffle(order.begin(), order.end(), std::mt19937(seed));
-    wire::WireWriter out;
-    out.arrayHeader(count);
-    for (const std::size_t i : order) {
-        const bool root = i == 0;
-        out.mapHeader(root ? 4 : 3);
-        out.text("id");
-        out.text(root ? "0" : "0." + std::to_string(i));
-        out.text("type");
-        out.text(root ? "VStack" : "Text");
-        out.text("props");
-        out.mapHeader(0);
-        if (root) {
-            out.text("childIds");
-            out.arrayHeader(count - 1);
-            for (std::size_t child = 1; child < count; ++child)
-                out.text("0." + std::to_string(child));
-        }
-    }
-    return Mp::raw(out.take());
-}
-
 TEST(ViewTreeFrameTest, FlatRenderOfTenThousandNodesRebuildsInOrder) {
-    const Decoded decoded = decode(envelope("flatRender", {{"nodes", flatList(10'000, 7)}}));
+    const Decoded decoded = decode(envelope("flatRender", {{"nodes", testing::flatList(10'000, 7)}}));
     const auto& render = renderOf(decoded);
     ASSERT_TRUE(render.root);
     const auto& children = *render.root->children;

@@ -16,7 +16,7 @@ using testing::Mp;
 using testing::readAs;
 using Styles = AttributedStringItem::AttributedStringStyles;
 
-std::optional<std::vector<AttributedStringItem>> runsFrom(const Mp& runs) {
+Props::List<AttributedStringItem> runsFrom(const Mp& runs) {
     try {
         return readAs<Props>(Mp::map({{"attributedStrings", runs}})).attributedStrings;
     } catch (const wire::ReadError&) {

@@ -3,7 +3,10 @@
 // View trees too big to spell out as literals, written straight as
 // MessagePack node maps.
 
+#include <algorithm>
 #include <cstddef>
+#include <random>
+#include <vector>
 #include <string>
 
 #include "protocol/codec/WireWriter.h"
@@ -50,6 +53,32 @@ inline Mp deepTree(std::size_t depth) {
         if (!last) {
             out.text("children");
             out.arrayHeader(1);
+        }
+    }
+    return Mp::raw(out.take());
+}
+
+// The same shape as wideTree(count) as a "flatRender" node list, shuffled.
+inline Mp flatList(std::size_t count, unsigned seed) {
+    std::vector<std::size_t> order(count);
+    for (std::size_t i = 0; i < count; ++i) order[i] = i;
+    std::shuffle(order.begin(), order.end(), std::mt19937(seed));
+    wire::WireWriter out;
+    out.arrayHeader(count);
+    for (const std::size_t i : order) {
+        const bool root = i == 0;
+        out.mapHeader(root ? 4 : 3);
+        out.text("id");
+        out.text(root ? "0" : "0." + std::to_string(i));
+        out.text("type");
+        out.text(root ? "VStack" : "Text");
+        out.text("props");
+        out.mapHeader(0);
+        if (root) {
+            out.text("childIds");
+            out.arrayHeader(count - 1);
+            for (std::size_t child = 1; child < count; ++child)
+                out.text("0." + std::to_string(child));
         }
     }
     return Mp::raw(out.take());
