@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "platform/views/Animation/PresentationPainter.h"
 #include "platform/views/Layout/LayoutEngine.h"
 #include "platform/views/Layout/PreparedText.h"
 #include "platform/views/Paint/PaintContext.h"
@@ -20,6 +22,16 @@ QRectF unite(const QRectF& a, const QRectF& b) {
     return a.isNull() ? b : a.united(b);
 }
 
+// The presentations of the pass in progress (animations), if it has any.
+thread_local const PresentationMap* activePresentations = nullptr;
+
+void paintItself(QPainter& painter, const PlacedView& placed) {
+    const ViewKind kind = placed.kind();
+    PaintFunction paint = isWrapper(kind) ? wrapperPainter(kind) : controlPainter(kind);
+    if (!paint) paint = leafPainter(kind);
+    paint(painter, placed);
+}
+
 }  // namespace
 
 void paintChildren(QPainter& painter, const PlacedView& placed) {
@@ -28,10 +40,12 @@ void paintChildren(QPainter& painter, const PlacedView& placed) {
 
 void paintPlaced(QPainter& painter, const PlacedView& placed) {
     if (!finiteRect(placed.frame)) return;
-    const ViewKind kind = placed.kind();
-    PaintFunction paint = isWrapper(kind) ? wrapperPainter(kind) : controlPainter(kind);
-    if (!paint) paint = leafPainter(kind);
-    paint(painter, placed);
+    if (activePresentations) {
+        const auto found = activePresentations->find(&placed);
+        if (found != activePresentations->end())
+            return paintPresented(painter, placed, found->second, paintItself);
+    }
+    paintItself(painter, placed);
 }
 
 QRectF visualBounds(const PlacedView& placed) {
@@ -83,13 +97,16 @@ QRectF visualBounds(const PlacedView& placed) {
     return unite(bounds, inner);
 }
 
-void ViewPainter::paint(QPainter& painter, const PlacedView& root) {
+void ViewPainter::paint(QPainter& painter, const PlacedView& root,
+                        const PresentationMap* presentations) {
+    const PresentationMap* const outer = std::exchange(activePresentations, presentations);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     paintPlaced(painter, root);
     painter.restore();
+    activePresentations = outer;
 }
 
 QImage renderToImage(const View& view, QSizeF size, const Environment& environment, double scale) {

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "platform/views/Animation/Presentation.h"
 #include "platform/views/Description.h"
 #include "platform/views/Environment.h"
 #include "platform/views/Layout/PlacedView.h"
@@ -16,7 +17,10 @@ namespace zuv::platform::views {
 
 class ViewPainter {
   public:
-    static void paint(QPainter& painter, const PlacedView& root);
+    // `presentations` show animating views moved, scaled, faded or blurred
+    // without touching their layout.
+    static void paint(QPainter& painter, const PlacedView& root,
+                      const PresentationMap* presentations = nullptr);
 };
 
 // Lays out `view` in `size` points and paints it into a transparent image of

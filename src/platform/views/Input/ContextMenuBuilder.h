@@ -1,0 +1,25 @@
+#pragma once
+
+// A context menu whose items are ordinary views: a button becomes an action
+// with its label's text and image that runs the button's action, a divider a
+// separator, a text a quiet entry, and any other view an entry showing it drawn.
+
+#include <QMenu>
+#include <memory>
+#include <vector>
+
+#include "platform/views/Description.h"
+#include "platform/views/Environment.h"
+
+namespace zuv::platform::views {
+
+// The items of a context-menu wrapper, in order.
+std::vector<View> contextMenuItems(const ViewData& wrapper);
+
+// Items are drawn under `environment`; one that is disabled there, or by a
+// wrapper of its own, cannot be chosen.
+std::unique_ptr<QMenu> buildContextMenu(const std::vector<View>& items,
+                                        const Environment& environment = {},
+                                        QWidget* parent = nullptr);
+
+}  // namespace zuv::platform::views
