@@ -1,0 +1,82 @@
+#pragma once
+
+// The runtime's own dispatch inside the test process, for services the real
+// binary cannot be pointed at (fake /sys and /proc trees): a real AppDelegate
+// in development mode with its real SocketServer and ServiceRouter, a thread
+// of its own playing the main thread, and a DriverClient on the socket. From
+// the driver's side it looks like the binary.
+//
+//   InProcessRuntime runtime([&](ServiceRouter& router) {
+//       router.setHandler("battery", ...);
+//   });
+//   runtime.driver().sendFrame(...);
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "app/core/AppDelegate.h"
+#include "platform/dispatch/ManualMainQueue.h"
+#include "support/CapturedOutput.h"
+#include "support/DriverClient.h"
+#include "support/ScratchDir.h"
+
+namespace zuv::testing {
+
+class InProcessRuntime {
+  public:
+    // `install` puts the services under test behind the router.
+    explicit InProcessRuntime(const std::function<void(ServiceRouter&)>& install) {
+        AppFeatures features;
+        features.services = ServiceRouter(out_.stream(), logger_);
+        install(features.services);
+        delegate_ = std::make_shared<AppDelegate>(
+            AppPlatform{
+                .mainQueue = mainQueue_,
+                .terminate = [] {},
+                .runCriticalAlert = [](const CriticalAlert&) {},
+                .executablePath = (scratch_.path() / "bin" / "zuv-runtime").string(),
+                .socketSetting = socketPath_,
+                .clearLog = [] {},
+                .out = out_.stream(),
+                .logger = logger_,
+            },
+            std::move(features));
+        mainThread_ = std::thread([this] {
+            while (!stopping_) mainQueue_.runWhenPosted(std::chrono::milliseconds(20));
+        });
+        mainQueue_.post([this] { delegate_->applicationDidFinishLaunching(); });
+        driver_ = std::make_unique<DriverClient>(socketPath_);
+        EXPECT_TRUE(out_.waitFor("Client connected")) << out_.text();
+    }
+
+    ~InProcessRuntime() {
+        stopping_ = true;
+        mainThread_.join();
+        delegate_->applicationWillTerminate();
+    }
+
+    InProcessRuntime(const InProcessRuntime&) = delete;
+    InProcessRuntime& operator=(const InProcessRuntime&) = delete;
+
+    DriverClient& driver() { return *driver_; }
+    // Everything the runtime printed to standard output.
+    CapturedOutput& output() { return out_; }
+
+  private:
+    ScratchDir scratch_;
+    const std::string socketPath_ = (scratch_.path() / "driver.sock").string();
+    platform::ManualMainQueue mainQueue_;
+    CapturedOutput out_;
+    Logger logger_{LogConfig{LogLevel::debug, false, false}, ""};
+    std::shared_ptr<AppDelegate> delegate_;
+    std::atomic<bool> stopping_ = false;
+    std::thread mainThread_;
+    std::unique_ptr<DriverClient> driver_;
+};
+
+}  // namespace zuv::testing
