@@ -137,7 +137,7 @@ TEST(Description, HostileFrameValuesAreSanitised) {
     frame.minHeight = -5;
     frame.maxHeight = nan;
     frame.idealWidth = INFINITY;
-    const auto& sanitized = empty().frame(frame).data().as<FlexibleFrame>();
+    const FlexibleFrame sanitized = empty().frame(frame).data().as<FlexibleFrame>();
     EXPECT_EQ(sanitized.minWidth, 200);
     EXPECT_EQ(sanitized.maxWidth, 200);
     EXPECT_EQ(sanitized.minHeight, 0);

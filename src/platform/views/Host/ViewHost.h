@@ -1,0 +1,93 @@
+#pragma once
+
+// A widget that shows a description and keeps it live: every render
+// reconciles a live tree with the new description, folds the local state of
+// its controls back in, lays it out and paints it. Text fields and editors
+// are real Qt widgets placed over the painting; the other controls are
+// painted and take their clicks here.
+
+#include <QImage>
+#include <QWidget>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/views/Environment.h"
+#include "platform/views/Host/ControlActions.h"
+#include "platform/views/Host/LiveNode.h"
+#include "platform/views/Host/StateFolding.h"
+
+class QMimeData;
+
+namespace zuv::platform::views {
+
+class ViewHost : public QWidget, private LiveHost {
+    Q_OBJECT
+
+  public:
+    explicit ViewHost(QWidget* parent = nullptr);
+    ~ViewHost() override;
+
+    // Shows `view`; an equal description renders again all the same.
+    void render(const View& view);
+    using QWidget::render;  // painting the widget into a device stays available
+    void setEnvironment(const Environment& environment);
+
+    // Test hooks. Nodes are found by the id of their view, the first in tree
+    // order; frames are the laid-out ones, in this widget's coordinates.
+    const LiveNode* findNode(const std::string& id) const;
+    std::optional<QRectF> frameOf(const std::string& id) const;
+    const PlacedView& placedRoot() const { return placed_; }
+    void click(QPointF at);
+    bool click(const std::string& id);  // at the centre of its frame
+    // Press at `from`, move to `to` in `steps` even steps, release there.
+    void drag(QPointF from, QPointF to, int steps);
+    // One key press and release into the native widget of the node.
+    bool key(const std::string& id, int key, const QString& text = {});
+    void scroll(QPointF at, QPointF pixelDelta);
+    void drop(QPointF at, const QMimeData& data);
+    void hover(QPointF at);
+    void leave();
+    QImage grabImage();
+
+  protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+  private:
+    // LiveHost
+    QWidget& surface() override { return *this; }
+    void report(const std::function<void()>& send) override;
+    void localStateChanged() override { refresh(); }
+    void nodeGone(const LiveNode& node) override;
+    void retire(QWidget* widget) override;
+
+    // Folds, lays out, places the native widgets and schedules a paint.
+    void refresh();
+    void bind(PlacedView& placed, QPointF shift, QRectF visible);
+    LiveNode* liveOf(const PlacedView& placed) const;
+    // The innermost view of `kind` under `at` that has a live node.
+    LiveNode* innermost(QPointF at, ViewKind kind) const;
+    void updateHover(std::optional<QPointF> at);
+
+    Environment environment_;
+    LiveIndex index_;
+    PlacedView placed_;
+    SliderDrag drag_;
+    std::vector<LiveNode*> hovered_;
+    int reporting_ = 0;
+    // Last, so the live tree (and its widgets) goes first.
+    std::unique_ptr<LiveNode> root_;
+};
+
+}  // namespace zuv::platform::views
