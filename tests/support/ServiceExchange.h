@@ -17,7 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/services/ServiceAnswers.h"
+#include "support/ServiceAnswers.h"
 #include "support/DriverClient.h"
 #include "support/MsgpackBuilder.h"
 

@@ -5,7 +5,7 @@
 #include <QDBusMessage>
 #include <QDBusVariant>
 
-#include "ServiceAnswers.h"
+#include "support/ServiceAnswers.h"
 #include "ServiceRoots.h"
 #include "support/FakeSysfs.h"
 #include "support/LogindInhibitors.h"

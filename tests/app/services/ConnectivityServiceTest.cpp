@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ServiceAnswers.h"
+#include "support/ServiceAnswers.h"
 #include "ServiceRoots.h"
 #include "protocol/codec/Wire.h"
 #include "support/EmptyNetworkNamespace.h"

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "ServiceAnswers.h"
+#include "support/ServiceAnswers.h"
 #include "support/PrivateKeyring.h"
 #include "utils/Logger.h"
 

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "ServiceAnswers.h"
+#include "support/ServiceAnswers.h"
 #include "support/RunProgram.h"
 #include "support/ScratchDir.h"
 

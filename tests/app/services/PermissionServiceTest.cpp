@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "ServiceAnswers.h"
+#include "support/ServiceAnswers.h"
 #include "ServiceRoots.h"
 #include "support/PrivateBus.h"
 
