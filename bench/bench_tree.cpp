@@ -8,12 +8,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <msgpack.hpp>
-#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "DecodeTimings.h"
 #include "RatioReporter.h"
 #include "network/FrameDecoder.h"
 #include "protocol/RawMessage.h"
@@ -107,8 +106,9 @@ bool hasModifiers(const NodeSpec& node) {
     return std::string_view(node.type) != "Spacer";
 }
 
-void writeNested(WireWriter& out, const std::vector<NodeSpec>& nodes, std::size_t index) {
-    const NodeSpec& node = nodes[index];
+// A node map up to its children, which the caller writes under
+// `childrenKey` when the node has any.
+void writeNodeHead(WireWriter& out, const NodeSpec& node, std::string_view childrenKey) {
     out.mapHeader(3 + hasModifiers(node) + !node.children.empty());
     out.text("id");
     out.text(node.id);
@@ -120,8 +120,13 @@ void writeNested(WireWriter& out, const std::vector<NodeSpec>& nodes, std::size_
         out.text("modifiers");
         writeModifiers(out, node);
     }
+    if (!node.children.empty()) out.text(childrenKey);
+}
+
+void writeNested(WireWriter& out, const std::vector<NodeSpec>& nodes, std::size_t index) {
+    const NodeSpec& node = nodes[index];
+    writeNodeHead(out, node, "children");
     if (!node.children.empty()) {
-        out.text("children");
         out.arrayHeader(node.children.size());
         for (const std::size_t child : node.children) writeNested(out, nodes, child);
     }
@@ -158,45 +163,13 @@ std::string flatRenderFrame(std::size_t count) {
     out.arrayHeader(nodes.size());
     for (const std::size_t index : order) {
         const NodeSpec& node = nodes[index];
-        out.mapHeader(3 + hasModifiers(node) + !node.children.empty());
-        out.text("id");
-        out.text(node.id);
-        out.text("type");
-        out.text(node.type);
-        out.text("props");
-        writeProps(out, node);
-        if (hasModifiers(node)) {
-            out.text("modifiers");
-            writeModifiers(out, node);
-        }
+        writeNodeHead(out, node, "childIds");
         if (!node.children.empty()) {
-            out.text("childIds");
             out.arrayHeader(node.children.size());
             for (const std::size_t child : node.children) out.text(nodes[child].id);
         }
     }
     return out.take();
-}
-
-std::ostream& discardLines() {
-    static std::ostream discard(nullptr);
-    return discard;
-}
-
-void decodeAndMap(benchmark::State& state, const std::string& body) {
-    for (auto _ : state) {
-        auto message = zuv::decodeFrame(body, discardLines());
-        benchmark::DoNotOptimize(message);
-    }
-    state.SetBytesProcessed(std::int64_t(state.iterations() * body.size()));
-}
-
-void bareUnpack(benchmark::State& state, const std::string& body) {
-    for (auto _ : state) {
-        auto handle = msgpack::unpack(body.data(), body.size());
-        benchmark::DoNotOptimize(handle);
-    }
-    state.SetBytesProcessed(std::int64_t(state.iterations() * body.size()));
 }
 
 constexpr std::size_t kTreeSize = 10'000;

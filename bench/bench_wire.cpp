@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string>
 
+#include "DecodeTimings.h"
 #include "RatioReporter.h"
 #include "network/FrameDecoder.h"
 #include "protocol/OutboundRecords.h"
@@ -157,27 +158,6 @@ std::string mixedFrame() {
     pk.pack_array(16);
     for (int i = 0; i < 16; ++i) pk.pack_int64(std::int64_t(i) << (i * 3));
     return bytesOf(buffer);
-}
-
-std::ostream& discardLines() {
-    static std::ostream discard(nullptr);
-    return discard;
-}
-
-void decodeAndMap(benchmark::State& state, const std::string& body) {
-    for (auto _ : state) {
-        auto message = zuv::decodeFrame(body, discardLines());
-        benchmark::DoNotOptimize(message);
-    }
-    state.SetBytesProcessed(std::int64_t(state.iterations() * body.size()));
-}
-
-void bareUnpack(benchmark::State& state, const std::string& body) {
-    for (auto _ : state) {
-        auto handle = msgpack::unpack(body.data(), body.size());
-        benchmark::DoNotOptimize(handle);
-    }
-    state.SetBytesProcessed(std::int64_t(state.iterations() * body.size()));
 }
 
 const zuv::ZuvEvent kEvent{"event", "slider-volume", "change:0.7500"};
