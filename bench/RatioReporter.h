@@ -11,6 +11,9 @@
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    // Without colour: the RATIO lines after the table must start clean.
+    RatioReporter() : ConsoleReporter(OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             const bool repeated = run.repetitions > 1;
