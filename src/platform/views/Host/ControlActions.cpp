@@ -13,6 +13,11 @@ namespace {
 
 constexpr double kSliderKnob = 16;  // the painted knob: the track ends half a knob in
 
+struct Hit {
+    const PlacedView* view;
+    QPointF point;  // in the coordinates the view's frame is given in
+};
+
 // The value a slider takes at `x`: within its bounds, on its step when it has
 // a usable one; hostile bounds and steps give a usable slider all the same.
 double sliderValueAt(const SliderContent& slider, const QRectF& frame, double x) {
@@ -159,15 +164,16 @@ bool press(LiveNode* node, const Hit& hit, SliderDrag& drag, QPointF hostPoint) 
 
 }  // namespace
 
-SliderDrag pressControl(const std::vector<Hit>& path, const LiveIndex& index, QPointF hostPoint) {
+SliderDrag pressControl(const HitPath& path, const LiveIndex& index, QPointF hostPoint) {
     SliderDrag drag;
-    for (auto hit = path.rbegin(); hit != path.rend(); ++hit) {
-        const auto found = index.find(&hit->view->data());
+    for (std::size_t i = path.views().size(); i-- > 0;) {
+        const Hit hit{path.views()[i], path.points()[i]};
+        const auto found = index.find(&hit.view->data());
         LiveNode* node = found == index.end() ? nullptr : found->second;
         // Disabled controls and handlers swallow clicks and do nothing.
-        if (hit->view->environment->disabled && takesClicks(hit->view->kind())) return {};
+        if (hit.view->environment->disabled && takesClicks(hit.view->kind())) return {};
         // The node may be gone once a press has reported: stop right there.
-        if (press(node, *hit, drag, hostPoint)) return drag;
+        if (press(node, hit, drag, hostPoint)) return drag;
     }
     return drag;
 }

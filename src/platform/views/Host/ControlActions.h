@@ -9,8 +9,8 @@
 #include <QPointF>
 #include <vector>
 
-#include "platform/views/Host/HitTest.h"
 #include "platform/views/Host/StateFolding.h"
+#include "platform/views/Input/HitPath.h"
 
 namespace zuv::platform::views {
 
@@ -21,7 +21,7 @@ struct SliderDrag {
 
 // Acts on the deepest control or tap handler on `path`; a press on a slider
 // starts a drag that `dragSlider` continues.
-SliderDrag pressControl(const std::vector<Hit>& path, const LiveIndex& index, QPointF hostPoint);
+SliderDrag pressControl(const HitPath& path, const LiveIndex& index, QPointF hostPoint);
 void dragSlider(const SliderDrag& drag, QPointF hostPoint);
 
 }  // namespace zuv::platform::views

@@ -4,8 +4,9 @@
 
 namespace zuv::platform::views {
 
-void HostPainter::paint(QPainter& painter, const PlacedView& root) {
-    ViewPainter::paint(painter, root);
+void HostPainter::paint(QPainter& painter, const PlacedView& root,
+                        const PresentationMap* presentations) {
+    ViewPainter::paint(painter, root, presentations);
 }
 
 }  // namespace zuv::platform::views

@@ -33,7 +33,7 @@ class LiveHost {
     virtual void report(const std::function<void()>& send) = 0;
     // A local value changed: fold it in, lay out and paint again.
     virtual void localStateChanged() = 0;
-    virtual void nodeGone(const LiveNode& node) = 0;
+    virtual void nodeGone(LiveNode& node) = 0;
     // Deletes a native widget now, or once no event is running through it.
     virtual void retire(QWidget* widget) = 0;
 };

@@ -44,36 +44,105 @@ std::vector<std::string> slotKeys(const std::vector<Slot>& slotViews) {
     return keys;
 }
 
+// Ghosts of wrappers are painted after the wrapper's own content.
+constexpr std::size_t kAfterAll = static_cast<std::size_t>(-1);
+
+// A copy of a placed subtree whose root no live node knows.
+PlacedView ghostOf(const PlacedView& placed) {
+    PlacedView ghost = placed;
+    ghost.view = View(std::make_shared<const ViewData>(placed.data()));
+    return ghost;
+}
+
 }  // namespace
 
 std::unique_ptr<LiveNode> Reconciler::reconcile(std::unique_ptr<LiveNode> old, const View& view) {
-    return reconcile(std::move(old), view, {});
+    return reconcile(std::move(old), view, Place{});
 }
 
 std::unique_ptr<LiveNode> Reconciler::reconcile(std::unique_ptr<LiveNode> old, const View& view,
-                                                const std::string& outerId) {
+                                                const Place& at) {
     const bool fresh = !old || old->kind != view.kind();
-    if (fresh) old = std::make_unique<LiveNode>(host_, view);
+    if (fresh) {
+        if (old) leave(*old, at);
+        old = std::make_unique<LiveNode>(host_, view);
+    }
     LiveNode& node = *old;
+    Place inside = at;
+    animateChange(node, view, fresh, inside);
     // The new description brings new callbacks; the state stays.
     node.view = view;
-    node.identity = view.id().empty() ? outerId : view.id();
-    reconcileChildren(node);
-    reconcileSlots(node);
+    node.identity = view.id().empty() ? at.outerId : view.id();
+    reconcileChildren(node, inside);
+    reconcileSlots(node, inside);
     if (fresh) node.native = NativeWidget::create(node);
     if (node.native) node.native->rendered(reports_);
     return old;
 }
 
-void Reconciler::reconcileChildren(LiveNode& node) {
+void Reconciler::animateChange(LiveNode& node, const View& view, bool fresh, Place& place) {
+    NodeAnimationState& state = node.animation;
+    if (node.kind == ViewKind::Animation) {
+        const auto& wrapper = view.data().as<AnimationWrapper>();
+        if (!fresh && state.key != wrapper.value) place.animation = wrapper.animation;
+        state.key = wrapper.value;
+    }
+    state.pending = place.animation;
+    const bool entering = fresh && place.entering;
+    if (entering && place.animation && node.kind == ViewKind::Transition) {
+        TransitionRun run{view.data().as<TransitionWrapper>().transition, AnimatedValue<double>(0)};
+        run.progress.animate(1, *place.animation, clock_);
+        state.entrance = std::move(run);
+    }
+    if (!fresh && place.animation && node.kind == ViewKind::ContentTransition) {
+        crossfade(node, view, *place.animation);
+    }
+    // What is inserted with fresh content enters with it, not on its own; the
+    // wrappers around an inserted view are part of it.
+    place.entering = !fresh || (entering && isWrapper(node.kind));
+}
+
+void Reconciler::leave(const LiveNode& gone, const Place& place) {
+    if (!place.animation || !place.parent || !gone.placed) return;
+    const LiveNode* wrapper = &gone;
+    while (wrapper->kind != ViewKind::Transition) {
+        if (!isWrapper(wrapper->kind) || wrapper->children.empty()) return;
+        wrapper = wrapper->children.front().get();
+    }
+    Ghost ghost(place.parent, isWrapper(place.parent->kind) ? kAfterAll : place.index,
+                ghostOf(*gone.placed), Ghost::Way::Removal);
+    ghost.transition = wrapper->view.data().as<TransitionWrapper>().transition;
+    ghost.progress = AnimatedValue<double>(1);
+    ghost.progress.animate(0, *place.animation, clock_);
+    ghosts_.push_back(std::move(ghost));
+}
+
+void Reconciler::crossfade(LiveNode& node, const View& view, const Animation& animation) {
+    const ContentTransition transition = view.data().as<ContentTransitionWrapper>().transition;
+    if (transition == ContentTransition::Identity || node.children.empty()) return;
+    const LiveNode& content = *node.children.front();
+    if (!content.placed || node.view.data().content().dump() == view.data().content().dump()) {
+        return;
+    }
+    Ghost ghost(&node, kAfterAll, ghostOf(*content.placed), Ghost::Way::OutgoingContent);
+    ghost.contentTransition = transition;
+    ghost.progress.animate(1, animation, clock_);
+    ghosts_.push_back(std::move(ghost));
+    CrossfadeRun run{transition, AnimatedValue<double>(0)};
+    run.progress.animate(1, animation, clock_);
+    node.animation.crossfade = std::move(run);
+}
+
+void Reconciler::reconcileChildren(LiveNode& node, Place place) {
     const auto& views = node.view.data().children;
     // A wrapper's content is known by the id the wrapper carries.
-    const std::string outerId = isWrapper(node.kind) ? node.identity : std::string();
-    std::map<SiblingKey, std::unique_ptr<LiveNode>> previous;
+    place.outerId = isWrapper(node.kind) ? node.identity : std::string();
+    place.parent = &node;
+    std::map<SiblingKey, std::pair<std::size_t, std::unique_ptr<LiveNode>>> previous;
     const auto oldKeys = siblingKeys(
         node.children.size(), [&](std::size_t i) -> const View& { return node.children[i]->view; });
     for (std::size_t i = 0; i < node.children.size(); ++i) {
-        previous.emplace(oldKeys[i], std::move(node.children[i]));
+        previous.emplace(oldKeys[i], std::make_pair(i, std::move(node.children[i])));
     }
     node.children.clear();
     node.children.reserve(views.size());
@@ -82,13 +151,19 @@ void Reconciler::reconcileChildren(LiveNode& node) {
     for (std::size_t i = 0; i < views.size(); ++i) {
         std::unique_ptr<LiveNode> match;
         if (auto found = previous.find(newKeys[i]); found != previous.end()) {
-            match = std::move(found->second);
+            match = std::move(found->second.second);
         }
-        node.children.push_back(reconcile(std::move(match), views[i], outerId));
+        place.index = i;
+        node.children.push_back(reconcile(std::move(match), views[i], place));
+    }
+    for (const auto& [key, left] : previous) {
+        if (!left.second) continue;
+        place.index = left.first;
+        leave(*left.second, place);
     }
 }
 
-void Reconciler::reconcileSlots(LiveNode& node) {
+void Reconciler::reconcileSlots(LiveNode& node, const Place& place) {
     const auto& slotViews = node.view.data().slotViews;
     std::vector<Slot> oldSlots;
     oldSlots.reserve(node.slotNodes.size());
@@ -106,7 +181,10 @@ void Reconciler::reconcileSlots(LiveNode& node) {
         if (auto found = previous.find(newKeys[i]); found != previous.end()) {
             match = std::move(found->second);
         }
-        auto slot = reconcile(std::move(match), slotViews[i].view, {});
+        Place slotPlace = place;
+        slotPlace.parent = &node;
+        slotPlace.outerId.clear();
+        auto slot = reconcile(std::move(match), slotViews[i].view, slotPlace);
         slot->slot = slotViews[i].name;
         node.slotNodes.push_back(std::move(slot));
     }

@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "platform/views/Host/PresentedValues.h"
 #include "platform/views/Values/Sanitize.h"
 #include "platform/views/Views.h"
 
@@ -124,19 +125,20 @@ View pageOf(LiveNode& link) {
 
 }  // namespace
 
-View foldLocalState(LiveNode& node, LiveIndex& index) {
+View foldLocalState(LiveNode& node, LiveIndex& index, AnimationClock& clock) {
     const ViewData& data = node.view.data();
     Edit edit(node.view);
     for (std::size_t i = 0; i < node.children.size(); ++i) {
-        const View shown = foldLocalState(*node.children[i], index);
+        const View shown = foldLocalState(*node.children[i], index, clock);
         if (shown.shared() != data.children[i].shared()) edit.data().children[i] = shown;
     }
     for (std::size_t i = 0; i < node.slotNodes.size(); ++i) {
-        const View shown = foldLocalState(*node.slotNodes[i], index);
+        const View shown = foldLocalState(*node.slotNodes[i], index, clock);
         if (shown.shared() != data.slotViews[i].view.shared()) {
             edit.data().slotViews[i].view = shown;
         }
     }
+    if (auto payload = presentedPayload(node, clock)) edit.data().payload = std::move(*payload);
     foldControl(node, edit);
     if (node.kind == ViewKind::NavigationStack && !node.children.empty()) {
         if (LiveNode* link = shownLink(*node.children.front())) {

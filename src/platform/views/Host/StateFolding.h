@@ -1,11 +1,13 @@
 #pragma once
 
 // The description as the host shows it: local values folded into the
-// controls, hosted fields left to their widgets, and a pushed page in place
-// of its navigation stack's root. Unchanged subtrees stay shared.
+// controls, hosted fields left to their widgets, a pushed page in place of
+// its navigation stack's root, and animated values as `clock` shows them now.
+// Unchanged subtrees stay shared.
 
 #include <unordered_map>
 
+#include "platform/views/Animation/AnimationClock.h"
 #include "platform/views/Host/LiveNode.h"
 
 namespace zuv::platform::views {
@@ -15,6 +17,6 @@ using LiveIndex = std::unordered_map<const ViewData*, LiveNode*>;
 
 // Sets `effective` on every node below `root` and returns the root's; each
 // shown view is one object, so `index` names exactly one node per view.
-View foldLocalState(LiveNode& root, LiveIndex& index);
+View foldLocalState(LiveNode& root, LiveIndex& index, AnimationClock& clock);
 
 }  // namespace zuv::platform::views

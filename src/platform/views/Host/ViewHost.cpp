@@ -2,9 +2,9 @@
 
 #include <QPainter>
 
-#include "platform/views/Host/HitTest.h"
 #include "platform/views/Host/HostPainter.h"
 #include "platform/views/Host/NativeWidget.h"
+#include "platform/views/Host/PresentedValues.h"
 #include "platform/views/Host/Reconciler.h"
 #include "platform/views/Host/Scrolling.h"
 #include "platform/views/Layout/LayoutEngine.h"
@@ -21,17 +21,23 @@ void forEachNode(LiveNode& node, const Visit& visit) {
 
 }  // namespace
 
-ViewHost::ViewHost(QWidget* parent) : QWidget(parent) {
+ViewHost::ViewHost(QWidget* parent)
+    : QWidget(parent), clock_(std::make_shared<ElapsedAnimationClock>()) {
     setMouseTracking(true);
     setAcceptDrops(true);
+    frameTimer_.setInterval(16);
+    connect(&frameTimer_, &QTimer::timeout, this, &ViewHost::showAnimationFrame);
 }
 
 ViewHost::~ViewHost() = default;
 
 void ViewHost::render(const View& view) {
-    Reconciler reconciler(*this);
+    Reconciler reconciler(*this, *clock_);
     root_ = reconciler.reconcile(std::move(root_), view);
+    takeGhosts(reconciler.takeGhosts());
     refresh();
+    // The render's animation applies to the changes it made, not to later ones.
+    forEachNode(*root_, [](LiveNode& node) { node.animation.pending.reset(); });
     for (const auto& send : reconciler.takeReports()) report(send);
 }
 
@@ -42,28 +48,37 @@ void ViewHost::setEnvironment(const Environment& environment) {
 
 void ViewHost::refresh() {
     index_.clear();
+    presentations_.clear();
+    shownGhosts_.clear();
+    const double now = clock_->now();
+    std::erase_if(ghosts_, [now](const Ghost& ghost) { return ghost.isDone(now); });
     std::vector<LiveNode*> natives;
     if (root_) {
         forEachNode(*root_, [&natives](LiveNode& node) {
+            if (node.animation.pending) captureShownValues(node);
             node.placed = nullptr;
             if (node.native) natives.push_back(&node);
         });
     }
-    const View shown = root_ ? foldLocalState(*root_, index_) : View();
+    const View shown = root_ ? foldLocalState(*root_, index_, *clock_) : View();
     placed_ = LayoutEngine(environment_).layout(shown, QSizeF(size()));
+    if (!ghosts_.empty()) insertGhosts(placed_);
     bind(placed_, {0, 0}, QRectF(rect()));
     for (LiveNode* node : natives) {
         if (!node->placed) node->native->place(nullptr, {}, {});
     }
+    finishPresenting();
     update();
 }
 
 void ViewHost::bind(PlacedView& placed, QPointF shift, QRectF visible) {
+    if (!ghosts_.empty() && presentGhost(placed)) return;
     LiveNode* node = liveOf(placed);
     if (node) {
         node->placed = &placed;
+        present(*node, placed);
         if (isScroller(placed.kind())) {
-            node->scrollOffset = clampedScrollOffset(placed, node->scrollOffset);
+            node->scrollOffset = clampedContentOffset(placed, node->scrollOffset);
             placed.contentOffset = node->scrollOffset;
         }
         if (node->native) node->native->place(&placed, placed.frame.translated(shift), visible);
@@ -92,13 +107,8 @@ LiveNode* ViewHost::liveOf(const PlacedView& placed) const {
     return found == index_.end() ? nullptr : found->second;
 }
 
-LiveNode* ViewHost::innermost(QPointF at, ViewKind kind) const {
-    const auto path = hitPath(placed_, at);
-    for (auto hit = path.rbegin(); hit != path.rend(); ++hit) {
-        if (hit->view->kind() != kind) continue;
-        if (LiveNode* node = liveOf(*hit->view)) return node;
-    }
-    return nullptr;
+HitPath ViewHost::hitAt(QPointF at) const {
+    return HitPath::at(placed_, at, ghosts_.empty() ? &presentations_ : &hitPresentations_);
 }
 
 void ViewHost::report(const std::function<void()>& send) {
@@ -107,9 +117,10 @@ void ViewHost::report(const std::function<void()>& send) {
     --reporting_;
 }
 
-void ViewHost::nodeGone(const LiveNode& node) {
+void ViewHost::nodeGone(LiveNode& node) {
     if (drag_.slider == &node) drag_ = {};
-    std::erase(hovered_, &node);
+    hover_.forget(&node);
+    std::erase_if(ghosts_, [&node](const Ghost& ghost) { return ghost.parent == &node; });
 }
 
 void ViewHost::retire(QWidget* widget) {
@@ -123,7 +134,7 @@ void ViewHost::retire(QWidget* widget) {
 
 void ViewHost::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    HostPainter::paint(painter, placed_);
+    HostPainter::paint(painter, placed_, presentations_.empty() ? nullptr : &presentations_);
 }
 
 void ViewHost::resizeEvent(QResizeEvent*) {

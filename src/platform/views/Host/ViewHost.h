@@ -4,21 +4,29 @@
 // reconciles a live tree with the new description, folds the local state of
 // its controls back in, lays it out and paints it. Text fields and editors
 // are real Qt widgets placed over the painting; the other controls are
-// painted and take their clicks here.
+// painted and take their clicks here. Changes a render animates run on the
+// host's animation clock, repainting about sixty times a second while it runs.
 
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/views/Animation/AnimationClock.h"
+#include "platform/views/Animation/Presentation.h"
 #include "platform/views/Environment.h"
 #include "platform/views/Host/ControlActions.h"
+#include "platform/views/Host/Ghost.h"
 #include "platform/views/Host/LiveNode.h"
 #include "platform/views/Host/StateFolding.h"
+#include "platform/views/Input/HitPath.h"
+#include "platform/views/Input/HoverTracker.h"
 
 class QMimeData;
+class QContextMenuEvent;
 
 namespace zuv::platform::views {
 
@@ -33,9 +41,13 @@ class ViewHost : public QWidget, private LiveHost {
     void render(const View& view);
     using QWidget::render;  // painting the widget into a device stays available
     void setEnvironment(const Environment& environment);
+    // Animations run on wall time unless given another clock (a manual one
+    // lets tests step them); set it before the first render.
+    void setAnimationClock(std::shared_ptr<AnimationClock> clock);
 
     // Test hooks. Nodes are found by the id of their view, the first in tree
-    // order; frames are the laid-out ones, in this widget's coordinates.
+    // order; frames are the shown ones (laid out, or where an animation has
+    // them now), in this widget's coordinates.
     const LiveNode* findNode(const std::string& id) const;
     std::optional<QRectF> frameOf(const std::string& id) const;
     const PlacedView& placedRoot() const { return placed_; }
@@ -49,6 +61,11 @@ class ViewHost : public QWidget, private LiveHost {
     void drop(QPointF at, const QMimeData& data);
     void hover(QPointF at);
     void leave();
+    // A secondary click, which opens the context menu under `at`.
+    void contextClick(QPointF at);
+    // Shows the animations as they stand on the clock now, as each repaint
+    // does; frames read afterwards are the shown ones.
+    void showAnimationFrame();
     QImage grabImage();
 
   protected:
@@ -58,6 +75,7 @@ class ViewHost : public QWidget, private LiveHost {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -69,23 +87,40 @@ class ViewHost : public QWidget, private LiveHost {
     QWidget& surface() override { return *this; }
     void report(const std::function<void()>& send) override;
     void localStateChanged() override { refresh(); }
-    void nodeGone(const LiveNode& node) override;
+    void nodeGone(LiveNode& node) override;
     void retire(QWidget* widget) override;
 
     // Folds, lays out, places the native widgets and schedules a paint.
     void refresh();
     void bind(PlacedView& placed, QPointF shift, QRectF visible);
     LiveNode* liveOf(const PlacedView& placed) const;
-    // The innermost view of `kind` under `at` that has a live node.
-    LiveNode* innermost(QPointF at, ViewKind kind) const;
+    HitPath hitAt(QPointF at) const;
+    LiveNode* dropTargetAt(QPointF at) const;
     void updateHover(std::optional<QPointF> at);
+    void handFocus(const HitPath& path);
+
+    // Animation (ViewHostAnimation.cpp).
+    void takeGhosts(std::vector<Ghost> ghosts);
+    // Paints the ghosts among the children of their parents' views.
+    void insertGhosts(PlacedView& placed);
+    bool presentGhost(const PlacedView& placed);
+    void present(LiveNode& node, PlacedView& placed);
+    void finishPresenting();
 
     Environment environment_;
     LiveIndex index_;
     PlacedView placed_;
     SliderDrag drag_;
-    std::vector<LiveNode*> hovered_;
+    HoverTracker<LiveNode*> hover_;
     int reporting_ = 0;
+
+    std::shared_ptr<AnimationClock> clock_;
+    QTimer frameTimer_;
+    std::vector<Ghost> ghosts_;
+    PresentationMap presentations_;
+    // While ghosts are painted: the presentations with the ghosts taking no hits.
+    PresentationMap hitPresentations_;
+    std::vector<const PlacedView*> shownGhosts_;
     // Last, so the live tree (and its widgets) goes first.
     std::unique_ptr<LiveNode> root_;
 };

@@ -1,42 +1,27 @@
-// The host's own input: clicks and drags on painted controls, hover regions,
-// the wheel, drops and tooltips.
+// The host's own input: clicks and drags on painted controls, focus for the
+// native widgets, hover regions, the wheel, drops, context menus and tooltips.
 
+#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QHelpEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QToolTip>
-#include <QUrl>
 #include <QWheelEvent>
-#include <algorithm>
 
-#include "platform/views/Host/HitTest.h"
-#include "platform/views/Host/Scrolling.h"
+#include "platform/views/Host/NativeWidget.h"
 #include "platform/views/Host/ViewHost.h"
+#include "platform/views/Input/ContextMenuBuilder.h"
+#include "platform/views/Input/DropItems.h"
 
 namespace zuv::platform::views {
-namespace {
-
-// Files as their paths, other links as absolute addresses, else the text.
-std::vector<std::string> dropItems(const QMimeData& data) {
-    std::vector<std::string> items;
-    for (const QUrl& url : data.urls()) {
-        items.push_back((url.isLocalFile() ? url.toLocalFile() : url.toString()).toStdString());
-    }
-    if (items.empty() && data.hasText() && !data.text().isEmpty()) {
-        items.push_back(data.text().toStdString());
-    }
-    return items;
-}
-
-}  // namespace
 
 void ViewHost::updateHover(std::optional<QPointF> at) {
     std::vector<LiveNode*> under;
     if (at) {
-        for (const Hit& hit : hitPath(placed_, *at)) {
-            if (hit.view->kind() != ViewKind::Hover) continue;
-            if (LiveNode* node = liveOf(*hit.view)) under.push_back(node);
+        const PresentationMap* shown = ghosts_.empty() ? &presentations_ : &hitPresentations_;
+        for (const PlacedView* region : hoverRegionsAt(placed_, *at, shown)) {
+            if (LiveNode* node = liveOf(*region)) under.push_back(node);
         }
     }
     struct Change {
@@ -45,15 +30,9 @@ void ViewHost::updateHover(std::optional<QPointF> at) {
         bool inside;
     };
     std::vector<Change> changes;
-    for (LiveNode* node : hovered_) {
-        if (std::find(under.begin(), under.end(), node) == under.end()) {
-            changes.push_back({node->alive, node, false});
-        }
+    for (const auto& change : hover_.update(under)) {
+        changes.push_back({change.region->alive, change.region, change.inside});
     }
-    for (LiveNode* node : under) {
-        if (!node->hovered) changes.push_back({node->alive, node, true});
-    }
-    hovered_ = under;
     // Entering and leaving each report on their own; a report may re-render.
     for (const Change& change : changes) {
         if (change.alive.expired()) continue;
@@ -64,13 +43,27 @@ void ViewHost::updateHover(std::optional<QPointF> at) {
     }
 }
 
+// A click on the painted part of a hosted field (its bezel) focuses it too.
+void ViewHost::handFocus(const HitPath& path) {
+    for (auto view = path.views().rbegin(); view != path.views().rend(); ++view) {
+        const LiveNode* node = liveOf(**view);
+        if (node && node->native) {
+            node->native->widget().setFocus(Qt::MouseFocusReason);
+            return;
+        }
+    }
+}
+
+LiveNode* ViewHost::dropTargetAt(QPointF at) const {
+    const PlacedView* target = hitAt(at).dropTarget();
+    return target ? liveOf(*target) : nullptr;
+}
+
 bool ViewHost::event(QEvent* event) {
     if (event->type() != QEvent::ToolTip) return QWidget::event(event);
     const auto* help = static_cast<QHelpEvent*>(event);
-    if (const LiveNode* node = innermost(help->pos(), ViewKind::Tooltip)) {
-        QToolTip::showText(help->globalPos(),
-                           QString::fromStdString(node->view.data().as<TooltipWrapper>().text),
-                           this);
+    if (const auto text = hitAt(help->pos()).tooltip()) {
+        QToolTip::showText(help->globalPos(), QString::fromStdString(*text), this);
     } else {
         QToolTip::hideText();
         event->ignore();
@@ -81,7 +74,9 @@ bool ViewHost::event(QEvent* event) {
 void ViewHost::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
     const QPointF at = event->position();
-    drag_ = pressControl(hitPath(placed_, at), index_, at);
+    const HitPath path = hitAt(at);
+    handFocus(path);
+    drag_ = pressControl(path, index_, at);
 }
 
 void ViewHost::mouseMoveEvent(QMouseEvent* event) {
@@ -98,30 +93,53 @@ void ViewHost::leaveEvent(QEvent*) {
     updateHover(std::nullopt);
 }
 
+void ViewHost::contextMenuEvent(QContextMenuEvent* event) {
+    const PlacedView* owner = hitAt(event->pos()).contextMenuOwner();
+    LiveNode* node = owner ? liveOf(*owner) : nullptr;
+    if (!node) return event->ignore();
+    // Chosen after the owner is gone, an item does nothing.
+    std::weak_ptr<const bool> alive = node->alive;
+    auto menu = buildContextMenu(contextMenuItems(owner->data()), *owner->environment, this,
+                                 [this, alive](const std::function<void()>& action) {
+                                     if (!alive.expired()) report(action);
+                                 });
+    QMenu* shown = menu.release();
+    shown->setAttribute(Qt::WA_DeleteOnClose);
+    shown->popup(event->globalPos());
+    event->accept();
+}
+
 void ViewHost::wheelEvent(QWheelEvent* event) {
     // Without pixel deltas, one notch of 15° scrolls 20 points.
     const QPointF delta = event->pixelDelta().isNull() ? QPointF(event->angleDelta()) / 120 * 20
                                                        : QPointF(event->pixelDelta());
-    const auto path = hitPath(placed_, event->position());
-    for (auto hit = path.rbegin(); hit != path.rend(); ++hit) {
-        LiveNode* node = isScroller(hit->view->kind()) ? liveOf(*hit->view) : nullptr;
+    const HitPath path = hitAt(event->position());
+    bool moved = false;
+    for (const Axis axis : {Axis::Horizontal, Axis::Vertical}) {
+        const double along = axis == Axis::Horizontal ? delta.x() : delta.y();
+        const PlacedView* scroller = along != 0 ? path.scrollTarget(axis) : nullptr;
+        LiveNode* node = scroller ? liveOf(*scroller) : nullptr;
         if (!node) continue;
-        const QPointF moved = clampedScrollOffset(*hit->view, node->scrollOffset - delta);
-        if (moved == node->scrollOffset) continue;
-        node->scrollOffset = moved;
-        refresh();
-        event->accept();
-        return;
+        QPointF wanted = node->scrollOffset;
+        (axis == Axis::Horizontal ? wanted.rx() : wanted.ry()) -= along;
+        const QPointF clamped = clampedContentOffset(*scroller, wanted);
+        if (clamped == node->scrollOffset) continue;
+        node->scrollOffset = clamped;
+        moved = true;
     }
-    event->ignore();
+    if (!moved) return event->ignore();
+    refresh();
+    event->accept();
 }
 
 void ViewHost::dragEnterEvent(QDragEnterEvent* event) {
-    if (innermost(event->position(), ViewKind::Drop)) event->acceptProposedAction();
+    if (offersDropItems(*event->mimeData()) && dropTargetAt(event->position())) {
+        event->acceptProposedAction();
+    }
 }
 
 void ViewHost::dragMoveEvent(QDragMoveEvent* event) {
-    if (innermost(event->position(), ViewKind::Drop)) {
+    if (offersDropItems(*event->mimeData()) && dropTargetAt(event->position())) {
         event->acceptProposedAction();
     } else {
         event->ignore();
@@ -129,7 +147,7 @@ void ViewHost::dragMoveEvent(QDragMoveEvent* event) {
 }
 
 void ViewHost::dropEvent(QDropEvent* event) {
-    LiveNode* node = innermost(event->position(), ViewKind::Drop);
+    LiveNode* node = dropTargetAt(event->position());
     if (!node) return event->ignore();
     event->acceptProposedAction();
     const auto items = dropItems(*event->mimeData());

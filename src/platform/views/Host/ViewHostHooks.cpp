@@ -1,6 +1,7 @@
 // Test hooks: finding live nodes and driving the host with synthetic input.
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -119,6 +120,11 @@ void ViewHost::hover(QPointF at) {
     QMouseEvent move(QEvent::MouseMove, at, mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
     QApplication::sendEvent(this, &move);
+}
+
+void ViewHost::contextClick(QPointF at) {
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at.toPoint(), mapToGlobal(at.toPoint()));
+    QApplication::sendEvent(this, &event);
 }
 
 void ViewHost::leave() {

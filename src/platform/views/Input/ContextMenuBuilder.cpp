@@ -58,7 +58,7 @@ QPixmap drawn(const View& view, QSizeF size, const Environment& environment) {
     return pixmap;
 }
 
-void addButton(QMenu& menu, const Item& item) {
+void addButton(QMenu& menu, const Item& item, const MenuActionRunner& runner) {
     const View* label = item.core->data().slot(SlotName::Label);
     const View* text = label ? firstOf(*label, ViewKind::Text) : nullptr;
     QAction* action = menu.addAction(text ? plainText(*text) : QString());
@@ -67,8 +67,13 @@ void addButton(QMenu& menu, const Item& item) {
     }
     action->setEnabled(!item.environment.disabled);
     const auto run = item.core->data().as<ButtonContent>().action;
-    QObject::connect(action, &QAction::triggered, action, [run] {
-        if (run) run();
+    QObject::connect(action, &QAction::triggered, action, [run, runner] {
+        if (!run) return;
+        if (runner) {
+            runner(run);
+        } else {
+            run();
+        }
     });
 }
 
@@ -94,7 +99,8 @@ std::vector<View> contextMenuItems(const ViewData& wrapper) {
 }
 
 std::unique_ptr<QMenu> buildContextMenu(const std::vector<View>& items,
-                                        const Environment& environment, QWidget* parent) {
+                                        const Environment& environment, QWidget* parent,
+                                        MenuActionRunner runner) {
     auto menu = std::make_unique<QMenu>(parent);
     for (const View& view : items) {
         const Item item = peel(view, environment);
@@ -103,7 +109,7 @@ std::unique_ptr<QMenu> buildContextMenu(const std::vector<View>& items,
                 menu->addSeparator();
                 break;
             case ViewKind::Button:
-                addButton(*menu, item);
+                addButton(*menu, item, runner);
                 break;
             case ViewKind::Text:
                 menu->addAction(plainText(*item.core))->setEnabled(false);

@@ -116,6 +116,7 @@ bool solidAt(const PlacedView& node, QPointF p) {
 
 struct Hit {
     std::vector<const PlacedView*> deepestFirst;
+    std::vector<QPointF> pointsDeepestFirst;
     bool solid = false;
 };
 
@@ -148,6 +149,7 @@ std::optional<Hit> hitIn(const PlacedView& node, QPointF point,
     }
     best->solid = best->solid || (inFrame && solidAt(node, *p));
     best->deepestFirst.push_back(&node);
+    best->pointsDeepestFirst.push_back(*p);
     return best;
 }
 
@@ -167,6 +169,7 @@ HitPath HitPath::at(const PlacedView& root, QPointF point, const PresentationMap
     HitPath path;
     if (auto hit = hitIn(root, point, presentations)) {
         path.views_.assign(hit->deepestFirst.rbegin(), hit->deepestFirst.rend());
+        path.points_.assign(hit->pointsDeepestFirst.rbegin(), hit->pointsDeepestFirst.rend());
     }
     return path;
 }

@@ -26,6 +26,9 @@ class HitPath {
 
     // Root first.
     const std::vector<const PlacedView*>& views() const { return views_; }
+    // The point as each view on the path sees it, in the coordinates its
+    // frame is given in (what lies above it undone).
+    const std::vector<QPointF>& points() const { return points_; }
     bool empty() const { return views_.empty(); }
     const PlacedView* deepest() const { return empty() ? nullptr : views_.back(); }
     const PlacedView* deepestOf(ViewKind kind) const;
@@ -41,6 +44,7 @@ class HitPath {
 
   private:
     std::vector<const PlacedView*> views_;
+    std::vector<QPointF> points_;
 };
 
 // Every hover region whose frame holds the point, root first. Each region

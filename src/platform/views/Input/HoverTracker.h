@@ -45,6 +45,9 @@ class HoverTracker {
 
     bool isInside(const Key& region) const { return contains(inside_, region); }
 
+    // The region is gone: it reports nothing more, not even leaving.
+    void forget(const Key& region) { std::erase(inside_, region); }
+
   private:
     static bool contains(const std::vector<Key>& keys, const Key& key) {
         return std::find(keys.begin(), keys.end(), key) != keys.end();
