@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/views/Host/NativeWidget.h"
@@ -11,13 +12,20 @@ namespace {
 
 // Where a view sits among its siblings: its id and how many siblings before
 // it share that id, or, without an id, its position.
-using SiblingKey = std::pair<std::string, int>;
+// Viewed in the descriptions; `OwnedSiblingKey` outlives the old ones, which
+// go as their nodes take the new descriptions.
+using SiblingKey = std::pair<std::string_view, int>;
+using OwnedSiblingKey = std::pair<std::string, int>;
+
+OwnedSiblingKey owned(const SiblingKey& key) {
+    return {std::string(key.first), key.second};
+}
 
 template <class ViewOf>
 std::vector<SiblingKey> siblingKeys(std::size_t count, ViewOf viewOf) {
     std::vector<SiblingKey> keys;
     keys.reserve(count);
-    std::map<std::string, int> seen;
+    std::map<std::string_view, int> seen;
     for (std::size_t i = 0; i < count; ++i) {
         const std::string& id = viewOf(i).id();
         keys.emplace_back(id, id.empty() ? static_cast<int>(i) : seen[id]++);
@@ -138,19 +146,27 @@ void Reconciler::reconcileChildren(LiveNode& node, Place place) {
     // A wrapper's content is known by the id the wrapper carries.
     place.outerId = isWrapper(node.kind) ? node.identity : std::string();
     place.parent = &node;
-    std::map<SiblingKey, std::pair<std::size_t, std::unique_ptr<LiveNode>>> previous;
     const auto oldKeys = siblingKeys(
         node.children.size(), [&](std::size_t i) -> const View& { return node.children[i]->view; });
+    const auto newKeys =
+        siblingKeys(views.size(), [&](std::size_t i) -> const View& { return views[i]; });
+    if (oldKeys == newKeys) {
+        // Every child kept its place: match by position.
+        for (std::size_t i = 0; i < views.size(); ++i) {
+            place.index = i;
+            node.children[i] = reconcile(std::move(node.children[i]), views[i], place);
+        }
+        return;
+    }
+    std::map<OwnedSiblingKey, std::pair<std::size_t, std::unique_ptr<LiveNode>>> previous;
     for (std::size_t i = 0; i < node.children.size(); ++i) {
-        previous.emplace(oldKeys[i], std::make_pair(i, std::move(node.children[i])));
+        previous.emplace(owned(oldKeys[i]), std::make_pair(i, std::move(node.children[i])));
     }
     node.children.clear();
     node.children.reserve(views.size());
-    const auto newKeys =
-        siblingKeys(views.size(), [&](std::size_t i) -> const View& { return views[i]; });
     for (std::size_t i = 0; i < views.size(); ++i) {
         std::unique_ptr<LiveNode> match;
-        if (auto found = previous.find(newKeys[i]); found != previous.end()) {
+        if (auto found = previous.find(owned(newKeys[i])); found != previous.end()) {
             match = std::move(found->second.second);
         }
         place.index = i;

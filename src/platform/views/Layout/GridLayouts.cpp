@@ -86,7 +86,7 @@ GridPlan planGrid(LayoutPass& pass, const ViewData& view, ProposedSize proposal,
         double height = 0;
         if (g.cells[r].empty() && g.rows[r]->kind() != ViewKind::GridRow) {
             const QSizeF span = pass.measure(
-                *g.rows[r], {n > 0 ? std::optional(totalWidth) : proposal.width, std::nullopt},
+                *g.rows[r], {n > 0 ? OfferedLength(totalWidth) : proposal.width, std::nullopt},
                 scope);
             height = span.height();
             totalWidth = std::max(totalWidth, span.width());

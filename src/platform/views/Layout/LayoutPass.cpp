@@ -1,85 +1,76 @@
 #include "platform/views/Layout/LayoutPass.h"
 
-#include <bit>
 #include <cmath>
-#include <cstdint>
-#include <functional>
 
 #include "platform/views/Layout/LayoutEngine.h"
 
 namespace zuv::platform::views {
 namespace {
 
-// Unspecified proposals hash and compare as NaN never could: use a sentinel.
+// Unspecified lengths compare as NaN never could: use a sentinel.
 constexpr double kUnspecified = -1;
 
-double lengthKey(const std::optional<double>& length) {
-    return length ? *length : kUnspecified;
+double lengthKey(OfferedLength length) {
+    return length.value_or(kUnspecified);
 }
 
 }  // namespace
 
-std::size_t LayoutPass::KeyHash::operator()(const Key& key) const {
-    // Multiply-xorshift over the raw bits: cheap, and spreads the pointers' low zero bits.
-    std::uint64_t h = 0;
-    auto mix = [&h](std::uint64_t v) {
-        h = (h ^ v) * 0x9e3779b97f4a7c15ULL;
-        h ^= h >> 29;
-    };
-    mix(reinterpret_cast<std::uintptr_t>(key.view));
-    mix(reinterpret_cast<std::uintptr_t>(key.environment));
-    mix(static_cast<std::uint64_t>(key.axis + 1));
-    mix(std::bit_cast<std::uint64_t>(key.width));
-    mix(std::bit_cast<std::uint64_t>(key.height));
-    return static_cast<std::size_t>(h);
-}
-
 LayoutPass::LayoutPass(const Environment& root) : root_(std::make_shared<const Environment>(root)) {
     owners_[root_.get()] = root_;
-    sizes_.reserve(1024);
 }
 
-LayoutPass::Key LayoutPass::keyOf(const ViewData& view, ProposedSize proposal,
-                                  const LayoutScope& scope) const {
-    return {&view, scope.environment, scope.stackAxis ? static_cast<int>(*scope.stackAxis) : -1,
-            lengthKey(proposal.width), lengthKey(proposal.height)};
+MeasureKey LayoutPass::keyOf(ProposedSize proposal, const LayoutScope& scope) {
+    return {scope.environment, lengthKey(proposal.width), lengthKey(proposal.height),
+            scope.stackAxis ? static_cast<int>(*scope.stackAxis) : -1};
 }
 
 std::shared_ptr<const PreparedText> LayoutPass::text(const ViewData& view, ProposedSize proposal,
                                                      const LayoutScope& scope) {
-    auto& found = texts_[keyOf(view, proposal, scope)];
-    if (found) return found;
+    const MeasureKey key = keyOf(proposal, scope);
+    if (const MeasureAnswer* kept = cache_.find(view, key); kept && kept->text) return kept->text;
     const auto& content = view.as<TextContent>();
-    auto& ideal = texts_[keyOf(view, {}, scope)];
-    if (!ideal) ideal = PreparedText::make(content, *scope.environment, std::nullopt, std::nullopt);
+    MeasureAnswer& unwrapped = cache_.answer(view, keyOf({}, scope));
+    if (!unwrapped.text) {
+        unwrapped.text =
+            PreparedText::make(content, *scope.environment, std::nullopt, std::nullopt);
+    }
+    const std::shared_ptr<const PreparedText> ideal = unwrapped.text;
     auto fits = [](std::optional<double> offered, double length) {
         return !offered || *offered >= length;
     };
     // The first line always shows, so a one-line text that fits across fits any height.
     const bool tallEnough =
         ideal->lineCount() <= 1 || fits(proposal.height, ideal->size().height());
-    if (fits(proposal.width, ideal->size().width()) && tallEnough) {
-        found = ideal;
-    } else {
-        found = PreparedText::make(content, *scope.environment, proposal.width, proposal.height);
-    }
-    return found;
+    auto laidOut =
+        fits(proposal.width, ideal->size().width()) && tallEnough
+            ? ideal
+            : PreparedText::make(content, *scope.environment, proposal.width, proposal.height);
+    return cache_.answer(view, key).text = std::move(laidOut);
 }
 
 QSizeF LayoutPass::measure(const View& view, ProposedSize proposal, const LayoutScope& scope) {
     proposal = proposal.sanitized();
-    const Key key = keyOf(view.data(), proposal, scope);
-    if (const auto found = sizes_.find(key); found != sizes_.end()) return found->second;
-    QSizeF size = layoutOf(view.kind()).measure(*this, view.data(), proposal, scope);
+    const KindLayout& layout = layoutOf(view.kind());
     // Answers are lengths ≥ 0; NaN from hostile arithmetic becomes 0.
-    size = QSizeF(std::isnan(size.width()) ? 0 : std::max(0.0, size.width()),
-                  std::isnan(size.height()) ? 0 : std::max(0.0, size.height()));
-    sizes_.emplace(key, size);
+    auto answer = [&] {
+        const QSizeF size = layout.measure(*this, view.data(), proposal, scope);
+        return QSizeF(std::isnan(size.width()) ? 0 : std::max(0.0, size.width()),
+                      std::isnan(size.height()) ? 0 : std::max(0.0, size.height()));
+    };
+    if (layout.sizing == Sizing::Recomputed) return answer();
+    const MeasureKey key = keyOf(proposal, scope);
+    if (const MeasureAnswer* kept = cache_.find(view.data(), key); kept && kept->measured()) {
+        return kept->size;
+    }
+    const QSizeF size = answer();
+    cache_.answer(view.data(), key).size = size;
     return size;
 }
 
 void LayoutPass::placeInto(PlacedView& placed, ProposedSize proposal, const LayoutScope& scope) {
     placed.environment = shared(scope.environment);
+    placed.children.reserve(placed.data().children.size() + placed.data().slotViews.size());
     layoutOf(placed.kind()).place(*this, placed.data(), proposal, scope, placed);
 }
 
@@ -87,13 +78,13 @@ PlacedView& LayoutPass::place(const View& view, QPointF origin, ProposedSize pro
                               const LayoutScope& scope, PlacedView& parent,
                               std::optional<SlotName> slot) {
     proposal = proposal.sanitized();
-    PlacedView placed;
+    // Placing fills in the new child's own children, never its siblings.
+    PlacedView& placed = parent.children.emplace_back();
     placed.view = view;
     placed.slot = slot;
     placed.frame = QRectF(origin, measure(view, proposal, scope));
     placeInto(placed, proposal, scope);
-    parent.children.push_back(std::move(placed));
-    return parent.children.back();
+    return placed;
 }
 
 PlacedView LayoutPass::placeRoot(const View& view, ProposedSize proposal) {
@@ -127,8 +118,9 @@ LayoutScope LayoutPass::derivedScope(const ViewData& owner, const EnvironmentPat
     return {slot.get(), outer.stackAxis};
 }
 
-std::shared_ptr<const Environment> LayoutPass::shared(const Environment* environment) const {
-    return owners_.at(environment);
+const std::shared_ptr<const Environment>& LayoutPass::shared(const Environment* environment) {
+    if (!lastShared_ || lastShared_->get() != environment) lastShared_ = &owners_.at(environment);
+    return *lastShared_;
 }
 
 QPointF alignedOrigin(const QRectF& frame, QSizeF size, Alignment alignment) {

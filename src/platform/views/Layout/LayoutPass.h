@@ -6,11 +6,11 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <tuple>
 #include <unordered_map>
 
 #include "platform/views/Description.h"
 #include "platform/views/Environment.h"
+#include "platform/views/Layout/MeasureCache.h"
 #include "platform/views/Layout/PlacedView.h"
 #include "platform/views/Layout/PreparedText.h"
 #include "platform/views/Layout/Proposal.h"
@@ -25,10 +25,16 @@ struct LayoutScope {
 
 class LayoutPass;
 
+// Whether a pass keeps the sizes of a kind: containers do; leaves that read
+// their content and wrappers that ask their content answer again faster than
+// a lookup would.
+enum class Sizing { Cached, Recomputed };
+
 struct KindLayout {
     QSizeF (*measure)(LayoutPass&, const ViewData&, ProposedSize, const LayoutScope&);
     // Places the children of a view whose frame is already set in `out`.
     void (*place)(LayoutPass&, const ViewData&, ProposedSize, const LayoutScope&, PlacedView& out);
+    Sizing sizing = Sizing::Cached;
 };
 
 const KindLayout& layoutOf(ViewKind kind);
@@ -53,7 +59,7 @@ class LayoutPass {
     // environment with `patch` applied, one object per owner and environment.
     LayoutScope derivedScope(const ViewData& owner, const EnvironmentPatch& patch,
                              const LayoutScope& outer);
-    std::shared_ptr<const Environment> shared(const Environment* environment) const;
+    const std::shared_ptr<const Environment>& shared(const Environment* environment);
 
     // A text laid out for a proposal, reused within the pass; a proposal the
     // text fits unwrapped reuses its unwrapped layout.
@@ -61,28 +67,16 @@ class LayoutPass {
                                              const LayoutScope& scope);
 
   private:
-    struct Key {
-        const ViewData* view;
-        const Environment* environment;
-        int axis;
-        double width;
-        double height;
-        bool operator==(const Key&) const = default;
-    };
-    struct KeyHash {
-        std::size_t operator()(const Key& key) const;
-    };
-
     void placeInto(PlacedView& placed, ProposedSize proposal, const LayoutScope& scope);
+    static MeasureKey keyOf(ProposedSize proposal, const LayoutScope& scope);
 
     std::shared_ptr<const Environment> root_;
-    Key keyOf(const ViewData& view, ProposedSize proposal, const LayoutScope& scope) const;
-
-    std::unordered_map<Key, QSizeF, KeyHash> sizes_;
-    std::unordered_map<Key, std::shared_ptr<const PreparedText>, KeyHash> texts_;
+    MeasureCache cache_;
     std::map<std::pair<const Environment*, const ViewData*>, std::shared_ptr<const Environment>>
         environments_;
     std::unordered_map<const Environment*, std::shared_ptr<const Environment>> owners_;
+    // Neighbouring views mostly share one environment.
+    const std::shared_ptr<const Environment>* lastShared_ = nullptr;
 };
 
 // Helpers shared by the kind layouts.

@@ -103,12 +103,12 @@ void placeText(LayoutPass& pass, const ViewData& view, ProposedSize proposal,
 
 }  // namespace
 
-const KindLayout kEmpty{measureEmpty, placeNothing};
-const KindLayout kGreedy{measureGreedy, placeNothing};
-const KindLayout kNative{measureNative, placeNothing};
-const KindLayout kSpacer{measureSpacer, placeNothing};
-const KindLayout kDivider{measureDivider, placeNothing};
-const KindLayout kImage{measureImage, placeNothing};
-const KindLayout kText{measureText, placeText};
+const KindLayout kEmpty{measureEmpty, placeNothing, Sizing::Recomputed};
+const KindLayout kGreedy{measureGreedy, placeNothing, Sizing::Recomputed};
+const KindLayout kNative{measureNative, placeNothing, Sizing::Recomputed};
+const KindLayout kSpacer{measureSpacer, placeNothing, Sizing::Recomputed};
+const KindLayout kDivider{measureDivider, placeNothing, Sizing::Recomputed};
+const KindLayout kImage{measureImage, placeNothing, Sizing::Recomputed};
+const KindLayout kText{measureText, placeText, Sizing::Recomputed};
 
 }  // namespace zuv::platform::views::layouts

@@ -190,24 +190,61 @@ struct CacheKey {
     TextCase textCase;
     double width;
     double height;
-    bool operator==(const CacheKey&) const = default;
+};
+
+// The same, borrowed: a lookup copies nothing.
+struct CacheProbe {
+    const TextContent& content;
+    const Environment& env;
+    double width;
+    double height;
 };
 
 struct CacheKeyHash {
+    using is_transparent = void;
+
+    static std::size_t hash(const TextContent& content, const Font& font, double width,
+                            double height) {
+        std::size_t h = std::hash<double>()(width) ^ (std::hash<double>()(height) << 1);
+        for (const auto& run : content.runs) h = h * 31 + std::hash<std::string>()(run.text);
+        return h * 31 + std::hash<double>()(font.pointSize());
+    }
     std::size_t operator()(const CacheKey& key) const {
-        std::size_t h = std::hash<double>()(key.width) ^ (std::hash<double>()(key.height) << 1);
-        for (const auto& run : key.content.runs) h = h * 31 + std::hash<std::string>()(run.text);
-        return h * 31 + std::hash<double>()(key.font.pointSize());
+        return hash(key.content, key.font, key.width, key.height);
+    }
+    std::size_t operator()(const CacheProbe& probe) const {
+        return hash(probe.content, probe.env.font, probe.width, probe.height);
     }
 };
+
+struct CacheKeyEqual {
+    using is_transparent = void;
+
+    bool operator()(const CacheKey& a, const CacheKey& b) const {
+        return a.width == b.width && a.height == b.height && a.font == b.font &&
+               a.foreground == b.foreground && a.tint == b.tint && a.textCase == b.textCase &&
+               a.content == b.content;
+    }
+    bool operator()(const CacheProbe& probe, const CacheKey& key) const {
+        return probe.width == key.width && probe.height == key.height &&
+               probe.env.font == key.font && probe.env.foregroundColor() == key.foreground &&
+               probe.env.tint == key.tint && probe.env.textCase == key.textCase &&
+               probe.content == key.content;
+    }
+    bool operator()(const CacheKey& key, const CacheProbe& probe) const {
+        return (*this)(probe, key);
+    }
+};
+
+using TextCache =
+    std::unordered_map<CacheKey, std::shared_ptr<const PreparedText>, CacheKeyHash, CacheKeyEqual>;
 
 // Bounded: when full it starts over, which keeps the common case (the same
 // tree laid out again) fast without tracking use.
 constexpr std::size_t kCacheLimit = 4096;
 
-std::unordered_map<CacheKey, std::shared_ptr<const PreparedText>, CacheKeyHash>& cache() {
-    thread_local std::unordered_map<CacheKey, std::shared_ptr<const PreparedText>, CacheKeyHash>
-        entries;
+TextCache& cache() {
+    thread_local TextCache entries;
     return entries;
 }
 
@@ -223,13 +260,14 @@ std::shared_ptr<const PreparedText> PreparedText::make(const TextContent& conten
                                                        std::optional<double> height) {
     const double lineWidth = width && std::isfinite(*width) ? std::max(*width, 0.0) : kUnbounded;
     const double heightLimit = height && std::isfinite(*height) ? *height : INFINITY;
-    CacheKey key{content,   env.font,   env.foregroundColor(), env.tint, env.textCase,
-                 lineWidth, heightLimit};
     auto& entries = cache();
-    if (const auto found = entries.find(key); found != entries.end()) return found->second;
+    const CacheProbe probe{content, env, lineWidth, heightLimit};
+    if (const auto found = entries.find(probe); found != entries.end()) return found->second;
     auto made = build(content, env, lineWidth, heightLimit);
     if (entries.size() >= kCacheLimit) entries.clear();
-    entries.emplace(std::move(key), made);
+    entries.emplace(CacheKey{content, env.font, env.foregroundColor(), env.tint, env.textCase,
+                             lineWidth, heightLimit},
+                    made);
     return made;
 }
 

@@ -5,15 +5,42 @@
 
 #include <QSizeF>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "platform/views/Values/Geometry.h"
 
 namespace zuv::platform::views {
 
+// A length on offer, or none ("unspecified"). One double with NaN for none (a
+// proposal never offers NaN), so a proposal travels in two registers.
+class OfferedLength {
+  public:
+    constexpr OfferedLength() = default;
+    constexpr OfferedLength(std::nullopt_t) {}
+    constexpr OfferedLength(double length) : length_(length) {}
+    constexpr OfferedLength(std::optional<double> length) : length_(length.value_or(kNone)) {}
+
+    constexpr bool has_value() const { return length_ == length_; }  // false only for NaN
+    constexpr explicit operator bool() const { return has_value(); }
+    constexpr double operator*() const { return length_; }
+    constexpr double value_or(double fallback) const { return has_value() ? length_ : fallback; }
+    constexpr operator std::optional<double>() const {
+        return has_value() ? std::optional<double>(length_) : std::nullopt;
+    }
+
+    constexpr bool operator==(const OfferedLength& other) const {
+        return length_ == other.length_ || (!has_value() && !other.has_value());
+    }
+
+  private:
+    static constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+    double length_ = kNone;
+};
+
 struct ProposedSize {
-    std::optional<double> width;
-    std::optional<double> height;
+    OfferedLength width;
+    OfferedLength height;
 
     bool operator==(const ProposedSize&) const = default;
 
@@ -23,20 +50,16 @@ struct ProposedSize {
 
     // NaN counts as unspecified, negative lengths as zero.
     ProposedSize sanitized() const {
-        auto clean = [](std::optional<double> v) -> std::optional<double> {
-            if (!v || std::isnan(*v)) return std::nullopt;
+        auto clean = [](OfferedLength v) -> OfferedLength {
+            if (!v) return std::nullopt;
             return *v < 0 ? 0.0 : *v;
         };
         return {clean(width), clean(height)};
     }
 
-    std::optional<double> along(Axis axis) const {
-        return axis == Axis::Horizontal ? width : height;
-    }
-    std::optional<double> across(Axis axis) const {
-        return axis == Axis::Horizontal ? height : width;
-    }
-    static ProposedSize make(Axis axis, std::optional<double> along, std::optional<double> across) {
+    OfferedLength along(Axis axis) const { return axis == Axis::Horizontal ? width : height; }
+    OfferedLength across(Axis axis) const { return axis == Axis::Horizontal ? height : width; }
+    static ProposedSize make(Axis axis, OfferedLength along, OfferedLength across) {
         return axis == Axis::Horizontal ? ProposedSize{along, across} : ProposedSize{across, along};
     }
 };

@@ -3,70 +3,69 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
+#include <utility>
 
 #include "platform/views/Layout/KindLayouts.h"
 
 namespace zuv::platform::views::layouts {
 namespace {
 
+struct StackMember {
+    const View* view;
+    ProposedSize proposal;  // what it was offered
+    QSizeF size;
+};
+
 struct StackPlan {
-    std::vector<const View*> members;     // empty views take neither space nor spacing
-    std::vector<ProposedSize> proposals;  // what each member was offered
-    std::vector<QSizeF> sizes;
+    std::vector<StackMember> members;  // empty views take neither space nor spacing
     QSizeF total;
 };
 
 StackPlan planStack(LayoutPass& pass, const std::vector<View>& children, Axis axis, double spacing,
                     ProposedSize proposal, const LayoutScope& scope) {
     StackPlan plan;
+    plan.members.reserve(children.size());
     for (const auto& child : children) {
-        if (child.kind() != ViewKind::Empty) plan.members.push_back(&child);
+        if (child.kind() != ViewKind::Empty) plan.members.push_back({&child, {}, {}});
     }
     const auto count = plan.members.size();
-    plan.sizes.resize(count);
-    plan.proposals.resize(count);
     if (count == 0) return plan;
     const double spacingTotal = spacing * static_cast<double>(count - 1);
     const auto crossProposal = proposal.across(axis);
 
     if (const auto available = proposal.along(axis)) {
-        std::vector<double> flexibility(count);
+        // Least flexible first; among equals, in order.
+        std::vector<std::pair<double, std::size_t>> order(count);
         for (std::size_t i = 0; i < count; ++i) {
+            const View& view = *plan.members[i].view;
             const double least = along(
-                pass.measure(*plan.members[i], ProposedSize::make(axis, 0.0, crossProposal), scope),
-                axis);
-            const double most =
-                along(pass.measure(*plan.members[i],
-                                   ProposedSize::make(axis, INFINITY, crossProposal), scope),
-                      axis);
+                pass.measure(view, ProposedSize::make(axis, 0.0, crossProposal), scope), axis);
+            const double most = along(
+                pass.measure(view, ProposedSize::make(axis, INFINITY, crossProposal), scope), axis);
             const double flex = most - least;
-            flexibility[i] = std::isnan(flex) ? INFINITY : flex;
+            order[i] = {std::isnan(flex) ? INFINITY : flex, i};
         }
-        std::vector<std::size_t> order(count);
-        std::iota(order.begin(), order.end(), 0);
-        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-            return flexibility[a] < flexibility[b];
-        });
+        std::sort(order.begin(), order.end());
         double remaining = std::max(0.0, *available - spacingTotal);
         std::size_t left = count;
-        for (const auto index : order) {
+        for (const auto& [flexibility, index] : order) {
+            StackMember& member = plan.members[index];
             const double share = remaining / static_cast<double>(left--);
-            plan.proposals[index] = ProposedSize::make(axis, share, crossProposal);
-            plan.sizes[index] = pass.measure(*plan.members[index], plan.proposals[index], scope);
-            remaining = std::max(0.0, remaining - along(plan.sizes[index], axis));
+            member.proposal = ProposedSize::make(axis, share, crossProposal);
+            member.size = pass.measure(*member.view, member.proposal, scope);
+            remaining = std::max(0.0, remaining - along(member.size, axis));
         }
     } else {
-        for (std::size_t i = 0; i < count; ++i) {
-            plan.proposals[i] = ProposedSize::make(axis, std::nullopt, crossProposal);
-            plan.sizes[i] = pass.measure(*plan.members[i], plan.proposals[i], scope);
+        for (auto& member : plan.members) {
+            member.proposal = ProposedSize::make(axis, std::nullopt, crossProposal);
+            member.size = pass.measure(*member.view, member.proposal, scope);
         }
     }
     double length = spacingTotal;
     double thickness = 0;
-    for (const auto& size : plan.sizes) {
-        length += along(size, axis);
-        thickness = std::max(thickness, across(size, axis));
+    for (const auto& member : plan.members) {
+        length += along(member.size, axis);
+        thickness = std::max(thickness, across(member.size, axis));
     }
     plan.total = sizeAlong(axis, length, thickness);
     return plan;
@@ -156,13 +155,12 @@ void placeStack(LayoutPass& pass, const std::vector<View>& children, Axis axis, 
     const double thickness = across(out.frame.size(), axis);
     double cursor = axis == Axis::Horizontal ? out.frame.x() : out.frame.y();
     const double crossStart = axis == Axis::Horizontal ? out.frame.y() : out.frame.x();
-    for (std::size_t i = 0; i < plan.members.size(); ++i) {
-        const QSizeF size = plan.sizes[i];
-        const double cross = crossStart + (thickness - across(size, axis)) * crossFraction;
+    for (const auto& member : plan.members) {
+        const double cross = crossStart + (thickness - across(member.size, axis)) * crossFraction;
         const QPointF origin =
             axis == Axis::Horizontal ? QPointF(cursor, cross) : QPointF(cross, cursor);
-        pass.place(*plan.members[i], origin, plan.proposals[i], inner, out);
-        cursor += along(size, axis) + spacing;
+        pass.place(*member.view, origin, member.proposal, inner, out);
+        cursor += along(member.size, axis) + spacing;
     }
 }
 

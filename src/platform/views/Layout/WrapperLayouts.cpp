@@ -92,8 +92,8 @@ void placeFlexibleFrame(LayoutPass& pass, const ViewData& view, ProposedSize pro
 }
 
 ProposedSize fixedChildProposal(const FixedFrame& frame, ProposedSize proposal) {
-    return {frame.width ? frame.width : proposal.width,
-            frame.height ? frame.height : proposal.height};
+    return {frame.width ? OfferedLength(*frame.width) : proposal.width,
+            frame.height ? OfferedLength(*frame.height) : proposal.height};
 }
 
 QSizeF measureFixedFrame(LayoutPass& pass, const ViewData& view, ProposedSize proposal,
@@ -149,11 +149,11 @@ void placeContent(LayoutPass& pass, const ViewData& view, ProposedSize proposal,
 
 }  // namespace
 
-const KindLayout kPadding{measurePadding, placePadding};
-const KindLayout kFlexibleFrame{measureFlexibleFrame, placeFlexibleFrame};
-const KindLayout kFixedFrame{measureFixedFrame, placeFixedFrame};
-const KindLayout kLayer{measureLayer, placeLayer};
+const KindLayout kPadding{measurePadding, placePadding, Sizing::Recomputed};
+const KindLayout kFlexibleFrame{measureFlexibleFrame, placeFlexibleFrame, Sizing::Recomputed};
+const KindLayout kFixedFrame{measureFixedFrame, placeFixedFrame, Sizing::Recomputed};
+const KindLayout kLayer{measureLayer, placeLayer, Sizing::Recomputed};
 const KindLayout kEnvironment{measureEnvironment, placeEnvironment};
-const KindLayout kPassThrough{measureLayer, placeContent};
+const KindLayout kPassThrough{measureLayer, placeContent, Sizing::Recomputed};
 
 }  // namespace zuv::platform::views::layouts
