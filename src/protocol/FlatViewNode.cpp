@@ -1,9 +1,11 @@
 #include "protocol/FlatViewNode.h"
 
 #include <algorithm>
+#include <bit>
+#include <functional>
 #include <numeric>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "protocol/ViewNode.h"
 
@@ -16,9 +18,58 @@ std::size_t depthOf(std::string_view id) {
 }
 
 struct BuiltNode {
+    std::string_view id;  // views the flat node's id, which outlives the builder
     Shared<ViewNode> node;
     std::size_t size;    // nodes in its tree, each shared node counted where it appears
     std::size_t height;  // node levels in its tree, itself included
+};
+
+// Built nodes by id: open addressing over one flat array sized once, so
+// neither storing nor finding a node allocates or follows list links.
+class BuiltNodes {
+  public:
+    explicit BuiltNodes(std::size_t count) : slots_(std::bit_ceil(2 * count + 2)) {
+        entries_.reserve(count);
+    }
+
+    // A later node of the same id replaces the earlier one.
+    void insertOrAssign(BuiltNode built) {
+        const std::size_t hash = std::hash<std::string_view>{}(built.id);
+        Slot& slot = slots_[slotFor(built.id, hash)];
+        if (slot.entry != kEmpty) {
+            entries_[slot.entry] = std::move(built);
+            return;
+        }
+        slot = Slot{hash, entries_.size()};
+        entries_.push_back(std::move(built));
+    }
+
+    [[nodiscard]] const BuiltNode* find(std::string_view id) const {
+        const Slot& slot = slots_[slotFor(id, std::hash<std::string_view>{}(id))];
+        return slot.entry == kEmpty ? nullptr : &entries_[slot.entry];
+    }
+
+  private:
+    static constexpr std::size_t kEmpty = SIZE_MAX;
+
+    struct Slot {
+        std::size_t hash = 0;
+        std::size_t entry = kEmpty;
+    };
+
+    // The slot holding `id`, or the empty slot where it would go. At most
+    // half the slots are ever taken, so the probe always ends.
+    [[nodiscard]] std::size_t slotFor(std::string_view id, std::size_t hash) const {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+            const Slot& slot = slots_[i];
+            if (slot.entry == kEmpty) return i;
+            if (slot.hash == hash && entries_[slot.entry].id == id) return i;
+        }
+    }
+
+    std::vector<Slot> slots_;
+    std::vector<BuiltNode> entries_;
 };
 
 // One flat node at a time, in build order. The lists a node names are
@@ -26,7 +77,7 @@ struct BuiltNode {
 // shared, not copied.
 class FlatTreeBuilder {
   public:
-    explicit FlatTreeBuilder(std::size_t count) { built_.reserve(count); }
+    explicit FlatTreeBuilder(std::size_t count) : built_(count) {}
 
     // False when the node's tree passes a cap; nothing is stored then.
     bool add(FlatViewNode& flat) {
@@ -43,17 +94,12 @@ class FlatTreeBuilder {
                       std::move(flat.slot),
                       std::move(flat.animationContext)};
         if (size_ > kMaxFlatTreeNodes || height_ > kMaxFlatTreeDepth) return false;
-        // Later nodes of the same id replace earlier ones; the key views the
-        // flat node's id, which outlives the map.
-        built_.insert_or_assign(std::string_view(flat.id),
-                                BuiltNode{Shared<ViewNode>(std::move(node)), size_, height_});
+        built_.insertOrAssign(
+            BuiltNode{flat.id, Shared<ViewNode>(std::move(node)), size_, height_});
         return true;
     }
 
-    [[nodiscard]] const BuiltNode* find(std::string_view id) const {
-        const auto it = built_.find(id);
-        return it == built_.end() ? nullptr : &it->second;
-    }
+    [[nodiscard]] const BuiltNode* find(std::string_view id) const { return built_.find(id); }
 
   private:
     // Ids that name no built node are skipped; a list with none found is absent.
@@ -82,7 +128,7 @@ class FlatTreeBuilder {
         height_ = std::max(height_, found->height + 1);
     }
 
-    std::unordered_map<std::string_view, BuiltNode> built_;
+    BuiltNodes built_;
     std::size_t size_ = 0;
     std::size_t height_ = 0;
 };

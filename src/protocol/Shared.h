@@ -18,6 +18,7 @@ class Shared {
     Shared() = default;
     Shared(T&& value) : value_(std::make_shared<const T>(std::move(value))) {}  // NOLINT: implicit
     Shared(const T& value) : value_(std::make_shared<const T>(value)) {}        // NOLINT: implicit
+    explicit Shared(std::shared_ptr<const T> value) : value_(std::move(value)) {}
 
     [[nodiscard]] bool has_value() const { return value_ != nullptr; }
     explicit operator bool() const { return has_value(); }
@@ -55,8 +56,15 @@ struct OptionalTraits<Shared<T>> {
 
 template <class T>
 struct Codec<Shared<T>> {
+    // Read straight into the shared allocation where the value's codec can.
     static Shared<T> read(const Object& value, const ReadContext& context) {
-        return Codec<T>::read(value, context);
+        if constexpr (ReadsInPlace<Codec<T>, T>) {
+            auto held = std::make_shared<T>();
+            Codec<T>::readInto(value, *held, context);
+            return Shared<T>(std::move(held));
+        } else {
+            return Codec<T>::read(value, context);
+        }
     }
     static void write(WireWriter& out, const Shared<T>& value) { Codec<T>::write(out, *value); }
 };

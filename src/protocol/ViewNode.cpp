@@ -24,6 +24,10 @@ ViewNode Codec<ViewNode>::read(const Object& value, const ReadContext& context) 
     return readRecord<ViewNode>(value, context);
 }
 
+void Codec<ViewNode>::readInto(const Object& value, ViewNode& out, const ReadContext& context) {
+    readFields(value, out, context);
+}
+
 void Codec<ViewNode>::write(WireWriter& out, const ViewNode& node) {
     writeRecord(out, node);
 }

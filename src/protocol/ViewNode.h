@@ -124,6 +124,7 @@ namespace zuv::wire {
 template <>
 struct Codec<ViewNode> {
     static ViewNode read(const Object& value, const ReadContext& context);
+    static void readInto(const Object& value, ViewNode& out, const ReadContext& context);
     static void write(WireWriter& out, const ViewNode& node);
 };
 

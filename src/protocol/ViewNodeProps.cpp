@@ -42,13 +42,12 @@ const Shared<Props>& emptyProps() {
     return empty;
 }
 
+// Read straight into the shared allocation; a bare node's {} allocates nothing.
 Shared<Props> SharedPropsCodec::read(const wire::Object& value, const wire::ReadContext& context) {
-    Props props = wire::Codec<Props>::read(value, context);
-    static constexpr auto fields = Props::wireFields();
-    const bool empty = std::apply(
-        [&](const auto&... f) { return (!(props.*f.member).has_value() && ...); }, fields);
-    if (empty) return emptyProps();
-    return props;
+    if (!wire::opensMap(value, context) || value.via.map.size == 0) return emptyProps();
+    auto props = std::make_shared<Props>();
+    if (wire::readFields(value, *props, context) == 0) return emptyProps();
+    return Shared<Props>(std::move(props));
 }
 
 void SharedPropsCodec::write(wire::WireWriter& out, const Props& props) {

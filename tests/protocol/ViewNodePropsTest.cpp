@@ -109,6 +109,8 @@ TEST(ViewNodePropsTest, ReadsEachKindOfFieldUnderFrameRules) {
          Mp::map({{"options", Mp::list({Mp::map({{"value", "a"}})})}}), std::nullopt},
         {"gradient stops as pairs", Mp::map({{"stops", Mp::list({Mp::list({0, "red"})})}}),
          propsWith(&Props::stops, std::vector<GradientStop>{{0.0, "red"}})},
+        {"last field", Mp::map({{"allowsMagnification", true}}),
+         propsWith(&Props::allowsMagnification, true)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -117,6 +119,24 @@ TEST(ViewNodePropsTest, ReadsEachKindOfFieldUnderFrameRules) {
         if (read) {
             EXPECT_EQ(*read, *c.expected);
         }
+    }
+}
+
+TEST(ViewNodePropsTest, FieldsAnywhereInTheTableReadInTableOrder) {
+    Props expected;
+    expected.label = std::string("a");
+    expected.opacity = 0.5;
+    expected.html = std::string("<p>");
+    expected.allowsMagnification = false;
+    EXPECT_EQ(
+        readAs<Props>(Mp::map(
+            {{"allowsMagnification", false}, {"html", "<p>"}, {"opacity", 0.5}, {"label", "a"}})),
+        expected);
+    try {
+        readAs<Props>(Mp::map({{"allowsMagnification", 1}, {"html", 2}, {"opacity", 3}}));
+        FAIL() << "the record must be refused";
+    } catch (const wire::ReadError& error) {
+        EXPECT_STREQ(error.what(), "opacity: expected float 64, found integer");
     }
 }
 

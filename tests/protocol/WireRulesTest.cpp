@@ -273,6 +273,39 @@ TEST(WireRules, KeysMatchExactlyAndTheLaterDuplicateWins) {
     EXPECT_EQ(read("82 a5 6f74686572 05 a5 7469746c65 a1 61"), "a") << "surplus keys ignored";
 }
 
+TEST(WireRules, TheFirstFailingFieldInTableOrderIsReportedWhateverTheMapOrder) {
+    struct Ordered {
+        std::optional<double> first;
+        std::string second;
+        std::optional<double> third;
+        static constexpr auto wireFields() {
+            return std::tuple{field("first", &Ordered::first), field("second", &Ordered::second),
+                              field("third", &Ordered::third)};
+        }
+    };
+    const struct {
+        std::string_view hex;
+        std::string_view error;
+    } cases[] = {
+        // {"third": 1, "first": 1}
+        {"82 a5 7468697264 01 a5 6669727374 01", "first: expected float 64, found integer"},
+        // {"third": 1}: the missing required key comes first
+        {"81 a5 7468697264 01", "second: missing required key"},
+        // {"third": 1, "second": "x", "first": 1.5}
+        {"83 a5 7468697264 01 a6 7365636f6e64 a1 78 a5 6669727374 cb 3ff8000000000000",
+         "third: expected float 64, found integer"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hex);
+        try {
+            readBody<Ordered>(fromHex(c.hex));
+            FAIL() << "the frame must be refused";
+        } catch (const ReadError& error) {
+            EXPECT_EQ(error.what(), c.error);
+        }
+    }
+}
+
 TEST(WireRules, ErrorsNameTheKeyPathOfTheFailingValue) {
     struct Outer {
         std::optional<std::vector<Inner>> items;

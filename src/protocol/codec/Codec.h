@@ -58,6 +58,13 @@ inline bool opensMap(const Object& value, const ReadContext& context) {
 template <class T, class = void>
 struct Codec;
 
+// A codec that can also fill a freshly constructed value where it stands:
+// `static void readInto(const Object&, T&, const ReadContext&)`.
+template <class ValueCodec, class T>
+concept ReadsInPlace = requires(const Object& value, T& out, const ReadContext& context) {
+    ValueCodec::readInto(value, out, context);
+};
+
 struct TextCodec {
     static std::string read(const Object& value, const ReadContext& context);
     static void write(WireWriter& out, const std::string& value) { out.text(value); }
@@ -111,7 +118,11 @@ struct ListCodec {
         out.reserve(value.via.array.size);
         for (std::uint32_t i = 0; i < value.via.array.size; ++i) {
             try {
-                out.push_back(ElementCodec::read(value.via.array.ptr[i], context));
+                if constexpr (ReadsInPlace<ElementCodec, Element>) {
+                    ElementCodec::readInto(value.via.array.ptr[i], out.emplace_back(), context);
+                } else {
+                    out.push_back(ElementCodec::read(value.via.array.ptr[i], context));
+                }
             } catch (ReadError& error) {
                 error.prependIndex(i);
                 throw;
@@ -135,7 +146,8 @@ struct TextMapCodec {
             const auto& entry = value.via.map.ptr[i];
             std::string key = TextCodec::read(entry.key, context);
             try {
-                out.insert_or_assign(key, MappedCodec::read(entry.val, context));
+                Mapped mapped = MappedCodec::read(entry.val, context);
+                out.insert_or_assign(std::move(key), std::move(mapped));
             } catch (ReadError& error) {
                 error.prependKey(key);
                 throw;

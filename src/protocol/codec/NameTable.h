@@ -42,8 +42,13 @@ struct NameCodec {
     using Enum = typename std::remove_cvref_t<decltype(table)>::Value;
 
     static Enum read(const Object& value, const ReadContext& context) {
-        const std::string text = TextCodec::read(value, context);
-        if (const auto found = table.find(text)) return *found;
+        // A text that matches a name is valid UTF-8, as every name is.
+        if (value.type == msgpack::type::STR) {
+            if (const auto found = table.find({value.via.str.ptr, value.via.str.size})) {
+                return *found;
+            }
+        }
+        const std::string text = TextCodec::read(value, context);  // throws on a non-text
         throw ReadError("\"" + text + "\" is not a " + std::string(table.what));
     }
 

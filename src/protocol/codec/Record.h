@@ -19,10 +19,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 #include "protocol/codec/Codec.h"
@@ -42,6 +44,8 @@ struct OptionalTraits<std::optional<T>> {
 
 template <class Record, class Member, class ValueCodec>
 struct Field {
+    static constexpr bool kRequired = !OptionalTraits<Member>::isOptional;
+
     std::string_view key;
     Member Record::*member;
 };
@@ -109,22 +113,69 @@ private:
 
 namespace detail {
 
+// Puts one value into its member: in place when the codec reads that way (a
+// nested record is then never built aside and moved in).
+template <class ValueCodec, class Member>
+void readValue(const Object& value, Member& target, const ReadContext& context) {
+    using Value = typename OptionalTraits<Member>::Value;
+    if constexpr (ReadsInPlace<ValueCodec, Member>) {
+        ValueCodec::readInto(value, target, context);
+    } else if constexpr (std::is_same_v<Member, std::optional<Value>> &&
+                         ReadsInPlace<ValueCodec, Value>) {
+        ValueCodec::readInto(value, target.emplace(), context);
+    } else {
+        target = ValueCodec::read(value, context);
+    }
+}
+
+// False when the field stays absent (an optional field missing or nil).
 template <class Record, class Member, class ValueCodec>
-void readField(const Field<Record, Member, ValueCodec>& f, const Object* value, Record& out,
+bool readField(const Field<Record, Member, ValueCodec>& f, const Object* value, Record& out,
                const ReadContext& context) {
     try {
         if constexpr (OptionalTraits<Member>::isOptional) {
-            if (value == nullptr || isNil(*value)) return;
-            out.*f.member = ValueCodec::read(*value, context);
+            if (value == nullptr || isNil(*value)) return false;
         } else {
             if (value == nullptr) throw ReadError("missing required key");
-            out.*f.member = ValueCodec::read(*value, context);
         }
+        readValue<ValueCodec>(*value, out.*f.member, context);
+        return true;
     } catch (ReadError& error) {
         error.prependKey(f.key);
         throw;
     }
 }
+
+// One reader per field position, and which positions are required, so a read
+// visits only the keys a map holds (plus the required ones it lacks).
+template <WireRecord T>
+struct FieldReaders {
+    static constexpr std::size_t kCount = fieldCount<T>;
+    static constexpr std::size_t kWords = (kCount + 63) / 64;
+    static constexpr auto kFields = T::wireFields();
+
+    using Reader = bool (*)(const Object*, T&, const ReadContext&);
+    using Mask = std::array<std::uint64_t, kWords>;
+
+    template <std::size_t I>
+    static bool readAt(const Object* value, T& out, const ReadContext& context) {
+        return readField(std::get<I>(kFields), value, out, context);
+    }
+
+    static constexpr std::array<Reader, kCount> kReaders =
+        []<std::size_t... I>(std::index_sequence<I...>) {
+            return std::array<Reader, kCount>{&readAt<I>...};
+        }(std::make_index_sequence<kCount>{});
+
+    static constexpr Mask kRequired = []<std::size_t... I>(std::index_sequence<I...>) {
+        Mask mask{};
+        ((mask[I / 64] |=
+          std::uint64_t(std::remove_cvref_t<decltype(std::get<I>(kFields))>::kRequired)
+          << (I % 64)),
+         ...);
+        return mask;
+    }(std::make_index_sequence<kCount>{});
+};
 
 template <class Record, class Member, class ValueCodec>
 bool isPresent(const Field<Record, Member, ValueCodec>& f, const Record& record) {
@@ -149,26 +200,43 @@ void writeField(const Field<Record, Member, ValueCodec>& f, const Record& record
 
 }  // namespace detail
 
-// The fields of a record, in table order; anything but a map reads as a map
-// without keys. The first failing field ends the read.
+// Reads the fields of a record into `out`, freshly constructed, in table
+// order; anything but a map reads as a map without keys, and of duplicate
+// keys the last one wins. The first failing field ends the read. Returns how
+// many fields it set.
 template <WireRecord T>
-T readRecord(const Object& value, const ReadContext& context) {
-    constexpr auto fields = T::wireFields();
-    constexpr std::size_t count = fieldCount<T>;
-    std::array<const Object*, count> slots{};
+std::size_t readFields(const Object& value, T& out, const ReadContext& context) {
+    using Readers = detail::FieldReaders<T>;
+    typename Readers::Mask present{};
+    std::array<const Object*, Readers::kCount> slots{};
     if (opensMap(value, context)) {
         for (std::uint32_t i = 0; i < value.via.map.size; ++i) {
             const auto& entry = value.via.map.ptr[i];
             if (entry.key.type != msgpack::type::STR) continue;
             const std::size_t position =
                 KeyIndex<T>::find({entry.key.via.str.ptr, entry.key.via.str.size});
-            if (position != KeyIndex<T>::kNone) slots[position] = &entry.val;  // last one wins
+            if (position == KeyIndex<T>::kNone) continue;
+            slots[position] = &entry.val;  // last one wins
+            present[position / 64] |= std::uint64_t(1) << (position % 64);
         }
     }
+    std::size_t set = 0;
+    for (std::size_t word = 0; word < Readers::kWords; ++word) {
+        for (std::uint64_t pending = present[word] | Readers::kRequired[word]; pending != 0;
+             pending &= pending - 1) {
+            const auto bit = std::size_t(std::countr_zero(pending));
+            const std::size_t position = word * 64 + bit;
+            set += std::size_t(Readers::kReaders[position](slots[position], out, context));
+        }
+    }
+    return set;
+}
+
+// The same into a new record.
+template <WireRecord T>
+T readRecord(const Object& value, const ReadContext& context) {
     T out{};
-    [&]<std::size_t... I>(std::index_sequence<I...>) {
-        (detail::readField(std::get<I>(fields), slots[I], out, context), ...);
-    }(std::make_index_sequence<count>{});
+    readFields(value, out, context);
     return out;
 }
 
@@ -187,6 +255,9 @@ template <WireRecord T>
 struct Codec<T> {
     static T read(const Object& value, const ReadContext& context) {
         return readRecord<T>(value, context);
+    }
+    static void readInto(const Object& value, T& out, const ReadContext& context) {
+        readFields(value, out, context);
     }
     static void write(WireWriter& out, const T& record) { writeRecord(out, record); }
 };
