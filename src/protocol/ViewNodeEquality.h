@@ -14,7 +14,6 @@
 #include <tuple>
 #include <vector>
 
-#include "protocol/HeapOptional.h"
 #include "protocol/codec/Record.h"
 
 namespace zuv::view {
@@ -31,10 +30,9 @@ inline bool same(const std::string& a, const std::string& b) {
 }
 template <class T>
 bool same(const T& a, const T& b);
-template <class T>
-bool same(const std::optional<T>& a, const std::optional<T>& b);
-template <class T>
-bool same(const HeapOptional<T>& a, const HeapOptional<T>& b);
+template <class O>
+    requires wire::OptionalTraits<O>::isOptional
+bool same(const O& a, const O& b);
 template <class T>
 bool same(const std::vector<T>& a, const std::vector<T>& b);
 
@@ -44,14 +42,10 @@ bool same(const T& a, const T& b) {
     return a == b;
 }
 
-template <class T>
-bool same(const std::optional<T>& a, const std::optional<T>& b) {
-    if (!a || !b) return !a && !b;
-    return same(*a, *b);
-}
-
-template <class T>
-bool same(const HeapOptional<T>& a, const HeapOptional<T>& b) {
+// Every kind of optional field: absent equals only absent.
+template <class O>
+    requires wire::OptionalTraits<O>::isOptional
+bool same(const O& a, const O& b) {
     if (!a || !b) return !a && !b;
     return same(*a, *b);
 }
