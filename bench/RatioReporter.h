@@ -10,7 +10,7 @@
 #include <benchmark/benchmark.h>
 
 class RatioReporter : public benchmark::ConsoleReporter {
-public:
+  public:
     // Without colour: the RATIO lines after the table must start clean.
     RatioReporter() : ConsoleReporter(OO_Tabular) {}
 
@@ -31,6 +31,6 @@ public:
         return o == nanoseconds_.end() || b == nanoseconds_.end() ? 0.0 : o->second / b->second;
     }
 
-private:
+  private:
     std::map<std::string, double> nanoseconds_;
 };

@@ -204,20 +204,20 @@ std::vector<zuv::FlatViewNode> flatNodes(std::size_t count) {
 // outside the timing.
 void registerGrowth() {
     for (const std::size_t count : kGrowthSizes) {
-        benchmark::RegisterBenchmark(
-            ("BM_FlatRebuild_" + std::to_string(count)).c_str(),
-            [nodes = flatNodes(count)](benchmark::State& state) {
-                for (auto _ : state) {
-                    state.PauseTiming();
-                    std::vector<zuv::FlatViewNode> copy = nodes;
-                    state.ResumeTiming();
-                    auto root = zuv::ViewNode::fromFlatNodes(std::move(copy), "0");
-                    benchmark::DoNotOptimize(root);
-                    state.PauseTiming();
-                    root.reset();
-                    state.ResumeTiming();
-                }
-            })
+        benchmark::RegisterBenchmark(("BM_FlatRebuild_" + std::to_string(count)).c_str(),
+                                     [nodes = flatNodes(count)](benchmark::State& state) {
+                                         for (auto _ : state) {
+                                             state.PauseTiming();
+                                             std::vector<zuv::FlatViewNode> copy = nodes;
+                                             state.ResumeTiming();
+                                             auto root =
+                                                 zuv::ViewNode::fromFlatNodes(std::move(copy), "0");
+                                             benchmark::DoNotOptimize(root);
+                                             state.PauseTiming();
+                                             root.reset();
+                                             state.ResumeTiming();
+                                         }
+                                     })
             ->Unit(benchmark::kMillisecond);
     }
 }
@@ -228,9 +228,8 @@ void registerGrowth() {
 // hierarchy rather than the algorithm.
 double growthOverNLogN(const RatioReporter& reporter) {
     const double small = double(kGrowthSizes[1]), large = double(kGrowthSizes[2]);
-    const double measured =
-        reporter.ratio("BM_FlatRebuild_" + std::to_string(kGrowthSizes[2]),
-                       "BM_FlatRebuild_" + std::to_string(kGrowthSizes[1]));
+    const double measured = reporter.ratio("BM_FlatRebuild_" + std::to_string(kGrowthSizes[2]),
+                                           "BM_FlatRebuild_" + std::to_string(kGrowthSizes[1]));
     return measured / (large * std::log(large) / (small * std::log(small)));
 }
 
@@ -257,8 +256,8 @@ bool verifyInputs() {
 
 int main(int argc, char** argv) {
     if (!verifyInputs()) return 1;
-    std::printf("frames: render %zu bytes, flatRender %zu bytes, %zu nodes each\n",
-                kRender.size(), kFlat.size(), kTreeSize);
+    std::printf("frames: render %zu bytes, flatRender %zu bytes, %zu nodes each\n", kRender.size(),
+                kFlat.size(), kTreeSize);
     registerGrowth();
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;

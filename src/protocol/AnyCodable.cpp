@@ -18,9 +18,12 @@ PlainValue Codec<PlainValue>::read(const Object& value, const ReadContext& conte
         case object_type::POSITIVE_INTEGER:
             if (value.via.u64 > std::uint64_t(INT64_MAX)) return {};
             return std::int64_t(value.via.u64);
-        case object_type::NEGATIVE_INTEGER: return value.via.i64;
-        case object_type::FLOAT64: return value.via.f64;
-        case object_type::BOOLEAN: return value.via.boolean;
+        case object_type::NEGATIVE_INTEGER:
+            return value.via.i64;
+        case object_type::FLOAT64:
+            return value.via.f64;
+        case object_type::BOOLEAN:
+            return value.via.boolean;
         case object_type::STR: {
             const std::string_view text(value.via.str.ptr, value.via.str.size);
             if (!isValidUtf8(text)) return {};
@@ -44,7 +47,8 @@ PlainValue Codec<PlainValue>::read(const Object& value, const ReadContext& conte
             }
             return map;
         }
-        default: return {};
+        default:
+            return {};
     }
 }
 

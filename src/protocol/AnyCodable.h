@@ -21,9 +21,9 @@ struct PlainValue {
 
     PlainValue() : v(nullptr) {}
     template <class T>
-        requires(!std::is_same_v<std::remove_cvref_t<T>, PlainValue> &&
-                 std::is_constructible_v<decltype(v), T &&>)
-    PlainValue(T&& value) : v(std::forward<T>(value)) {}  // NOLINT: implicit by design
+    requires(!std::is_same_v<std::remove_cvref_t<T>, PlainValue> &&
+             std::is_constructible_v<decltype(v), T&&>) PlainValue(T&& value)
+        : v(std::forward<T>(value)) {}  // NOLINT: implicit by design
     PlainValue(const char* text) : v(std::string(text)) {}
 
     [[nodiscard]] bool isNull() const { return std::holds_alternative<std::nullptr_t>(v); }

@@ -21,18 +21,19 @@ class HeapOptional {
     using value_type = T;
 
     HeapOptional() = default;
-    HeapOptional(std::nullopt_t) {}                                                  // NOLINT: implicit
-    HeapOptional(T value) : value_(std::make_unique<T>(std::move(value))) {}         // NOLINT: implicit
-    HeapOptional(const std::optional<T>& value) {                                    // NOLINT: implicit
+    HeapOptional(std::nullopt_t) {}                                           // NOLINT: implicit
+    HeapOptional(T value) : value_(std::make_unique<T>(std::move(value))) {}  // NOLINT: implicit
+    HeapOptional(const std::optional<T>& value) {                             // NOLINT: implicit
         if (value) value_ = std::make_unique<T>(*value);
     }
     template <class U>
-        requires std::is_constructible_v<T, U&&> && (!std::is_same_v<std::decay_t<U>, T>) &&
-                 (!std::is_same_v<std::decay_t<U>, HeapOptional>) &&
-                 (!std::is_same_v<std::decay_t<U>, std::nullopt_t>)
-    HeapOptional(U&& value) : value_(std::make_unique<T>(std::forward<U>(value))) {}  // NOLINT: implicit
+    requires std::is_constructible_v<T, U&&> &&
+        (!std::is_same_v<std::decay_t<U>, T>)&&(!std::is_same_v<std::decay_t<U>, HeapOptional>)&&(
+            !std::is_same_v<std::decay_t<U>, std::nullopt_t>)HeapOptional(U&& value)
+        : value_(std::make_unique<T>(std::forward<U>(value))) {}  // NOLINT: implicit
 
-    HeapOptional(const HeapOptional& other) : value_(other ? std::make_unique<T>(*other) : nullptr) {}
+    HeapOptional(const HeapOptional& other)
+        : value_(other ? std::make_unique<T>(*other) : nullptr) {}
     HeapOptional(HeapOptional&&) noexcept = default;
     HeapOptional& operator=(const HeapOptional& other) {
         if (this != &other) value_ = other ? std::make_unique<T>(*other) : nullptr;
@@ -64,12 +65,11 @@ class HeapOptional {
     }
     friend bool operator==(const HeapOptional& a, std::nullopt_t) { return !a; }
     template <class U>
-        requires(!std::is_same_v<std::decay_t<U>, HeapOptional>) &&
-                (!std::is_same_v<std::decay_t<U>, std::nullopt_t>) &&
-                requires(const T& t, const U& u) { t == u; }
-    friend bool operator==(const HeapOptional& a, const U& b) {
-        return a && *a == b;
+    requires(!std::is_same_v<std::decay_t<U>, HeapOptional>) &&
+        (!std::is_same_v<std::decay_t<U>, std::nullopt_t>)&&requires(const T& t, const U& u) {
+        t == u;
     }
+    friend bool operator==(const HeapOptional& a, const U& b) { return a && *a == b; }
 
   private:
     std::unique_ptr<T> value_;

@@ -66,9 +66,9 @@ struct NotificationConfig {
     static constexpr auto wireFields() {
         using wire::field;
         using R = NotificationConfig;
-        return std::tuple{field("id", &R::id),         field("title", &R::title),
-                          field("body", &R::body),     field("subtitle", &R::subtitle),
-                          field("sound", &R::sound),   field("actions", &R::actions)};
+        return std::tuple{field("id", &R::id),       field("title", &R::title),
+                          field("body", &R::body),   field("subtitle", &R::subtitle),
+                          field("sound", &R::sound), field("actions", &R::actions)};
     }
     bool operator==(const NotificationConfig&) const = default;
 };

@@ -70,8 +70,10 @@ struct FileDialogResponse {
     static constexpr auto wireFields() {
         using wire::field;
         using R = FileDialogResponse;
-        return std::tuple{field("type", &R::type),         field("requestId", &R::requestId),
-                          field("cancelled", &R::cancelled), field("files", &R::files),
+        return std::tuple{field("type", &R::type),
+                          field("requestId", &R::requestId),
+                          field("cancelled", &R::cancelled),
+                          field("files", &R::files),
                           field("directories", &R::directories),
                           field("saveResult", &R::saveResult)};
     }

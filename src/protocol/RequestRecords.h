@@ -84,9 +84,9 @@ struct UserDefaultsPayload {
     static constexpr auto wireFields() {
         using wire::field;
         using R = UserDefaultsPayload;
-        return std::tuple{field("action", &R::action),       field("key", &R::key),
-                          field("value", &R::value),         field("valueJson", &R::valueJson),
-                          field("prefix", &R::prefix),       field("requestId", &R::requestId)};
+        return std::tuple{field("action", &R::action), field("key", &R::key),
+                          field("value", &R::value),   field("valueJson", &R::valueJson),
+                          field("prefix", &R::prefix), field("requestId", &R::requestId)};
     }
 };
 

@@ -31,8 +31,7 @@ inline bool same(const std::string& a, const std::string& b) {
 template <class T>
 bool same(const T& a, const T& b);
 template <class O>
-    requires wire::OptionalTraits<O>::isOptional
-bool same(const O& a, const O& b);
+requires wire::OptionalTraits<O>::isOptional bool same(const O& a, const O& b);
 template <class T>
 bool same(const std::vector<T>& a, const std::vector<T>& b);
 
@@ -44,8 +43,7 @@ bool same(const T& a, const T& b) {
 
 // Every kind of optional field: absent equals only absent.
 template <class O>
-    requires wire::OptionalTraits<O>::isOptional
-bool same(const O& a, const O& b) {
+requires wire::OptionalTraits<O>::isOptional bool same(const O& a, const O& b) {
     if (!a || !b) return !a && !b;
     return same(*a, *b);
 }

@@ -105,10 +105,10 @@ struct ZuvMessage {
     // Alternatives in the kinds' declaration order: render, patch, notify,
     // notification, clipboard, fileDialog, userDefaults, service, action,
     // settingsRender, settingsOpen, settingsClose, quit.
-    using Kind = std::variant<RenderPayload, PatchPayload, NotifyPayload, NotificationPayload,
-                              ClipboardPayload, FileDialogPayload, UserDefaultsPayload,
-                              ServicePayload, ActionPayload, SettingsRenderPayload, SettingsOpen,
-                              SettingsClose, Quit>;
+    using Kind =
+        std::variant<RenderPayload, PatchPayload, NotifyPayload, NotificationPayload,
+                     ClipboardPayload, FileDialogPayload, UserDefaultsPayload, ServicePayload,
+                     ActionPayload, SettingsRenderPayload, SettingsOpen, SettingsClose, Quit>;
 
     Kind kind;
 

@@ -12,13 +12,20 @@ constexpr char kHex[] = "0123456789abcdef";
 // The character's escape, or empty when it stands for itself.
 std::string_view escapeOf(char c, char (&buffer)[8]) {
     switch (c) {
-        case '"': return "\\\"";
-        case '\\': return "\\\\";
-        case '\n': return "\\n";
-        case '\r': return "\\r";
-        case '\t': return "\\t";
-        case '\0': return "\\0";
-        default: break;
+        case '"':
+            return "\\\"";
+        case '\\':
+            return "\\\\";
+        case '\n':
+            return "\\n";
+        case '\r':
+            return "\\r";
+        case '\t':
+            return "\\t";
+        case '\0':
+            return "\\0";
+        default:
+            break;
     }
     const auto byte = static_cast<unsigned char>(c);
     if (byte >= 0x20 && byte != 0x7f) return {};  // UTF-8 passes through whole
@@ -44,9 +51,13 @@ void appendText(std::string& line, std::string_view text) {
     line.push_back('"');
 }
 
-void appendSigned(std::string& line, std::int64_t number) { line += std::to_string(number); }
+void appendSigned(std::string& line, std::int64_t number) {
+    line += std::to_string(number);
+}
 
-void appendUnsigned(std::string& line, std::uint64_t number) { line += std::to_string(number); }
+void appendUnsigned(std::string& line, std::uint64_t number) {
+    line += std::to_string(number);
+}
 
 void appendFloat(std::string& line, double number) {
     if (std::isnan(number)) {

@@ -18,7 +18,7 @@ namespace zuv {
 
 template <class T>
 concept DebugItem = std::same_as<T, bool> || std::integral<T> || std::floating_point<T> ||
-                    std::convertible_to<const T&, std::string_view>;
+    std::convertible_to<const T&, std::string_view>;
 
 namespace debug_form {
 
@@ -71,6 +71,8 @@ void debugPrint(const Items&... items) {
 
 // A plain line (no quoting), written whole like the debug-form lines.
 void plainPrintTo(std::ostream& out, std::string_view text);
-inline void plainPrint(std::string_view text) { plainPrintTo(std::cout, text); }
+inline void plainPrint(std::string_view text) {
+    plainPrintTo(std::cout, text);
+}
 
 }  // namespace zuv

@@ -12,7 +12,8 @@ namespace {
 class ViewTreeEndToEndTest : public RuntimeFixture {};
 
 Mp render(std::string_view type, std::string_view treeKey, Mp tree) {
-    return Mp::map({{"type", std::string(type)}, {"payload", Mp::map({{treeKey, std::move(tree)}})}});
+    return Mp::map(
+        {{"type", std::string(type)}, {"payload", Mp::map({{treeKey, std::move(tree)}})}});
 }
 
 TEST_F(ViewTreeEndToEndTest, TenThousandNodeTreesArriveWhole) {

@@ -53,7 +53,8 @@ TEST(ViewTreeFrameTest, RenderOfTenThousandNodesDecodes) {
 }
 
 TEST(ViewTreeFrameTest, FlatRenderOfTenThousandNodesRebuildsInOrder) {
-    const Decoded decoded = decode(envelope("flatRender", {{"nodes", testing::flatList(10'000, 7)}}));
+    const Decoded decoded =
+        decode(envelope("flatRender", {{"nodes", testing::flatList(10'000, 7)}}));
     const auto& render = renderOf(decoded);
     ASSERT_TRUE(render.root);
     const auto& children = *render.root->children;

@@ -17,9 +17,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "support/ServiceAnswers.h"
 #include "support/DriverClient.h"
 #include "support/MsgpackBuilder.h"
+#include "support/ServiceAnswers.h"
 
 namespace zuv::testing {
 

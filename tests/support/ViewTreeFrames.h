@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <random>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "protocol/codec/WireWriter.h"
 #include "support/MsgpackBuilder.h"

@@ -9,23 +9,35 @@ namespace zuv::wire {
 
 std::string_view describe(const Object& value) {
     switch (value.type) {
-        case msgpack::type::NIL: return "nil";
-        case msgpack::type::BOOLEAN: return "boolean";
-        case msgpack::type::POSITIVE_INTEGER: return "integer";
-        case msgpack::type::NEGATIVE_INTEGER: return "integer";
-        case msgpack::type::FLOAT32: return "float 32";
-        case msgpack::type::FLOAT64: return "float 64";
-        case msgpack::type::STR: return "text";
-        case msgpack::type::BIN: return "binary data";
-        case msgpack::type::ARRAY: return "array";
-        case msgpack::type::MAP: return "map";
-        case msgpack::type::EXT: return "extension";
+        case msgpack::type::NIL:
+            return "nil";
+        case msgpack::type::BOOLEAN:
+            return "boolean";
+        case msgpack::type::POSITIVE_INTEGER:
+            return "integer";
+        case msgpack::type::NEGATIVE_INTEGER:
+            return "integer";
+        case msgpack::type::FLOAT32:
+            return "float 32";
+        case msgpack::type::FLOAT64:
+            return "float 64";
+        case msgpack::type::STR:
+            return "text";
+        case msgpack::type::BIN:
+            return "binary data";
+        case msgpack::type::ARRAY:
+            return "array";
+        case msgpack::type::MAP:
+            return "map";
+        case msgpack::type::EXT:
+            return "extension";
     }
     return "unknown value";
 }
 
 void throwMismatch(std::string_view expected, const Object& value) {
-    throw ReadError("expected " + std::string(expected) + ", found " + std::string(describe(value)));
+    throw ReadError("expected " + std::string(expected) + ", found " +
+                    std::string(describe(value)));
 }
 
 std::string TextCodec::read(const Object& value, const ReadContext&) {

@@ -34,9 +34,15 @@ std::string_view describe(const Object& value);
 
 [[noreturn]] void throwMismatch(std::string_view expected, const Object& value);
 
-inline bool isNil(const Object& value) { return value.type == msgpack::type::NIL; }
-inline bool isMap(const Object& value) { return value.type == msgpack::type::MAP; }
-inline bool isArray(const Object& value) { return value.type == msgpack::type::ARRAY; }
+inline bool isNil(const Object& value) {
+    return value.type == msgpack::type::NIL;
+}
+inline bool isMap(const Object& value) {
+    return value.type == msgpack::type::MAP;
+}
+inline bool isArray(const Object& value) {
+    return value.type == msgpack::type::ARRAY;
+}
 
 // Whether a list or map field has elements to read. Under the frame rules any
 // other value reads as an empty one; JSON text keeps its kinds apart, so there
@@ -95,7 +101,9 @@ struct Float64Codec {
 
 struct BinaryCodec {
     static std::vector<std::uint8_t> read(const Object& value, const ReadContext& context);
-    static void write(WireWriter& out, const std::vector<std::uint8_t>& value) { out.binary(value); }
+    static void write(WireWriter& out, const std::vector<std::uint8_t>& value) {
+        out.binary(value);
+    }
 };
 
 template <>

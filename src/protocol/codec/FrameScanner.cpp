@@ -11,7 +11,7 @@ namespace zuv::wire {
 namespace {
 
 class Scanner {
-public:
+  public:
     Scanner(std::string_view bytes, std::size_t maxDepth) : bytes_(bytes), maxDepth_(maxDepth) {}
 
     std::size_t run() {
@@ -28,7 +28,7 @@ public:
         return pos_;
     }
 
-private:
+  private:
     struct Container {
         std::uint64_t itemsLeft;  // map: keys and values counted separately
         bool isMap;
@@ -80,20 +80,52 @@ private:
         if (b <= 0x9f) return open(b & 0x0f, false);
         if (b <= 0xbf) return text(b & 0x1f, false);
         switch (b) {
-            case 0xc0: case 0xc2: case 0xc3: return;
-            case 0xc1: fail("reserved byte 0xc1");
-            case 0xc4: case 0xc5: case 0xc6: return skip(bigEndian(std::size_t(1) << (b - 0xc4)));
-            case 0xc7: case 0xc8: case 0xc9: return skip(bigEndian(std::size_t(1) << (b - 0xc7)) + 1);
-            case 0xca: return skip(4);
-            case 0xcb: return skip(8);
-            case 0xcc: case 0xcd: case 0xce: case 0xcf: return skip(std::size_t(1) << (b - 0xcc));
-            case 0xd0: case 0xd1: case 0xd2: case 0xd3: return skip(std::size_t(1) << (b - 0xd0));
-            case 0xd4: case 0xd5: case 0xd6: case 0xd7: case 0xd8:
+            case 0xc0:
+            case 0xc2:
+            case 0xc3:
+                return;
+            case 0xc1:
+                fail("reserved byte 0xc1");
+            case 0xc4:
+            case 0xc5:
+            case 0xc6:
+                return skip(bigEndian(std::size_t(1) << (b - 0xc4)));
+            case 0xc7:
+            case 0xc8:
+            case 0xc9:
+                return skip(bigEndian(std::size_t(1) << (b - 0xc7)) + 1);
+            case 0xca:
+                return skip(4);
+            case 0xcb:
+                return skip(8);
+            case 0xcc:
+            case 0xcd:
+            case 0xce:
+            case 0xcf:
+                return skip(std::size_t(1) << (b - 0xcc));
+            case 0xd0:
+            case 0xd1:
+            case 0xd2:
+            case 0xd3:
+                return skip(std::size_t(1) << (b - 0xd0));
+            case 0xd4:
+            case 0xd5:
+            case 0xd6:
+            case 0xd7:
+            case 0xd8:
                 return skip((std::size_t(1) << (b - 0xd4)) + 1);
-            case 0xd9: case 0xda: case 0xdb: return text(bigEndian(std::size_t(1) << (b - 0xd9)), false);
-            case 0xdc: case 0xdd: return open(bigEndian(b == 0xdc ? 2 : 4), false);
-            case 0xde: case 0xdf: return open(bigEndian(b == 0xde ? 2 : 4), true);
-            default: fail("unknown format byte");
+            case 0xd9:
+            case 0xda:
+            case 0xdb:
+                return text(bigEndian(std::size_t(1) << (b - 0xd9)), false);
+            case 0xdc:
+            case 0xdd:
+                return open(bigEndian(b == 0xdc ? 2 : 4), false);
+            case 0xde:
+            case 0xdf:
+                return open(bigEndian(b == 0xde ? 2 : 4), true);
+            default:
+                fail("unknown format byte");
         }
     }
 

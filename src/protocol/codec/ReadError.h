@@ -9,7 +9,7 @@ namespace zuv::wire {
 // Why a frame (or a JSON-rules read) was refused. Readers throw it; record and
 // list readers prepend where they were, so the text names the failing value.
 class ReadError : public std::exception {
-public:
+  public:
     explicit ReadError(std::string reason) : reason_(std::move(reason)) { compose(); }
 
     void prependKey(std::string_view key) {
@@ -32,7 +32,7 @@ public:
     [[nodiscard]] const std::string& path() const { return path_; }
     [[nodiscard]] const char* what() const noexcept override { return text_.c_str(); }
 
-private:
+  private:
     void compose() { text_ = path_.empty() ? reason_ : path_ + ": " + reason_; }
 
     std::string reason_;

@@ -61,7 +61,9 @@ constexpr auto field(std::string_view key, Member Record::*member) {
 }
 
 template <class T>
-concept WireRecord = requires { T::wireFields(); };
+concept WireRecord = requires {
+    T::wireFields();
+};
 
 template <class T>
 inline constexpr std::size_t fieldCount = std::tuple_size_v<decltype(T::wireFields())>;
@@ -70,18 +72,18 @@ inline constexpr std::size_t fieldCount = std::tuple_size_v<decltype(T::wireFiel
 // length first, so most probes settle without comparing bytes).
 template <WireRecord T>
 class KeyIndex {
-public:
+  public:
     static constexpr std::size_t kNone = SIZE_MAX;
 
     static std::size_t find(std::string_view key) {
         const auto& sorted = table();
-        auto it = std::lower_bound(
-            sorted.begin(), sorted.end(), key,
-            [](const Entry& e, std::string_view k) { return before(e.key, k); });
+        auto it =
+            std::lower_bound(sorted.begin(), sorted.end(), key,
+                             [](const Entry& e, std::string_view k) { return before(e.key, k); });
         return (it != sorted.end() && !before(key, it->key)) ? it->position : kNone;
     }
 
-private:
+  private:
     struct Entry {
         std::string_view key;
         std::size_t position;
@@ -102,7 +104,8 @@ private:
             constexpr auto fields = T::wireFields();
             [&]<std::size_t... I>(std::index_sequence<I...>) {
                 ((entries[I] = Entry{std::get<I>(fields).key, I}), ...);
-            }(std::make_index_sequence<fieldCount<T>>{});
+            }
+            (std::make_index_sequence<fieldCount<T>>{});
             std::sort(entries.begin(), entries.end(),
                       [](const Entry& a, const Entry& b) { return before(a.key, b.key); });
             return entries;
@@ -164,8 +167,9 @@ struct FieldReaders {
 
     static constexpr std::array<Reader, kCount> kReaders =
         []<std::size_t... I>(std::index_sequence<I...>) {
-            return std::array<Reader, kCount>{&readAt<I>...};
-        }(std::make_index_sequence<kCount>{});
+        return std::array<Reader, kCount>{&readAt<I>...};
+    }
+    (std::make_index_sequence<kCount>{});
 
     static constexpr Mask kRequired = []<std::size_t... I>(std::index_sequence<I...>) {
         Mask mask{};
@@ -174,7 +178,8 @@ struct FieldReaders {
           << (I % 64)),
          ...);
         return mask;
-    }(std::make_index_sequence<kCount>{});
+    }
+    (std::make_index_sequence<kCount>{});
 };
 
 template <class Record, class Member, class ValueCodec>

@@ -6,7 +6,9 @@ namespace zuv::wire {
 namespace {
 
 // Strings and binary data stay in the body instead of being copied.
-bool referenceInPlace(msgpack::type::object_type, std::size_t, void*) { return true; }
+bool referenceInPlace(msgpack::type::object_type, std::size_t, void*) {
+    return true;
+}
 
 }  // namespace
 

@@ -12,12 +12,12 @@ namespace zuv::wire {
 // The frame body unpacked once checked well-formed; strings point into the
 // body, which must outlive it.
 class UnpackedBody {
-public:
+  public:
     explicit UnpackedBody(std::string_view body);  // throws ReadError
 
     [[nodiscard]] const Object& root() const { return handle_.get(); }
 
-private:
+  private:
     msgpack::object_handle handle_;
 };
 

@@ -28,9 +28,13 @@ void WireWriter::integer(std::int64_t value) {
     head(0xd3, std::uint64_t(value), 8);
 }
 
-void WireWriter::fixedInt64(std::int64_t value) { head(0xd3, std::uint64_t(value), 8); }
+void WireWriter::fixedInt64(std::int64_t value) {
+    head(0xd3, std::uint64_t(value), 8);
+}
 
-void WireWriter::float64(double value) { head(0xcb, std::bit_cast<std::uint64_t>(value), 8); }
+void WireWriter::float64(double value) {
+    head(0xcb, std::bit_cast<std::uint64_t>(value), 8);
+}
 
 void WireWriter::sizedHeader(std::size_t count, std::uint8_t fix, std::uint8_t fixLimit,
                              std::uint8_t first, bool hasWidth8) {
@@ -57,8 +61,12 @@ void WireWriter::binary(std::span<const std::uint8_t> value) {
     out_.append(reinterpret_cast<const char*>(value.data()), value.size());
 }
 
-void WireWriter::arrayHeader(std::size_t count) { sizedHeader(count, 0x90, 16, 0xdc, false); }
+void WireWriter::arrayHeader(std::size_t count) {
+    sizedHeader(count, 0x90, 16, 0xdc, false);
+}
 
-void WireWriter::mapHeader(std::size_t count) { sizedHeader(count, 0x80, 16, 0xde, false); }
+void WireWriter::mapHeader(std::size_t count) {
+    sizedHeader(count, 0x80, 16, 0xde, false);
+}
 
 }  // namespace zuv::wire

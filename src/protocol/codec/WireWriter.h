@@ -10,7 +10,7 @@ namespace zuv::wire {
 // Appends MessagePack to a byte string, in the forms the driver expects:
 // shortest integers (with -32 as int 8), floats always 64-bit.
 class WireWriter {
-public:
+  public:
     void nil() { out_.push_back(char(0xc0)); }
     void boolean(bool value) { out_.push_back(char(value ? 0xc3 : 0xc2)); }
     void integer(std::int64_t value);
@@ -24,10 +24,10 @@ public:
     [[nodiscard]] std::string& bytes() { return out_; }
     [[nodiscard]] std::string take() { return std::move(out_); }
 
-private:
+  private:
     void head(std::uint8_t format, std::uint64_t value, int width);
-    void sizedHeader(std::size_t count, std::uint8_t fix, std::uint8_t fixLimit,
-                     std::uint8_t first, bool hasWidth8);
+    void sizedHeader(std::size_t count, std::uint8_t fix, std::uint8_t fixLimit, std::uint8_t first,
+                     bool hasWidth8);
 
     std::string out_;
 };

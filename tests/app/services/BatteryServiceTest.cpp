@@ -5,11 +5,11 @@
 #include <QDBusMessage>
 #include <QDBusVariant>
 
-#include "support/ServiceAnswers.h"
 #include "ServiceRoots.h"
 #include "support/FakeSysfs.h"
 #include "support/LogindInhibitors.h"
 #include "support/PrivateBus.h"
+#include "support/ServiceAnswers.h"
 
 namespace zuv {
 namespace {

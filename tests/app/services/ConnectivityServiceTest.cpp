@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "support/ServiceAnswers.h"
 #include "ServiceRoots.h"
 #include "protocol/codec/Wire.h"
 #include "support/EmptyNetworkNamespace.h"
+#include "support/ServiceAnswers.h"
 
 namespace zuv {
 namespace {

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "support/ServiceAnswers.h"
 #include "support/PrivateKeyring.h"
+#include "support/ServiceAnswers.h"
 #include "utils/Logger.h"
 
 namespace zuv {

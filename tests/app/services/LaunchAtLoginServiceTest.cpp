@@ -5,9 +5,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "support/ServiceAnswers.h"
 #include "support/RunProgram.h"
 #include "support/ScratchDir.h"
+#include "support/ServiceAnswers.h"
 
 namespace zuv {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <sstream>
 
-#include "support/ServiceAnswers.h"
 #include "ServiceRoots.h"
 #include "support/PrivateBus.h"
+#include "support/ServiceAnswers.h"
 
 namespace zuv {
 namespace {

@@ -350,18 +350,21 @@ TEST(Paint, InputAndAnimationWrappersLeaveLayoutAndLooksAlone) {
 
 TEST(Paint, EmbeddedNativesFillTheirPlaceAndDrawTheirDrawing) {
     class Cross : public NativeDrawing {
-    public:
+      public:
         void paint(QPainter& painter, const QRectF& rect, const Environment&) const override {
             painter.fillRect(rect, Qt::green);
         }
         std::string describe() const override { return "cross"; }
     };
-    const ViewKind kinds[] = {ViewKind::Table,         ViewKind::WebView, ViewKind::Video, ViewKind::Map,
-                              ViewKind::CameraPreview, ViewKind::Canvas,  ViewKind::Chart};
+    const ViewKind kinds[] = {ViewKind::Table, ViewKind::WebView,       ViewKind::Video,
+                              ViewKind::Map,   ViewKind::CameraPreview, ViewKind::Canvas,
+                              ViewKind::Chart};
     for (const auto kind : kinds) {
-        EXPECT_EQ(LayoutEngine().sizeThatFits(native(kind, {QSizeF(30, 20), nullptr}), {}), QSizeF(30, 20));
+        EXPECT_EQ(LayoutEngine().sizeThatFits(native(kind, {QSizeF(30, 20), nullptr}), {}),
+                  QSizeF(30, 20));
         const View drawn = native(kind, {QSizeF(30, 20), std::make_shared<Cross>()});
-        EXPECT_EQ(QColor(renderToImage(drawn, {60, 60}).pixel(30, 30)), QColor(Qt::green)) << kindName(kind);
+        EXPECT_EQ(QColor(renderToImage(drawn, {60, 60}).pixel(30, 30)), QColor(Qt::green))
+            << kindName(kind);
         EXPECT_EQ(drawn.dump(), std::string(kindName(kind)) + " ideal=30x20 drawing=cross\n");
     }
 }
