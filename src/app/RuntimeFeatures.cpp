@@ -3,14 +3,28 @@
 #include "app/core/BundleLayout.h"
 #include "app/handlers/ClipboardHandler.h"
 #include "app/services/PlatformServices.h"
+#include "ui/FontManager.h"
 
 namespace zuv {
+namespace {
+
+// The dispatcher's fonts go to the one process-wide font manager, which the
+// views ask for family names.
+class SharedFontManager final : public FontHost {
+  public:
+    void registerFonts(const std::map<std::string, std::string>& fonts) override {
+        ui::FontManager::shared().registerFonts(fonts);
+    }
+};
+
+}  // namespace
 
 AppFeatures makeRuntimeFeatures(platform::Clipboard& clipboard) {
     AppFeatures features;
     features.clipboard = [handler = std::make_shared<const ClipboardHandler>(clipboard)](
                              const ZuvMessage::ClipboardPayload& payload,
                              const EventSender& sendEvent) { handler->handle(payload, sendEvent); };
+    features.fonts = std::make_unique<SharedFontManager>();
     // Platform services register with features.services.setHandler(name, handler).
     installPlatformServices(features, currentExecutablePath());
     return features;
