@@ -91,7 +91,6 @@ void applyKind(QFileDialog& dialog, const FilePanelRequest& request) {
         case Kind::Save:
             dialog.setAcceptMode(QFileDialog::AcceptSave);
             dialog.setFileMode(QFileDialog::AnyFile);
-            if (request.filename) dialog.selectFile(qt(*request.filename));
             if (request.nameFieldLabel) {
                 dialog.setLabelText(QFileDialog::FileName, qt(*request.nameFieldLabel));
             }
@@ -116,6 +115,10 @@ class QtFilePanels : public FilePanels {
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         applyKind(*dialog, request);
         applyCommon(*dialog, request);
+        // Last: a later directory or filter change would rewrite the name field.
+        if (request.kind == FilePanelRequest::Kind::Save && request.filename) {
+            dialog->selectFile(qt(*request.filename));
+        }
         QPointer<QLineEdit> tagField = addExtraRows(*dialog, request);
         if (request.kind == FilePanelRequest::Kind::OpenDirectories && request.multiple) {
             allowSeveralDirectories(*dialog);
