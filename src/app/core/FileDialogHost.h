@@ -1,7 +1,8 @@
 #pragma once
 
-// What the dispatcher asks of the file dialogs: three panels, each run
-// modally and answered once through the sender. Main thread only.
+// What the dispatcher asks of the file dialogs: three panels, each answered
+// once through the sender when it closes; no entry waits for the user. Main
+// thread only.
 
 #include "app/core/ReplySenders.h"
 #include "protocol/ZuvMessage.h"

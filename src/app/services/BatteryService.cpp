@@ -135,6 +135,7 @@ void BatteryService::handleStatus(const std::string& requestId,
     data.batteryType = source->type;
     data.serialNumber = source->serialNumber;
     data.isCharged = source->isCharged;
+    data.isFinishingCharge = source->isFinishingCharge;
     data.amperage = source->currentMilliamps;
     if (source->voltageMillivolts) data.voltage = double(*source->voltageMillivolts) / 1000.0;
 
@@ -184,6 +185,7 @@ void BatteryService::handleHealth(const std::string& requestId,
     } else if (data.healthPercent) {
         data.condition = conditionFromHealth(*data.healthPercent);
     }
+    data.optimizedChargingEngaged = battery->optimizedChargingEngaged;
     sendResponse(makeServiceResponse(kName, requestId, std::move(data)));
 }
 
@@ -191,10 +193,9 @@ void BatteryService::handleHistory(const std::string& requestId,
                                    const ServiceResponseSender& sendResponse) const {
     ServiceResponseData data;
     data.note = "Full history requires pmset -g log parsing or private APIs";
-    if (const auto seconds = uptime_.seconds()) {
-        data.systemUptime = *seconds;
-        data.systemUptimeFormatted = formatSeconds(std::int64_t(*seconds));
-    }
+    const double seconds = uptime_.seconds();
+    data.systemUptime = seconds;
+    data.systemUptimeFormatted = formatSeconds(std::int64_t(seconds));
     sendResponse(makeServiceResponse(kName, requestId, std::move(data)));
 }
 

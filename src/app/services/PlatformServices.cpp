@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/handlers/FileDialogHandler.h"
 #include "app/handlers/UserDefaultsHandler.h"
 #include "app/services/AppIdentity.h"
 #include "app/services/BatteryService.h"
@@ -55,6 +56,8 @@ void installPlatformServices(AppFeatures& features, const std::string& executabl
                                            const EventSender& sendEvent) {
         userDefaults->handle(payload, sendEvent);
     };
+
+    features.fileDialogs = std::make_unique<FileDialogHandler>(platform::makeQtFilePanels());
 
     features.registerLaunchAtLoginIfNeeded = [identity, configHome] {
         platform::DefaultsStore standardDefaults(configHome, identity.identifierOrDefault());

@@ -101,6 +101,13 @@ std::optional<ManufactureDate> manufactureDate(const fs::path& dir) {
     return ManufactureDate{int(*year), int(*month), int(*day)};
 }
 
+std::optional<bool> optimizedCharging(const fs::path& dir) {
+    const auto threshold = integerAt(dir, "charge_control_end_threshold");
+    const auto chargeType = textAt(dir, "charge_type");
+    if (!threshold && !chargeType) return std::nullopt;
+    return (threshold && *threshold < 100) || chargeType == "Adaptive" || chargeType == "Long Life";
+}
+
 }  // namespace
 
 PowerSupplyReader::PowerSupplyReader(fs::path sysfsRoot)
@@ -141,6 +148,9 @@ std::optional<PowerSourceDescription> PowerSupplyReader::powerSource() const {
         if (*status == "Charging") out.timeToFullChargeMinutes = estimateMinutes(*dir, true);
         if (*status == "Discharging") out.timeToEmptyMinutes = estimateMinutes(*dir, false);
     }
+    if (const auto chargeType = textAt(*dir, "charge_type")) {
+        out.isFinishingCharge = *chargeType == "Trickle";
+    }
     if (const auto current = currentMilliamps(*dir)) {
         out.currentMilliamps = status == "Discharging" ? -*current : *current;
     }
@@ -172,6 +182,7 @@ std::optional<BatteryHealthEntry> PowerSupplyReader::batteryHealth() const {
     if (auto health = textAt(*dir, "health"); health && *health != "Unknown") {
         out.condition = std::move(*health);
     }
+    out.optimizedChargingEngaged = optimizedCharging(*dir);
     return out;
 }
 

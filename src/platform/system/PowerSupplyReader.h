@@ -16,6 +16,8 @@ struct PowerSourceDescription {
     std::optional<std::int64_t> maxCapacity;
     std::optional<bool> isCharging;
     std::optional<bool> isCharged;
+    // Topping up the last percent slowly (charge type "Trickle").
+    std::optional<bool> isFinishingCharge;
     std::string powerSourceState;  // "AC Power" or "Battery Power"
     std::optional<std::int64_t> timeToEmptyMinutes;
     std::optional<std::int64_t> timeToFullChargeMinutes;
@@ -42,6 +44,9 @@ struct BatteryHealthEntry {
     std::optional<std::string> manufacturer;
     std::optional<std::string> deviceName;
     std::optional<std::string> condition;
+    // Charging stops short of full to spare the battery (an end threshold
+    // below 100 %, or an adaptive or long-life charge type).
+    std::optional<bool> optimizedChargingEngaged;
 };
 
 class PowerSupplyReader {

@@ -1,9 +1,9 @@
 #pragma once
 
-// Seconds since boot, from <proc>/uptime.
+// Seconds since boot, from <proc>/uptime, else from the boot-time clock
+// (the same count, kept by the kernel even where /proc is not mounted).
 
 #include <filesystem>
-#include <optional>
 
 namespace zuv::platform {
 
@@ -11,8 +11,7 @@ class SystemUptime {
   public:
     explicit SystemUptime(std::filesystem::path procRoot);
 
-    // Nothing when the file cannot be read.
-    [[nodiscard]] std::optional<double> seconds() const;
+    [[nodiscard]] double seconds() const;
 
   private:
     std::filesystem::path uptimeFile_;

@@ -212,6 +212,50 @@ TEST_F(BatteryServiceTest, HistoryAnswersTheUptime) {
     EXPECT_EQ(answer.data("systemUptimeFormatted"), "1h 2m");
 }
 
+TEST_F(BatteryServiceTest, HistoryWithoutProcUptimeStillAnswersTheUptime) {
+    BatteryService service(machine_.roots());  // an empty proc tree
+    const auto answer = ask(service, "history");
+    EXPECT_EQ(answer.dataKeys(), (Keys{"note", "systemUptime", "systemUptimeFormatted"}));
+    EXPECT_TRUE(answer.isFloat64("systemUptime"));
+    EXPECT_GT(answer.data("systemUptime").get<double>(), 0.0);
+}
+
+TEST_F(BatteryServiceTest, ChargeTypeAndThresholdGiveFinishingAndOptimizedCharging) {
+    struct Case {
+        testing::SysfsAttributes extra;
+        std::optional<bool> finishing;  // status
+        std::optional<bool> optimized;  // health
+    };
+    const Case cases[] = {
+        {{}, std::nullopt, std::nullopt},
+        {{{"charge_type", "Trickle"}}, true, false},
+        {{{"charge_type", "Fast"}}, false, false},
+        {{{"charge_type", "Adaptive"}}, false, true},
+        {{{"charge_type", "Long Life"}}, false, true},
+        {{{"charge_control_end_threshold", "80"}}, std::nullopt, true},
+        {{{"charge_control_end_threshold", "100"}, {"charge_type", "Standard"}}, false, false},
+    };
+    for (const auto& c : cases) {
+        FakeMachine machine;
+        auto attributes = testing::dischargingBattery();
+        attributes.insert(attributes.end(), c.extra.begin(), c.extra.end());
+        testing::addPowerSupply(machine.sysfs, "BAT0", attributes);
+        BatteryService service(machine.roots());
+        const auto status = ask(service, "status");
+        const auto health = ask(service, "health");
+        const std::string label = c.extra.empty() ? "none" : c.extra.front().second;
+        ASSERT_EQ(status.dataKeys().count("isFinishingCharge"), c.finishing ? 1u : 0u) << label;
+        if (c.finishing) {
+            EXPECT_EQ(status.data("isFinishingCharge"), *c.finishing) << label;
+        }
+        ASSERT_EQ(health.dataKeys().count("optimizedChargingEngaged"), c.optimized ? 1u : 0u)
+            << label;
+        if (c.optimized) {
+            EXPECT_EQ(health.data("optimizedChargingEngaged"), *c.optimized) << label;
+        }
+    }
+}
+
 TEST_F(BatteryServiceTest, ThermalStateAnswersNameAdviceAndNumber) {
     testing::addThermalZone(machine_.sysfs, 0, 110000, {{"passive", 80000}, {"critical", 105000}});
     BatteryService service(machine_.roots());

@@ -15,17 +15,20 @@ TEST(SystemUptimeTest, ReadsTheFirstFieldOfProcUptime) {
     EXPECT_EQ(SystemUptime(proc.path()).seconds(), 3725.42);
 }
 
-TEST(SystemUptimeTest, UnreadableUptimeIsNothing) {
+TEST(SystemUptimeTest, UnreadableUptimeFallsBackToTheBootClock) {
+    const double real = SystemUptime("/proc").seconds();
     ScratchDir proc;
-    EXPECT_FALSE(SystemUptime(proc.path()).seconds());
+    const double missing = SystemUptime(proc.path()).seconds();
     proc.write("uptime", "soon\n");
-    EXPECT_FALSE(SystemUptime(proc.path()).seconds());
+    const double garbled = SystemUptime(proc.path()).seconds();
+    for (const double seconds : {missing, garbled}) {
+        EXPECT_GE(seconds, real - 1.0);
+        EXPECT_LT(seconds, real + 60.0);
+    }
 }
 
 TEST(SystemUptimeTest, ThisMachineHasBeenUpForSomeTime) {
-    const auto seconds = SystemUptime("/proc").seconds();
-    ASSERT_TRUE(seconds);
-    EXPECT_GT(*seconds, 0.0);
+    EXPECT_GT(SystemUptime("/proc").seconds(), 0.0);
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+
+// Widget tests need a QApplication; this makes one (offscreen unless the
+// environment picks another platform) when no application object exists
+// yet. False when a plain QCoreApplication got there first.
+
+#include <QApplication>
+
+namespace zuv::testing {
+
+inline bool ensureWidgetsApplication() {
+    if (QCoreApplication::instance() == nullptr) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "zuv-tests";
+        static char* argv[] = {name, nullptr};
+        // Kept until the process ends, like the core application of other tests.
+        new QApplication(argc, argv);
+    }
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+}  // namespace zuv::testing
