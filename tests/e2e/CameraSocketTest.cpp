@@ -3,14 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
-#include <QImage>
-
-#include "app/services/CameraService.h"
 #include "platform/dispatch/ManualMainQueue.h"
-#include "support/FakeCaptureBackend.h"
 #include "support/InProcessRuntime.h"
 #include "support/ServiceExchange.h"
+// Qt last
+#include "app/services/CameraService.h"
+#include "support/FakeCaptureBackend.h"
+
+#include <QBuffer>
+#include <QImage>
 
 namespace zuv::testing {
 namespace {

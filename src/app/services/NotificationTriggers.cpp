@@ -138,7 +138,9 @@ std::optional<WallClock::time_point> parseInternetDateTime(std::string_view text
     std::size_t at = 20;
     while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
     if (at == 20) return std::nullopt;
-    const double fraction = std::stod("0." + std::string(text.substr(20, at - 20)));
+    // Nanoseconds from the first nine digits; more are finer than the clock.
+    std::int64_t fraction = 0;
+    for (std::size_t i = 20; i < 29; ++i) fraction = fraction * 10 + (i < at ? text[i] - '0' : 0);
     int offsetMinutes = 0;
     const std::string_view zone = text.substr(at);
     if (zone != "Z") {
@@ -153,7 +155,7 @@ std::optional<WallClock::time_point> parseInternetDateTime(std::string_view text
     if (!date.ok() || *hour > 23 || *minute > 59 || *second > 59) return std::nullopt;
     const auto local = sys_days(date) + hours(*hour) + minutes(*minute) + seconds(*second);
     return WallClock::time_point(duration_cast<WallClock::duration>(
-        (local - minutes(offsetMinutes)).time_since_epoch() + duration<double>(fraction)));
+        (local - minutes(offsetMinutes)).time_since_epoch() + nanoseconds(fraction)));
 }
 
 std::optional<ScheduledTrigger> buildTrigger(const message::NotificationTrigger& trigger,

@@ -12,11 +12,9 @@
 #include <thread>
 
 #include <QCoreApplication>
-#include <QDBusArgument>
-#include <QDBusMessage>
-#include <QDBusVariant>
 
 #include "support/CapturedOutput.h"
+#include "support/NotificationServerMock.h"
 #include "support/PrivateBus.h"
 #include "support/ScratchDir.h"
 
@@ -88,47 +86,6 @@ class NotificationServiceTest : public ::testing::Test {
     std::vector<Event> events;
     std::unique_ptr<NotificationService> service;
 };
-
-struct MockCall {
-    std::string summary, body;
-    QStringList actions;
-};
-
-// The Notify calls the mock server received, in order.
-std::vector<MockCall> notifyCalls(const QDBusConnection& bus) {
-    const auto reply =
-        bus.call(QDBusMessage::createMethodCall("org.freedesktop.Notifications",
-                                                "/org/freedesktop/Notifications",
-                                                "org.freedesktop.DBus.Mock", "GetMethodCalls")
-                 << QStringLiteral("Notify"));
-    std::vector<MockCall> calls;
-    if (reply.type() != QDBusMessage::ReplyMessage) return calls;
-    const auto array = reply.arguments().first().value<QDBusArgument>();
-    array.beginArray();
-    while (!array.atEnd()) {
-        qulonglong time = 0;
-        QVariantList args;
-        array.beginStructure();
-        array >> time >> args;
-        array.endStructure();
-        calls.push_back({args.value(3).toString().toStdString(),
-                         args.value(4).toString().toStdString(),
-                         qdbus_cast<QStringList>(args.value(5))});
-    }
-    array.endArray();
-    return calls;
-}
-
-// Makes the mock server send one of its signals.
-void emitServerSignal(const QDBusConnection& bus, const QString& name, const QString& signature,
-                      const QVariantList& args) {
-    QVariantList wrapped;
-    for (const auto& arg : args) wrapped << QVariant::fromValue(QDBusVariant(arg));
-    bus.call(QDBusMessage::createMethodCall("org.freedesktop.Notifications",
-                                            "/org/freedesktop/Notifications",
-                                            "org.freedesktop.DBus.Mock", "EmitSignal")
-             << QStringLiteral("org.freedesktop.Notifications") << name << signature << wrapped);
-}
 
 TEST_F(NotificationServiceTest, InABundleTheDesktopServerShowsQueriesAndReportsReactions) {
     if (!hasDBusMock()) GTEST_SKIP() << "python3-dbusmock is not installed";

@@ -30,14 +30,14 @@ TEST(NotificationTriggersTest, TimeStringsSetHourAndMinuteOnlyWhenTheyReadAsInte
 }
 
 TEST(NotificationTriggersTest, InternetDatesNeedAFractionAndAZone) {
-    const auto epochSeconds = [](const char* text) -> std::optional<double> {
+    const auto epochMs = [](const char* text) -> std::optional<std::int64_t> {
         const auto parsed = parseInternetDateTime(text);
         if (!parsed) return std::nullopt;
-        return duration<double>(parsed->time_since_epoch()).count();
+        return duration_cast<milliseconds>(parsed->time_since_epoch()).count();
     };
-    EXPECT_EQ(epochSeconds("2026-01-02T03:04:05.500Z"), 1767323045.5);
-    EXPECT_EQ(epochSeconds("2026-01-02T05:04:05.25+02:00"), 1767323045.25);
-    EXPECT_EQ(epochSeconds("2026-01-01T22:04:05.0-0500"), 1767323045.0);
+    EXPECT_EQ(epochMs("2026-01-02T03:04:05.500Z"), 1767323045500);
+    EXPECT_EQ(epochMs("2026-01-02T05:04:05.25+02:00"), 1767323045250);
+    EXPECT_EQ(epochMs("2026-01-01T22:04:05.0-0500"), 1767323045000);
     for (const char* bad :
          {"2026-01-02T03:04:05Z", "2026-01-02 03:04:05.1Z", "2026-02-30T03:04:05.1Z",
           "2026-01-02T03:04:05.1", "2026-01-02T24:00:00.0Z", "tomorrow"}) {
