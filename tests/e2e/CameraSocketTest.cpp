@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ServiceRuntimeFixture.h"
 #include "platform/dispatch/ManualMainQueue.h"
 #include "support/InProcessRuntime.h"
 #include "support/ServiceExchange.h"
@@ -169,6 +170,21 @@ TEST_F(CameraSocketTest, WithoutCamerasTheListIsEmptyAndStreamsFail) {
                         json::object({{"devices", json::array()}}));
     expectServiceAnswer(ask(driver, serviceMessage("camera", "startStream", "s")), "camera", "s",
                         json::object({{"success", false}, {"isStreaming", false}}));
+}
+
+class CameraBinaryTest : public ServiceRuntimeFixture {};
+
+// The binary's own QtMultimedia backend answers with what this machine has.
+TEST_F(CameraBinaryTest, TheRealBackendListsThisMachinesCameras) {
+    launch();
+    const auto list = ask(*driver, serviceMessage("camera", "listDevices", "real"));
+    ASSERT_TRUE(list.map.is_object());
+    EXPECT_EQ(list.dataKeys(), Keys{"devices"});
+    ASSERT_TRUE(list.data("devices").is_array());
+    if (!list.data("devices").empty()) return;
+    expectServiceAnswer(ask(*driver, serviceMessage("camera", "capturePhoto", "none")), "camera",
+                        "none", json::object({{"success", false}}));
+    quit();
 }
 
 }  // namespace
