@@ -142,13 +142,31 @@ TEST_F(NotificationServiceTest, InABundleTheDesktopServerShowsQueriesAndReportsR
     EXPECT_FALSE(ask(request("getScheduledById", "gone", "s2")).notification.has_value());
     EXPECT_FALSE(service->hasRunningTimer());
 
+    // A repeating interval under a minute is refused; an unknown trigger shows at once.
+    schedule.notification->id = "s3";
+    schedule.trigger->interval = 5.0;
+    schedule.trigger->repeats = true;
+    service->handle(schedule);
+    EXPECT_TRUE(
+        printed("\"NotificationService: Failed to schedule notification: a repeating "
+                "interval must be at least 60 seconds\"\n"));
+    schedule.trigger->type = "Interval";
+    service->handle(schedule);
+    EXPECT_TRUE(
+        printed("\"NotificationService: WARNING - trigger is nil, notification will fire "
+                "immediately!\"\n"));
+    EXPECT_TRUE(printed("\"NotificationService: Notification pushed: s3\"\n"));
+    EXPECT_EQ(ask(request("getScheduled", "none-left")).notifications, std::vector<PlainMap>{});
+    EXPECT_FALSE(service->hasRunningTimer());
+
     // The server numbers notifications from 1; n1 was replaced in place, s1 is 2.
     emitServerSignal(bus.connection(), "ActionInvoked", "us", {uint(1), QStringLiteral("open")});
     ASSERT_TRUE(spinUntil([&] { return events.size() == 1; }));
     emitServerSignal(bus.connection(), "NotificationClosed", "uu", {uint(2), uint(2)});
     ASSERT_TRUE(spinUntil([&] { return events.size() == 2; }));
     EXPECT_EQ(events, (std::vector<Event>{{"n1", "action:open"}, {"s1", "action:dismiss"}}));
-    EXPECT_EQ(ask(request("getDelivered", "d2")).notifications, std::vector<PlainMap>{});
+    EXPECT_EQ(ask(request("getDelivered", "d2")).notifications,
+              (std::vector<PlainMap>{notificationMap("s3", "Later", "", "")}));
 }
 
 TEST_F(NotificationServiceTest, OutsideABundleNotifySendGetsEveryTextAsOneArgument) {
