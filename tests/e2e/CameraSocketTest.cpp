@@ -163,6 +163,19 @@ TEST_F(CameraSocketTest, StreamConfirmsThenSendsPacedFramesUntilStopped) {
     EXPECT_TRUE(runtime_out.waitFor("\"Unknown camera action:\" \"Unknown\"\n"));
 }
 
+TEST_F(CameraSocketTest, AStreamWhoseDriverWentAwayClosesTheCamera) {
+    start({{"cam-1", "Desk", CapturePosition::Back}});
+    expectServiceAnswer(ask(runtime->driver(), serviceMessage("camera", "startStream", "s")),
+                        "camera", "s", json::object({{"success", true}, {"isStreaming", true}}));
+    ASSERT_EQ(state->openSessions, 1);
+    camera->handleDriverDisconnected();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (state->openSessions != 0 && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(state->openSessions, 0);
+}
+
 TEST_F(CameraSocketTest, WithoutCamerasTheListIsEmptyAndStreamsFail) {
     start({});
     auto& driver = runtime->driver();

@@ -22,7 +22,7 @@ class FakeCaptureBackend : public platform::CaptureBackend {
         std::mutex mutex;
         std::vector<platform::CaptureDevice> devices;
         FrameHandler onFrame;  // of the open session
-        int openSessions = 0;
+        std::atomic<int> openSessions = 0;
         QImage photo{64, 48, QImage::Format_RGB32};
     };
 
