@@ -107,24 +107,17 @@ void CameraService::handleCapturePhoto(const ServicePayload& payload,
             post(request->sendResponse, outcome(false), request->requestId);
             return;
         }
-        {
-            const std::lock_guard lock(photoMutex_);
-            photoCaptureCompletion_ = request;
-        }
-        captureSession_->capturePhoto([this](const QImage& photo, const std::string& error) {
-            photoDelivered(photo, error);
-        });
+        // Each capture answers its own request, once; one cut short by a newer
+        // capture or a closed camera answers a failure.
+        captureSession_->capturePhoto(
+            [this, request](const QImage& photo, const std::string& error) {
+                photoDelivered(request, photo, error);
+            });
     });
 }
 
-void CameraService::photoDelivered(const QImage& photo, const std::string& error) {
-    std::shared_ptr<PhotoRequest> request;
-    {
-        const std::lock_guard lock(photoMutex_);
-        request = std::move(photoCaptureCompletion_);
-        photoCaptureCompletion_.reset();
-    }
-    if (!request) return;
+void CameraService::photoDelivered(const std::shared_ptr<PhotoRequest>& request,
+                                   const QImage& photo, const std::string& error) {
     if (photo.isNull()) {
         debugPrintTo(out_, "Photo capture error: " + error);
         post(request->sendResponse, outcome(false), request->requestId);

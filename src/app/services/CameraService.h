@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 
@@ -63,7 +62,8 @@ class CameraService {
     void stopStreamInternal();
     bool setupCaptureSession(const std::optional<std::string>& deviceId, bool forStreaming);
     void takeFrame(const platform::FrameSource& frame);
-    void photoDelivered(const QImage& photo, const std::string& error);
+    void photoDelivered(const std::shared_ptr<PhotoRequest>& request, const QImage& photo,
+                        const std::string& error);
 
     // Hands one frame to the session queue unless one is still waiting there.
     void offerFrame(const platform::FrameSource& frame);
@@ -83,9 +83,6 @@ class CameraService {
     std::chrono::steady_clock::time_point lastFrameTime_{};
     ServiceResponseSender streamSendResponse_;
     std::optional<std::string> streamRequestId_;
-
-    std::mutex photoMutex_;  // the backend reports photos on its own thread
-    std::shared_ptr<PhotoRequest> photoCaptureCompletion_;
 
     std::atomic<bool> frameWaiting_ = false;
     platform::SerialQueue sessionQueue_;  // last: it ends first
