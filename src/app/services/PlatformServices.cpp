@@ -7,11 +7,14 @@
 #include "app/handlers/UserDefaultsHandler.h"
 #include "app/services/AppIdentity.h"
 #include "app/services/BatteryService.h"
+#include "app/services/CameraService.h"
 #include "app/services/ConnectivityService.h"
 #include "app/services/KeychainService.h"
 #include "app/services/LaunchAtLoginRegistration.h"
 #include "app/services/LaunchAtLoginService.h"
+#include "app/services/NotificationService.h"
 #include "app/services/PermissionService.h"
+#include "platform/system/QtCaptureBackend.h"
 #include "platform/system/XdgConfigHome.h"
 
 namespace zuv {
@@ -49,6 +52,18 @@ void installPlatformServices(AppFeatures& features, const std::string& executabl
     router.setHandler(PermissionService::kName,
                       entryFor(std::make_shared<const PermissionService>(roots)));
 
+    // Made with the first camera request: nothing of the media stack before.
+    router.setHandler(
+        CameraService::kName,
+        [camera = std::make_shared<std::unique_ptr<CameraService>>(), dev = roots.dev](
+            const ZuvMessage::ServicePayload& payload, const ServiceResponseSender& sendResponse) {
+            if (!*camera) {
+                *camera = std::make_unique<CameraService>(platform::makeQtCaptureBackend(), dev,
+                                                          platform::MainQueue::shared());
+            }
+            (*camera)->handle(payload, sendResponse);
+        });
+
     const auto userDefaults = std::make_shared<UserDefaultsHandler>(
         configHome, UserDefaultsHandler::suiteNameFor(std::getenv("ZUV_BUNDLE_ID"),
                                                       identity.identifierOrDefault()));
@@ -58,6 +73,10 @@ void installPlatformServices(AppFeatures& features, const std::string& executabl
     };
 
     features.fileDialogs = std::make_unique<FileDialogHandler>(platform::makeQtFilePanels());
+    features.makeNotificationService = [bus = roots.sessionBus] {
+        return std::make_unique<NotificationService>(
+            NotificationService::Setting{bus, currentExecutablePath});
+    };
 
     features.registerLaunchAtLoginIfNeeded = [identity, configHome] {
         platform::DefaultsStore standardDefaults(configHome, identity.identifierOrDefault());

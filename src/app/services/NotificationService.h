@@ -1,0 +1,104 @@
+#pragma once
+
+// User notifications for the driver. From an app bundle they go to the
+// desktop's notification server, timed ones through our own scheduler (kept
+// for this run), and reactions come back as events; otherwise each
+// notification is one `notify-send`, scheduling does nothing and queries
+// answer empty. Which of the two is decided afresh at every use.
+// Main thread only.
+
+#include <cstdint>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/core/NotificationHost.h"
+#include "app/services/NotificationTriggers.h"
+// Qt last
+#include "app/services/NotificationContent.h"
+#include "platform/system/DesktopNotifications.h"
+#include "platform/system/NotificationScheduler.h"
+#include "platform/system/NotificationServerProbe.h"
+
+namespace zuv {
+
+class NotificationService : public NotificationHost {
+  public:
+    struct Setting {
+        QDBusConnection sessionBus;
+        // The running executable's real path, read at every use.
+        std::function<std::string()> executablePath;
+        std::string appName = "zuv-runtime";
+        std::string notifySend = "notify-send";
+        std::ostream* out = &std::cout;
+    };
+
+    // Repeating intervals below this would flood the desktop.
+    static constexpr double kMinimumRepeatInterval = 60;
+
+    explicit NotificationService(Setting setting);
+    ~NotificationService() override;
+
+    void configure(NotificationResponseSender sendResponse, EventSender sendEvent) override;
+    void setupNotificationCenter() override;
+    void handle(const ZuvMessage::NotificationPayload& payload) override;
+    void sendLegacyNotification(const ZuvMessage::NotifyPayload& payload) override;
+
+    // The executable sits in "<name>.app/Contents/MacOS/".
+    [[nodiscard]] bool isRunningFromAppBundle() const;
+    [[nodiscard]] bool hasRunningTimer() const { return scheduler_.isTimerRunning(); }
+
+  private:
+    struct Pending {
+        message::NotificationConfig notification;
+        ScheduledTrigger trigger;
+    };
+    struct Delivered {
+        std::string identifier;
+        std::string title, body, subtitle;
+        std::optional<std::uint32_t> serverId;  // once the server answered
+        std::string replyKey;                   // the action that owns the reply field
+        std::uint64_t serial = 0;               // tells re-deliveries of one identifier apart
+    };
+
+    static Delivered record(std::string identifier, std::string title, std::string body,
+                            std::string subtitle);
+    void requestPermission(const std::optional<std::string>& requestId);
+    void push(const message::NotificationConfig& notification);
+    void pushViaNotifySend(const message::NotificationConfig& notification);
+    void schedule(const message::NotificationConfig& notification,
+                  const message::NotificationTrigger& trigger);
+    void cancel(const std::string& id);
+    void cancelAll();
+    void answerList(const std::optional<std::string>& requestId, bool delivered);
+    void answerById(const std::string& id, const std::optional<std::string>& requestId,
+                    bool delivered);
+    void sendLegacyNotificationViaNotifySend(const ZuvMessage::NotifyPayload& payload);
+
+    // Shows `content` under `identifier`, taking the place of a delivered one
+    // with the same identifier; the server's answer is logged with `logged`.
+    using Logged = std::function<void(const std::string& error)>;
+    void deliver(platform::DesktopNotification content, Delivered record, Logged logged);
+    void fireScheduled(const std::string& identifier);
+    void react(std::uint32_t serverId, const std::function<std::string(const Delivered&)>& event);
+    void answer(const std::optional<std::string>& requestId,
+                NotificationResponse::ResponseData data);
+    bool launchNotifySend(const platform::DesktopNotification& content);
+
+    Setting setting_;
+    std::ostream& out_;
+    NotificationResponseSender sendResponse_;
+    EventSender sendEvent_;
+    NotificationCategories registeredCategories_;
+    std::vector<std::pair<std::string, Pending>> pending_;  // in scheduling order
+    std::vector<Delivered> delivered_;                      // in delivery order
+    platform::NotificationServerProbe probe_;
+    std::unique_ptr<platform::DesktopNotifications> desktop_;
+    platform::NotificationScheduler scheduler_;
+    std::uint64_t nextSerial_ = 1;
+};
+
+}  // namespace zuv
