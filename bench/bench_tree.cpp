@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -252,6 +254,16 @@ bool verifyInputs() {
     return true;
 }
 
+// Heap bytes a decoded render tree holds, per node: what the view code keeps
+// before anything is drawn.
+double bytesPerDecodedNode() {
+    const std::size_t before = mallinfo2().uordblks;
+    const auto kept = zuv::decodeFrame(kRender, discardLines());
+    const std::size_t after = mallinfo2().uordblks;
+    benchmark::DoNotOptimize(kept);
+    return double(after - before) / double(kTreeSize);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -267,6 +279,7 @@ int main(int argc, char** argv) {
     std::printf("RATIO tree.flat_render %.2f 3.0\n",
                 reporter.ratio("BM_DecodeFlatRender", "BM_BareUnpackFlatRender"));
     std::printf("RATIO tree.flat_growth_over_nlogn %.2f 1.0\n", growthOverNLogN(reporter));
+    std::printf("RATIO tree.bytes_per_node %.0f 300\n", bytesPerDecodedNode());
     benchmark::Shutdown();
     return 0;
 }

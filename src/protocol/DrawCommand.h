@@ -9,7 +9,7 @@
 #include <tuple>
 #include <vector>
 
-#include "protocol/DrawCommandParts.h"
+#include "protocol/DrawCommandValues.h"
 #include "protocol/codec/Record.h"
 
 namespace zuv::view {

@@ -1,4 +1,4 @@
-#include "protocol/DrawCommandParts.h"
+#include "protocol/DrawCommandValues.h"
 
 #include <array>
 
