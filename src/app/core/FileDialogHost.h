@@ -3,7 +3,7 @@
 // What the dispatcher asks of the file dialogs: three panels, each run
 // modally and answered once through the sender. Main thread only.
 
-#include "app/core/ReplySenders.h"
+#include "app/core/Senders.h"
 #include "protocol/ZuvMessage.h"
 
 namespace zuv {
