@@ -37,7 +37,7 @@ class SocketServerTest : public ::testing::Test {
   protected:
     void startServer(const std::string& socketPath) {
         server = std::make_unique<SocketServer>(socketPath, out.stream());
-        server->onMessage = [this](std::string_view body) { inbox.emplace(body); };
+        server->onMessage = [this](std::string_view body) { inbox.push(std::string(body)); };
         server->start();
     }
     void startServer() {

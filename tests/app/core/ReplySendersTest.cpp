@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "protocol/ZuvMessage.h"
 #include "protocol/codec/Wire.h"
 #include "support/CapturedOutput.h"
 #include "support/DriverClient.h"
