@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/core/Senders.h"
+#include "protocol/RequestRecords.h"
 #include "protocol/ServiceResponse.h"
 #include "protocol/codec/Wire.h"
 
