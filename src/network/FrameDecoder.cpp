@@ -13,10 +13,13 @@ std::variant<RawMessage, FrameError> readEnvelope(std::string_view body) {
     }
 }
 
-std::variant<ZuvMessage, FrameError> decodeFrame(std::string_view body, std::ostream& out) {
+std::variant<ZuvMessage, FrameError> decodeFrame(std::string_view body, std::ostream& out,
+                                                 const EnvelopeObserver& onEnvelope) {
     // Only the read throws; the mapping never fails.
     try {
-        return parseMessage(wire::readBody<RawMessage>(body), out);
+        RawMessage raw = wire::readBody<RawMessage>(body);
+        if (onEnvelope) onEnvelope(raw);
+        return parseMessage(std::move(raw), out);
     } catch (const wire::ReadError& error) {
         return FrameError{error.what()};
     }

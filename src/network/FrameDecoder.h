@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -19,9 +20,13 @@ struct FrameError {
 // Reads one frame body as an envelope under the strict frame rules.
 std::variant<RawMessage, FrameError> readEnvelope(std::string_view body);
 
+// Sees a read envelope before it is mapped, e.g. to describe it.
+using EnvelopeObserver = std::function<void(const RawMessage& envelope)>;
+
 // Reads one frame body and maps it (readEnvelope, then parseMessage writing
-// its lines to `out`).
+// its lines to `out`); `onEnvelope`, when set, is called between the two.
 std::variant<ZuvMessage, FrameError> decodeFrame(std::string_view body,
-                                                 std::ostream& out = std::cout);
+                                                 std::ostream& out = std::cout,
+                                                 const EnvelopeObserver& onEnvelope = {});
 
 }  // namespace zuv

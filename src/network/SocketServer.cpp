@@ -7,22 +7,22 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <sys/uio.h>
+
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
+#include <span>
 
-#include "app/core/DiagnosticNames.h"
-#include "network/FrameDecoder.h"
-#include "network/MessageMapping.h"
-#include "protocol/codec/Wire.h"
 #include "utils/DebugPrint.h"
-#include "utils/SecretNodes.h"
 
 namespace zuv {
 namespace {
 
+using wire::FrameCutter;
+
 constexpr std::size_t kReadChunk = 4096;
-constexpr std::size_t kLengthPrefix = 4;
 constexpr auto kFirstAcceptBackoff = std::chrono::milliseconds(10);
 constexpr auto kMaxAcceptBackoff = std::chrono::milliseconds(1000);
 
@@ -32,13 +32,29 @@ void removeSocketFile(const std::string& path) {
     if (::lstat(path.c_str(), &info) == 0 && S_ISSOCK(info.st_mode)) ::unlink(path.c_str());
 }
 
-// False when the driver has gone or `wakeFd` was signalled while the driver
-// was not reading; never raises SIGPIPE.
-bool writeAll(int fd, std::string_view bytes, int wakeFd) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+// Drops the first `count` bytes of the pieces.
+void consume(std::span<iovec>& pieces, std::size_t count) {
+    while (!pieces.empty() && count >= pieces.front().iov_len) {
+        count -= pieces.front().iov_len;
+        pieces = pieces.subspan(1);
+    }
+    if (count == 0) return;
+    pieces.front().iov_base = static_cast<char*>(pieces.front().iov_base) + count;
+    pieces.front().iov_len -= count;
+}
+
+// Writes the pieces in order as one stream of bytes. False when the driver
+// has gone or `wakeFd` was signalled while the driver was not reading; never
+// raises SIGPIPE.
+bool writeAll(int fd, std::span<iovec> pieces, int wakeFd) {
+    consume(pieces, 0);  // skips empty pieces
+    while (!pieces.empty()) {
+        msghdr message{};
+        message.msg_iov = pieces.data();
+        message.msg_iovlen = pieces.size();
+        const ssize_t written = ::sendmsg(fd, &message, MSG_NOSIGNAL | MSG_DONTWAIT);
         if (written >= 0) {
-            bytes.remove_prefix(std::size_t(written));
+            consume(pieces, std::size_t(written));
             continue;
         }
         if (errno == EINTR) continue;
@@ -50,26 +66,31 @@ bool writeAll(int fd, std::string_view bytes, int wakeFd) {
     return true;
 }
 
-std::string lengthPrefixed(std::string_view body) {
-    std::string frame(kLengthPrefix, '\0');
-    const auto length = std::uint32_t(body.size());
-    for (std::size_t i = 0; i < kLengthPrefix; ++i) frame[i] = char(length >> (8 * (3 - i)));
-    frame.append(body);
-    return frame;
-}
-
-std::uint32_t readLength(std::string_view bytes) {
-    std::uint32_t length = 0;
-    for (std::size_t i = 0; i < kLengthPrefix; ++i) length = (length << 8) | std::uint8_t(bytes[i]);
-    return length;
+// The lines that trace one step of cutting frames out of the buffer.
+void traceCut(std::ostream& out, const FrameCutter::Step& step) {
+    using Kind = FrameCutter::Step::Kind;
+    debugPrintTo(out, "extractMessage: buffer size =", step.available);
+    if (step.kind == Kind::needLengthPrefix) {
+        debugPrintTo(out, "extractMessage: buffer too small for length prefix");
+        return;
+    }
+    debugPrintTo(out, "extractMessage: reading length prefix...");
+    debugPrintTo(out, "extractMessage: length =", step.length);
+    if (step.kind == Kind::needBody) {
+        debugPrintTo(out, "extractMessage: buffer too small for message, need", step.frameSize());
+    }
+    if (step.kind != Kind::frame) return;
+    debugPrintTo(out, "extractMessage: extracting message data...");
+    debugPrintTo(out, "extractMessage: got message data, size =", step.length);
+    debugPrintTo(out, "extractMessage: creating new buffer without message...");
+    debugPrintTo(out, "extractMessage: done, returning", step.length, "bytes");
 }
 
 }  // namespace
 
-SocketServer::SocketServer(std::string path, std::ostream& out, Logger& logger)
+SocketServer::SocketServer(std::string path, std::ostream& out)
     : path_(std::move(path)),
       out_(out),
-      logger_(logger),
       wakeFd_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
       queue_("zuv.socket", platform::QueuePriority::userInteractive) {}
 
@@ -191,8 +212,7 @@ bool SocketServer::peerIsOurUser(int client) {
 }
 
 void SocketServer::handleClient(int client) {
-    std::string buffer;
-    std::size_t start = 0;  // bytes before it belong to frames already taken
+    FrameCutter cutter;
     char readArea[kReadChunk];
     while (isRunning_) {
         ssize_t count = -1;
@@ -201,76 +221,52 @@ void SocketServer::handleClient(int client) {
                 count = ::read(client, readArea, sizeof readArea);
             } while (count < 0 && errno == EINTR);
         }
-        if (count <= 0) {
-            plainPrintTo(out_, "Client disconnected");
-            {
-                const std::lock_guard lock(sendMutex_);
-                if (clientSocket_ == client) clientSocket_ = -1;
-            }
-            ::close(client);
-            return;
+        if (count > 0) {
+            cutter.append(std::string_view(readArea, std::size_t(count)));
+            debugPrintTo(out_, "Received " + std::to_string(count) + " bytes, buffer now " +
+                                   std::to_string(cutter.buffered()) + " bytes");
+            if (deliverFrames(cutter)) continue;
         }
-        buffer.append(readArea, std::size_t(count));
-        debugPrintTo(out_, "Received " + std::to_string(count) + " bytes, buffer now " +
-                               std::to_string(buffer.size() - start) + " bytes");
-        while (auto body = extractMessage(buffer, start)) {
-            debugPrintTo(out_, "Extracted message of " + std::to_string(body->size()) +
-                                   " bytes, processing...");
-            processMessage(*body);
-            debugPrintTo(out_, "Message processed, buffer now " +
-                                   std::to_string(buffer.size() - start) + " bytes");
-        }
-        debugPrintTo(out_, "No more complete messages in buffer");
-        // Keep only the partial frame, so the buffer never outgrows one frame.
-        buffer.erase(0, start);
-        start = 0;
+        disconnect(client);
+        return;
     }
     // stop() has shut the connection down; the descriptor is ours to close.
     ::close(client);
 }
 
-std::optional<std::string> SocketServer::extractMessage(std::string& buffer, std::size_t& start) {
-    const std::size_t available = buffer.size() - start;
-    debugPrintTo(out_, "extractMessage: buffer size =", available);
-    if (available < kLengthPrefix) {
-        debugPrintTo(out_, "extractMessage: buffer too small for length prefix");
-        return std::nullopt;
+bool SocketServer::deliverFrames(FrameCutter& cutter) {
+    for (;;) {
+        const FrameCutter::Step step = cutter.next();
+        traceCut(out_, step);
+        switch (step.kind) {
+            case FrameCutter::Step::Kind::frame:
+                debugPrintTo(out_, "Extracted message of " + std::to_string(step.body.size()) +
+                                       " bytes, processing...");
+                if (onMessage) onMessage(step.body);
+                debugPrintTo(out_, "Message processed, buffer now " +
+                                       std::to_string(cutter.buffered()) + " bytes");
+                continue;
+            case FrameCutter::Step::Kind::tooLong:
+                debugPrintTo(out_, "Failed to process message:",
+                             "frame length " + std::to_string(step.length) +
+                                 " is over the limit of " + std::to_string(wire::kMaxFrameLength) +
+                                 " bytes; closing the connection");
+                return false;
+            case FrameCutter::Step::Kind::needLengthPrefix:
+            case FrameCutter::Step::Kind::needBody:
+                debugPrintTo(out_, "No more complete messages in buffer");
+                return true;
+        }
     }
-    debugPrintTo(out_, "extractMessage: reading length prefix...");
-    const std::uint32_t length = readLength(std::string_view(buffer).substr(start));
-    debugPrintTo(out_, "extractMessage: length =", length);
-    const std::uint64_t needed = std::uint64_t(length) + kLengthPrefix;
-    if (available < needed) {
-        debugPrintTo(out_, "extractMessage: buffer too small for message, need", needed);
-        return std::nullopt;
-    }
-    debugPrintTo(out_, "extractMessage: extracting message data...");
-    std::string body = buffer.substr(start + kLengthPrefix, length);
-    debugPrintTo(out_, "extractMessage: got message data, size =", length);
-    debugPrintTo(out_, "extractMessage: creating new buffer without message...");
-    start += std::size_t(needed);
-    debugPrintTo(out_, "extractMessage: done, returning", length, "bytes");
-    return body;
 }
 
-void SocketServer::processMessage(std::string_view body) {
-    debugPrintTo(out_, "Processing message of " + std::to_string(body.size()) + " bytes");
-    auto envelope = readEnvelope(body);
-    if (const auto* error = std::get_if<FrameError>(&envelope)) {
-        debugPrintTo(out_, "Failed to process message:", error->text);
-        return;
+void SocketServer::disconnect(int client) {
+    plainPrintTo(out_, "Client disconnected");
+    {
+        const std::lock_guard lock(sendMutex_);
+        if (clientSocket_ == client) clientSocket_ = -1;
     }
-    auto& raw = std::get<RawMessage>(envelope);
-    debugPrintTo(out_, "Decoded message type:", raw.type);
-    if (raw.payload && raw.payload->root) {
-        debugPrintTo(out_, "Root view type:", rootViewType(*raw.payload->root));
-    }
-    if (raw.payload && raw.payload->patches) {
-        debugPrintTo(out_, "Patches count:", raw.payload->patches->size());
-    }
-    ZuvMessage message = parseMessage(std::move(raw), out_);
-    if (onMessage) onMessage(std::move(message));
-    debugPrintTo(out_, "Message dispatched to handler");
+    ::close(client);
 }
 
 bool SocketServer::waitReadable(int fd) {
@@ -288,60 +284,14 @@ void SocketServer::pause(std::chrono::milliseconds delay) {
     ::poll(&wake, 1, int(delay.count()));
 }
 
-template <class Encode>
-SocketServer::SendResult SocketServer::sendEncoded(Encode&& encode) {
+SocketServer::SendResult SocketServer::send(std::string_view body) {
+    auto prefix = wire::lengthPrefix(body.size());
+    std::array<iovec, 2> pieces{
+        {{prefix.data(), prefix.size()}, {const_cast<char*>(body.data()), body.size()}}};
     const std::lock_guard lock(sendMutex_);
     const int client = clientSocket_.load();
     if (client < 0) return SendResult::noClient;
-    const std::string frame = encode();
-    return writeAll(client, frame, wakeFd_) ? SendResult::written : SendResult::incomplete;
-}
-
-void SocketServer::sendMessage(std::string_view body) {
-    sendEncoded([&] { return lengthPrefixed(body); });
-}
-
-void SocketServer::sendEvent(const std::string& nodeId, const std::string& event) {
-    logger_.info("SocketServer.sendEvent - nodeId: " + nodeId +
-                 ", event: " + SecretNodes::loggableEvent(nodeId, event) +
-                 ", clientSocket: " + std::to_string(clientSocket_.load()));
-    try {
-        const auto result = sendEncoded([&] {
-            return wire::writeFrame(ZuvEvent{"event", nodeId, event});
-        });
-        if (result == SendResult::noClient) logger_.warn("No client socket, cannot send event");
-        if (result == SendResult::written) logger_.info("Event sent successfully");
-    } catch (const std::exception& error) {
-        logger_.error(std::string("Failed to pack event: ") + error.what());
-    }
-}
-
-void SocketServer::sendServiceResponse(const ZuvServiceResponse& response) {
-    debugPrintTo(out_, "Sending service response for:", response.service);
-    try {
-        const auto result = sendEncoded([&] { return wire::writeFrame(response); });
-        if (result == SendResult::noClient) {
-            debugPrintTo(out_, "No client connected for service response");
-        }
-        if (result == SendResult::written) debugPrintTo(out_, "Service response sent successfully");
-    } catch (const std::exception& error) {
-        debugPrintTo(out_, "Failed to encode service response:", error.what());
-    }
-}
-
-void SocketServer::sendFileDialogResponse(const ZuvMessage::FileDialogResponse& response) {
-    debugPrintTo(out_, "Sending file dialog response, cancelled:", response.cancelled);
-    try {
-        const auto result = sendEncoded([&] { return wire::writeFrame(response); });
-        if (result == SendResult::noClient) {
-            debugPrintTo(out_, "No client connected for file dialog response");
-        }
-        if (result == SendResult::written) {
-            debugPrintTo(out_, "File dialog response sent successfully");
-        }
-    } catch (const std::exception& error) {
-        debugPrintTo(out_, "Failed to encode file dialog response:", error.what());
-    }
+    return writeAll(client, pieces, wakeFd_) ? SendResult::written : SendResult::incomplete;
 }
 
 }  // namespace zuv

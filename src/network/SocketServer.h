@@ -1,34 +1,32 @@
 #pragma once
 
 // The runtime's end of the driver connection: a Unix-domain stream socket at
-// a path, one driver at a time. Inbound bytes are cut into frames (4-byte
-// big-endian length, then a MessagePack body), decoded and handed to
-// `onMessage` on the server's own queue; outbound records leave as frames
-// from any thread, each written whole under one send lock.
+// a path, one driver at a time. It moves bytes only: inbound bytes are cut
+// into frame bodies and handed to `onMessage` on the server's own queue;
+// outbound bodies leave as frames from any thread, each written whole under
+// one send lock. What the bodies mean is the caller's business.
 
 #include <atomic>
 #include <chrono>
 #include <functional>
 #include <iostream>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/dispatch/SerialQueue.h"
-#include "protocol/ServiceResponse.h"
-#include "protocol/ZuvMessage.h"
-#include "utils/Logger.h"
+#include "protocol/codec/Framing.h"
 
 namespace zuv {
 
 class SocketServer {
   public:
-    using MessageCallback = std::function<void(ZuvMessage)>;
+    // Called with each frame body; the bytes are valid during the call only.
+    using MessageCallback = std::function<void(std::string_view body)>;
+    enum class SendResult { noClient, incomplete, written };
 
-    // Diagnostic lines go to `out`, levelled lines to `logger`.
-    explicit SocketServer(std::string path, std::ostream& out = std::cout,
-                          Logger& logger = Logger::shared());
+    // Diagnostic lines go to `out`.
+    explicit SocketServer(std::string path, std::ostream& out = std::cout);
     // Stops the server if it still runs, and waits for its queue to end.
     ~SocketServer();
 
@@ -42,30 +40,27 @@ class SocketServer {
     // removes the socket file. The server is not started again.
     void stop();
 
-    void sendEvent(const std::string& nodeId, const std::string& event);
-    void sendServiceResponse(const ZuvServiceResponse& response);
-    void sendFileDialogResponse(const ZuvMessage::FileDialogResponse& response);
-    // Writes an encoded body as one frame; nothing when no driver is connected.
-    void sendMessage(std::string_view body);
+    // Writes `body` as one frame; nothing when no driver is connected.
+    // Throws std::length_error for a body no length prefix can announce.
+    SendResult send(std::string_view body);
 
     [[nodiscard]] const std::string& path() const { return path_; }
     [[nodiscard]] bool isRunning() const { return isRunning_.load(); }
+    // The connected driver's descriptor, -1 while there is none.
+    [[nodiscard]] int clientSocket() const { return clientSocket_.load(); }
 
-    // Set before start(); called on the server's queue once per decoded frame.
+    // Set before start(); called on the server's queue once per frame.
     MessageCallback onMessage;
 
   private:
-    enum class SendResult { noClient, incomplete, written };
-
     void setupServer();
     void acceptLoop();
     void handleClient(int client);
     bool peerIsOurUser(int client);
-    std::optional<std::string> extractMessage(std::string& buffer, std::size_t& start);
-    void processMessage(std::string_view body);
-    // Under the send lock: the client test and the whole write.
-    template <class Encode>
-    SendResult sendEncoded(Encode&& encode);
+    // Hands on every whole frame the cutter holds; false when the stream
+    // announced a frame too long to take, and must be given up.
+    bool deliverFrames(wire::FrameCutter& cutter);
+    void disconnect(int client);
     // Waits until `fd` is readable; false when stop() woke us instead.
     bool waitReadable(int fd);
     // Sleeps for `delay` unless stop() comes first.
@@ -73,7 +68,6 @@ class SocketServer {
 
     const std::string path_;
     std::ostream& out_;
-    Logger& logger_;
     int serverSocket_ = -1;               // only the queue touches it
     std::atomic<int> clientSocket_ = -1;  // changed only under sendMutex_
     std::atomic<bool> isRunning_ = false;

@@ -76,7 +76,7 @@ void appendFloat(std::string& line, double number) {
     if (digits.find_first_of(".e") == std::string_view::npos) line += ".0";
 }
 
-void emit(std::ostream& out, std::string& line) {
+void writeLine(std::ostream& out, std::string& line) {
     line.push_back('\n');
     out.write(line.data(), std::streamsize(line.size()));
     out.flush();
@@ -88,7 +88,7 @@ namespace zuv {
 
 void plainPrintTo(std::ostream& out, std::string_view text) {
     std::string line(text);
-    debug_form::emit(out, line);
+    debug_form::writeLine(out, line);
 }
 
 }  // namespace zuv

@@ -28,7 +28,7 @@ void appendUnsigned(std::string& line, std::uint64_t number);
 void appendFloat(std::string& line, double number);
 // Adds the newline and writes the whole line at once, so concurrent lines
 // never mix within a line.
-void emit(std::ostream& out, std::string& line);
+void writeLine(std::ostream& out, std::string& line);
 
 template <DebugItem T>
 void appendItem(std::string& line, const T& item) {
@@ -61,7 +61,7 @@ std::string debugLine(const Items&... items) {
 template <DebugItem... Items>
 void debugPrintTo(std::ostream& out, const Items&... items) {
     std::string line = debugLine(items...);
-    debug_form::emit(out, line);
+    debug_form::writeLine(out, line);
 }
 
 template <DebugItem... Items>

@@ -177,10 +177,20 @@ void Logger::clearLog() {
     ::unlink(path_.c_str());
 }
 
+void Logger::logAt(std::string_view location, LogLevel level, std::string_view message) {
+    if (wants(level)) write(level, location, message);
+}
+
+bool Logger::wants(LogLevel level) const {
+    return level >= config_.minLevel && (config_.fileEnabled || config_.consoleEnabled);
+}
+
 void Logger::log(LogLevel level, std::string_view message, const std::source_location& where) {
-    if (level < config_.minLevel) return;
-    if (!config_.fileEnabled && !config_.consoleEnabled) return;
-    const std::string line = formatLogLine(localTimestamp(), level, logLocation(where), message);
+    if (wants(level)) write(level, logLocation(where), message);
+}
+
+void Logger::write(LogLevel level, std::string_view location, std::string_view message) {
+    const std::string line = formatLogLine(localTimestamp(), level, location, message);
     const std::lock_guard lock(mutex_);
     if (config_.fileEnabled) appendToFile(line);
     if (config_.consoleEnabled) copyToConsole(line);

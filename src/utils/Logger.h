@@ -101,6 +101,11 @@ class Logger {
                     std::string_view terminator = "\n",
                     std::source_location where = std::source_location::current());
 
+    // A line whose location ("SocketServer:sendEvent:44") is given rather
+    // than taken from the call site: for lines whose site name log readers
+    // know, whichever file now writes them.
+    void logAt(std::string_view location, LogLevel level, std::string_view message);
+
     // Removes the log file; a failure (usually: none there) is ignored.
     void clearLog();
 
@@ -108,7 +113,9 @@ class Logger {
     [[nodiscard]] const std::string& path() const { return path_; }
 
   private:
+    [[nodiscard]] bool wants(LogLevel level) const;
     void log(LogLevel level, std::string_view message, const std::source_location& where);
+    void write(LogLevel level, std::string_view location, std::string_view message);
     void appendToFile(std::string_view line);
     void copyToConsole(std::string_view line);
 

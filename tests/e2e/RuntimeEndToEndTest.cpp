@@ -113,6 +113,20 @@ TEST_F(RuntimeEndToEndTest, MalformedFramesAreLoggedAndSkippedWhileTheConnection
     EXPECT_EQ(runtime->outputCount("Client disconnected"), 0u);
 }
 
+TEST_F(RuntimeEndToEndTest, AnOverlongLengthPrefixEndsThatConnectionAndTheNextDriverIsServed) {
+    startListening();
+    {
+        auto garbled = connectDriver();
+        garbled->sendRaw(std::string(4, '\xff') + std::string(1 << 20, 'x'));
+        EXPECT_TRUE(garbled->closedByPeer());
+    }
+    EXPECT_TRUE(runtime->waitForOutput("\"Failed to process message:\" \"frame length 4294967295"));
+    auto driver = connectDriver();
+    driver->sendFrame(clipboardRead("after").bytes());
+    EXPECT_EQ(reply(*driver)["nodeId"], PlainValue("after"));
+    EXPECT_EQ(runtime->outputCount("\"Failed to process message:\""), 1u);
+}
+
 TEST_F(RuntimeEndToEndTest, ASecondDriverWaitsUntilTheFirstDisconnects) {
     startListening();
     auto first = connectDriver();

@@ -10,12 +10,12 @@
 #include <filesystem>
 #include <thread>
 
+#include "network/FrameDecoder.h"
 #include "support/BlockingQueue.h"
 #include "support/CapturedOutput.h"
 #include "support/DriverClient.h"
 #include "support/MsgpackBuilder.h"
 #include "support/ScratchDir.h"
-#include "utils/SecretNodes.h"
 
 namespace zuv {
 namespace {
@@ -25,8 +25,6 @@ using testing::CapturedOutput;
 using testing::DriverClient;
 using testing::frameOf;
 using testing::Mp;
-using testing::plainMapOf;
-using testing::plainValueOf;
 using testing::ScratchDir;
 
 std::string clipboardRead(const std::string& requestId) {
@@ -38,8 +36,8 @@ std::string clipboardRead(const std::string& requestId) {
 class SocketServerTest : public ::testing::Test {
   protected:
     void startServer(const std::string& socketPath) {
-        server = std::make_unique<SocketServer>(socketPath, out.stream(), logger);
-        server->onMessage = [this](ZuvMessage message) { inbox.push(std::move(message)); };
+        server = std::make_unique<SocketServer>(socketPath, out.stream());
+        server->onMessage = [this](std::string_view body) { inbox.push(std::string(body)); };
         server->start();
     }
     void startServer() {
@@ -47,22 +45,30 @@ class SocketServerTest : public ::testing::Test {
         ASSERT_TRUE(out.waitFor("Socket server listening on " + path));
     }
 
-    // The request id of the next clipboard message the server hands on.
+    // The request id of the next frame the server hands on, when it is a clipboard message.
     std::optional<std::string> nextRequestId() {
-        auto message = inbox.pop();
-        if (!message) return std::nullopt;
-        const auto* clipboard = message->as<ZuvMessage::ClipboardPayload>();
+        const auto body = inbox.pop();
+        if (!body) return std::nullopt;
+        CapturedOutput ignored;
+        auto decoded = decodeFrame(*body, ignored.stream());
+        const auto* message = std::get_if<ZuvMessage>(&decoded);
+        const auto* clipboard = message ? message->as<ZuvMessage::ClipboardPayload>() : nullptr;
         if (clipboard == nullptr) return "(not a clipboard message)";
         return clipboard->requestId.value_or("");
     }
 
-    std::string logText() const { return scratch.read("zuv.log"); }
+    // Connects a driver and waits until the server has taken it.
+    std::unique_ptr<DriverClient> connectedDriver() {
+        auto driver = std::make_unique<DriverClient>(path);
+        driver->sendFrame(clipboardRead("sync"));
+        EXPECT_EQ(nextRequestId(), "sync");
+        return driver;
+    }
 
     ScratchDir scratch;
     const std::string path = (scratch.path() / "driver.sock").string();
     CapturedOutput out;
-    Logger logger{LogConfig{}, (scratch.path() / "zuv.log").string()};
-    BlockingQueue<ZuvMessage> inbox;
+    BlockingQueue<std::string> inbox;
     std::unique_ptr<SocketServer> server;
 };
 
@@ -93,31 +99,31 @@ TEST_F(SocketServerTest, SeveralFramesInOneWriteAreHandledInOrder) {
     EXPECT_EQ(nextRequestId(), "three");
 }
 
-TEST_F(SocketServerTest, BadFramesAreSkippedAndTheConnectionStaysOpen) {
-    const std::string good = clipboardRead("x");
+TEST_F(SocketServerTest, APrefixPastTheLengthCapClosesTheConnectionAndTheNextDriverIsServed) {
+    const auto pastTheCap = wire::lengthPrefix(wire::kMaxFrameLength + 1);
     struct Case {
         const char* name;
-        std::string body;
+        std::string bytes;
     };
     const Case cases[] = {
-        {"empty body", ""},
-        {"type of the wrong kind", Mp::map({{"type", 5}}).bytes()},
-        {"no type", Mp::map({{"payload", Mp::map({})}}).bytes()},
-        {"truncated body", good.substr(0, good.size() - 3)},
-        {"payload field of the wrong kind",
-         Mp::map({{"type", "clipboard"}, {"payload", Mp::map({{"content", 5}})}}).bytes()},
-        {"not a map", Mp::list({"clipboard"}).bytes()},
+        {"largest prefix, then more bytes", std::string(4, '\xff') + std::string(5000, 'x')},
+        {"thirty garbage bytes", std::string(30, 'g')},
+        {"one past the cap", std::string(pastTheCap.begin(), pastTheCap.end())},
     };
     startServer();
-    DriverClient driver(path);
     for (const auto& c : cases) {
-        driver.sendFrame(c.body);
-        driver.sendFrame(clipboardRead(c.name));
+        DriverClient garbled(path);
+        garbled.sendRaw(c.bytes);
+        EXPECT_TRUE(garbled.closedByPeer()) << c.name;
+        DriverClient next(path);
+        next.sendFrame(clipboardRead(c.name));
         EXPECT_EQ(nextRequestId(), c.name);
     }
     server->stop();
-    EXPECT_EQ(out.count("\"Failed to process message:\""), std::size(cases));
-    EXPECT_EQ(out.count("Client connected"), 1u);
+    EXPECT_EQ(inbox.size(), 0u);
+    EXPECT_EQ(out.count("\"Failed to process message:\" \"frame length "), std::size(cases));
+    EXPECT_EQ(out.count(" is over the limit of 268435456 bytes; closing the connection\""),
+              std::size(cases));
 }
 
 TEST_F(SocketServerTest, ASecondDriverWaitsUntilTheFirstHasGone) {
@@ -147,86 +153,49 @@ TEST_F(SocketServerTest, PartialFrameOfAGoneDriverIsDropped) {
     EXPECT_EQ(nextRequestId(), "next");
 }
 
-TEST_F(SocketServerTest, EventReachesTheDriverAsOneFrame) {
+TEST_F(SocketServerTest, BodyReachesTheDriverAsOneFrame) {
     startServer();
-    DriverClient driver(path);
-    driver.sendFrame(clipboardRead("sync"));  // the server has accepted once this arrives
-    ASSERT_EQ(nextRequestId(), "sync");
-    server->sendEvent("node-7", "change:a:b,c");
-    const auto body = driver.readFrame();
-    ASSERT_TRUE(body);
-    EXPECT_EQ(
-        plainValueOf(*body),
-        PlainValue(PlainMap{{"type", "event"}, {"nodeId", "node-7"}, {"event", "change:a:b,c"}}));
-    EXPECT_NE(logText().find("SocketServer.sendEvent - nodeId: node-7, event: change:a:b,c"),
-              std::string::npos);
-    EXPECT_NE(logText().find("Event sent successfully"), std::string::npos);
+    const auto driver = connectedDriver();
+    EXPECT_EQ(server->send("body bytes"), SocketServer::SendResult::written);
+    EXPECT_EQ(driver->readFrame(), "body bytes");
+    EXPECT_GE(server->clientSocket(), 0);
 }
 
-TEST_F(SocketServerTest, SecretEventTextReachesTheDriverButNotTheLog) {
+TEST_F(SocketServerTest, SendWithoutADriverSaysSo) {
     startServer();
-    DriverClient driver(path);
-    driver.sendFrame(clipboardRead("sync"));
-    ASSERT_EQ(nextRequestId(), "sync");
-    SecretNodes::mark("password-field");
-    server->sendEvent("password-field", "change:hunter2");
-    SecretNodes::unmark("password-field");
-    const auto body = driver.readFrame();
-    ASSERT_TRUE(body);
-    EXPECT_EQ(*plainValueOf(*body).get<PlainMap>()->at("event").get<std::string>(),
-              "change:hunter2");
-    EXPECT_EQ(logText().find("hunter2"), std::string::npos);
-    EXPECT_NE(logText().find("event: change:<redacted>"), std::string::npos);
-}
-
-TEST_F(SocketServerTest, SendsWithoutADriverAreDroppedWithTheirLines) {
-    startServer();
-    server->sendEvent("n", "tap");
-    ZuvServiceResponse response{"serviceResponse", "battery", "r", {}};
-    server->sendServiceResponse(response);
-    server->sendMessage("raw");
-    server->stop();
-    EXPECT_NE(logText().find("No client socket, cannot send event"), std::string::npos);
-    EXPECT_EQ(logText().find("Event sent successfully"), std::string::npos);
-    EXPECT_NE(out.text().find("\"No client connected for service response\""), std::string::npos);
-    EXPECT_EQ(out.text().find("Service response sent successfully"), std::string::npos);
+    EXPECT_EQ(server->clientSocket(), -1);
+    EXPECT_EQ(server->send("raw"), SocketServer::SendResult::noClient);
 }
 
 TEST_F(SocketServerTest, FramesFromManyThreadsNeverInterleave) {
     startServer();
-    DriverClient driver(path);
-    driver.sendFrame(clipboardRead("sync"));
-    ASSERT_EQ(nextRequestId(), "sync");
+    const auto driver = connectedDriver();
     constexpr int kThreads = 4;
     constexpr int kEach = 50;
     std::vector<std::thread> senders;
     for (int t = 0; t < kThreads; ++t) {
         senders.emplace_back([this, t] {
-            const std::string text(5000 + t, char('a' + t));
-            for (int i = 0; i < kEach; ++i) server->sendEvent(std::to_string(t), text);
+            const std::string body = char('0' + t) + std::string(5000 + t, char('a' + t));
+            for (int i = 0; i < kEach; ++i) server->send(body);
         });
     }
-    std::map<std::string, int> perSender;
+    std::map<int, int> perSender;
     for (int i = 0; i < kThreads * kEach; ++i) {
-        const auto body = driver.readFrame();
+        const auto body = driver->readFrame();
         ASSERT_TRUE(body) << "frame " << i;
-        const PlainMap fields = plainMapOf(*body);
-        const std::string& node = *fields.at("nodeId").get<std::string>();
-        const int t = std::stoi(node);
-        ASSERT_EQ(*fields.at("event").get<std::string>(), std::string(5000 + t, char('a' + t)));
-        ++perSender[node];
+        const int t = (*body)[0] - '0';
+        ASSERT_EQ(*body, char('0' + t) + std::string(5000 + t, char('a' + t)));
+        ++perSender[t];
     }
     for (auto& sender : senders) sender.join();
-    for (const auto& [node, count] : perSender) EXPECT_EQ(count, kEach) << node;
+    for (const auto& [t, count] : perSender) EXPECT_EQ(count, kEach) << t;
 }
 
 TEST_F(SocketServerTest, DriverGoneDuringALargeWriteDoesNotEndTheProcess) {
     startServer();
-    auto driver = std::make_unique<DriverClient>(path);
-    driver->sendFrame(clipboardRead("sync"));
-    ASSERT_EQ(nextRequestId(), "sync");
+    auto driver = connectedDriver();
     driver.reset();
-    server->sendMessage(std::string(8 << 20, 'x'));
+    server->send(std::string(8 << 20, 'x'));
     EXPECT_TRUE(out.waitFor("Client disconnected"));
 }
 
@@ -240,22 +209,18 @@ TEST_F(SocketServerTest, StopWakesABlockedAcceptAndRemovesTheSocket) {
 
 TEST_F(SocketServerTest, StopWakesABlockedReadAndTheDriverSeesTheEnd) {
     startServer();
-    DriverClient driver(path);
-    driver.sendFrame(clipboardRead("sync"));
-    ASSERT_EQ(nextRequestId(), "sync");
+    const auto driver = connectedDriver();
     server->stop();
-    EXPECT_TRUE(driver.closedByPeer());
-    server->sendEvent("n", "after stop");
-    EXPECT_FALSE(driver.readFrame());  // the end of the stream, no frame
+    EXPECT_TRUE(driver->closedByPeer());
+    EXPECT_EQ(server->send("after stop"), SocketServer::SendResult::noClient);
+    EXPECT_FALSE(driver->readFrame());  // the end of the stream, no frame
 }
 
 TEST_F(SocketServerTest, StopReleasesASenderStuckOnADriverThatDoesNotRead) {
     startServer();
-    DriverClient driver(path);
-    driver.sendFrame(clipboardRead("sync"));
-    ASSERT_EQ(nextRequestId(), "sync");
-    std::thread stuck([this] { server->sendMessage(std::string(16 << 20, 'x')); });
-    while (!driver.hasPendingBytes()) std::this_thread::yield();  // the write has begun
+    const auto driver = connectedDriver();
+    std::thread stuck([this] { server->send(std::string(16 << 20, 'x')); });
+    while (!driver->hasPendingBytes()) std::this_thread::yield();  // the write has begun
     server->stop();
     stuck.join();  // returns: the write gave up
 }
@@ -287,7 +252,7 @@ TEST_F(SocketServerTest, StaleSocketIsReplacedButOtherFilesAreKept) {
 
     const auto regular = scratch.write("regular", "keep me");
     CapturedOutput secondOut;
-    SocketServer refused(regular.string(), secondOut.stream(), logger);
+    SocketServer refused(regular.string(), secondOut.stream());
     refused.start();
     EXPECT_TRUE(secondOut.waitFor("Failed to bind socket: " + std::to_string(EADDRINUSE)));
     refused.stop();
@@ -303,7 +268,7 @@ TEST_F(SocketServerTest, EmptyOrOverlongPathIsRefusedWithTheBindLine) {
                           {(scratch.path() / std::string(120, 'p')).string(), ENAMETOOLONG}};
     for (const auto& c : cases) {
         CapturedOutput lines;
-        SocketServer refused(c.path, lines.stream(), logger);
+        SocketServer refused(c.path, lines.stream());
         refused.start();
         EXPECT_TRUE(lines.waitFor("Failed to bind socket: " + std::to_string(c.error)));
         refused.stop();

@@ -11,6 +11,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
@@ -24,13 +25,9 @@
 
 namespace zuv::testing {
 
-// The 4-byte big-endian length, then the body.
+// The body with its length prefix.
 inline std::string frameOf(std::string_view body) {
-    std::string frame(4, '\0');
-    const auto length = std::uint32_t(body.size());
-    for (int i = 0; i < 4; ++i) frame[std::size_t(i)] = char(length >> (8 * (3 - i)));
-    frame.append(body);
-    return frame;
+    return wire::framed(body);
 }
 
 // A frame body read as a plain value (a map for every record the runtime sends).
@@ -96,7 +93,9 @@ class DriverClient {
         pollfd watched{fd_, POLLIN, 0};
         if (::poll(&watched, 1, int(timeout.count())) <= 0) return false;
         char byte;
-        return ::recv(fd_, &byte, 1, MSG_PEEK) == 0;
+        const ssize_t got = ::recv(fd_, &byte, 1, MSG_PEEK);
+        // A close with our bytes still unread reaches us as a reset.
+        return got == 0 || (got < 0 && errno == ECONNRESET);
     }
 
     // True when bytes are waiting right now.

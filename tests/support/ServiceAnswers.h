@@ -14,7 +14,8 @@
 #include <msgpack.hpp>
 #include <nlohmann/json.hpp>
 
-#include "app/core/ReplySenders.h"
+#include "app/core/Senders.h"
+#include "protocol/RequestRecords.h"
 #include "protocol/ServiceResponse.h"
 #include "protocol/codec/Wire.h"
 

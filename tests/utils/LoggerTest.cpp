@@ -109,6 +109,18 @@ TEST_F(LoggerTest, LineHasTheFixedShapeAndTheCallersLocation) {
         << lines[0];
 }
 
+TEST_F(LoggerTest, AGivenLocationStandsInForTheCallSiteUnderTheSameThreshold) {
+    Logger logger = makeLogger({LogLevel::warn, true, false});
+    logger.logAt("SocketServer:sendEvent:7", LogLevel::info, "below the threshold");
+    logger.logAt("SocketServer:sendEvent:9", LogLevel::warn, "No client socket");
+    const auto lines = linesOf(logText());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(std::regex_match(lines[0], kLineShape)) << lines[0];
+    EXPECT_TRUE(
+        lines[0].ends_with("| WARN     | zuvrt  | SocketServer:sendEvent:9 - No client socket"))
+        << lines[0];
+}
+
 TEST_F(LoggerTest, MessageIsWrittenUnchangedWithOneClosingNewline) {
     Logger logger = makeLogger({});
     logger.error("first\nsecond");

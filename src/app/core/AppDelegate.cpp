@@ -1,6 +1,7 @@
 #include "app/core/AppDelegate.h"
 
 #include "app/core/BundleLayout.h"
+#include "app/core/InboundFrames.h"
 #include "app/core/Unavailable.h"
 #include "utils/DebugPrint.h"
 
@@ -12,7 +13,7 @@ AppDelegate::AppDelegate(AppPlatform platform, AppFeatures features)
 AppDelegate::~AppDelegate() = default;
 
 EventSender AppDelegate::eventSender() const {
-    return makeEventSender(server_);
+    return makeEventSender(server_, platform_.logger);
 }
 
 void AppDelegate::applicationDidFinishLaunching() {
@@ -34,12 +35,8 @@ void AppDelegate::applicationDidFinishLaunching() {
     }
     if (features_.hotkeys) {
         features_.hotkeys->setHotkeyHandler(
-            [weak = weak_from_this()](const std::string& combination) {
-                const auto self = weak.lock();
-                if (!self) return;
-                if (const auto server = self->socketServer()) {
-                    server->sendEvent("hotkey", "hotkey:" + combination);
-                }
+            [sendEvent = eventSender()](const std::string& combination) {
+                sendEvent("hotkey", "hotkey:" + combination);
             });
     }
     if (BundleLayout::forExecutable(platform_.executablePath).isBundledApp()) {
@@ -67,8 +64,7 @@ void AppDelegate::setupNotifications() {
         reportUnavailable(platform_.out, "notifications");
         return;
     }
-    service->configure(makeNotificationResponseSender(server_, platform_.out),
-                       makeEventSender(server_));
+    service->configure(makeNotificationResponseSender(server_, platform_.out), eventSender());
     service->setupNotificationCenter();
 }
 
@@ -77,13 +73,15 @@ void AppDelegate::wireHandlers() {
 }
 
 SocketServer::MessageCallback AppDelegate::messageCallback() {
-    return [weak = weak_from_this()](ZuvMessage message) {
-        if (const auto self = weak.lock()) self->handleMessage(std::move(message));
+    return [weak = weak_from_this(), &out = platform_.out](std::string_view body) {
+        receiveFrame(body, out, [&weak](ZuvMessage message) {
+            if (const auto self = weak.lock()) self->handleMessage(std::move(message));
+        });
     };
 }
 
 void AppDelegate::installServer(const std::string& path) {
-    auto server = std::make_shared<SocketServer>(path, platform_.out, platform_.logger);
+    auto server = std::make_shared<SocketServer>(path, platform_.out);
     server->onMessage = messageCallback();
     server_->set(server);
     wireHandlers();

@@ -77,8 +77,8 @@ class AppDelegate : public std::enable_shared_from_this<AppDelegate> {
     // On the main thread, after terminate() has ended the event loop.
     void applicationWillTerminate();
 
-    // The socket server's message callback: writes its line on the calling
-    // (socket) thread and hands a copy of the message to the main queue.
+    // Where decoded messages arrive: writes its line on the calling (socket)
+    // thread and hands a copy of the message to the main queue.
     void handleMessage(ZuvMessage message);
 
     [[nodiscard]] std::shared_ptr<SocketServer> socketServer() const { return server_->get(); }

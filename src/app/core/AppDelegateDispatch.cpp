@@ -165,7 +165,8 @@ void AppDelegate::route(const ZuvMessage::ClipboardPayload& payload) {
 }
 
 void AppDelegate::route(const ZuvMessage::FileDialogPayload& payload) {
-    const FileDialogResponseSender sendResponse = makeFileDialogResponseSender(server_);
+    const FileDialogResponseSender sendResponse =
+        makeFileDialogResponseSender(server_, platform_.out);
     using Panel = void (FileDialogHost::*)(const ZuvMessage::FileDialogPayload&,
                                            const FileDialogResponseSender&);
     Panel panel = nullptr;
@@ -197,7 +198,7 @@ void AppDelegate::route(const ZuvMessage::UserDefaultsPayload& payload) {
 }
 
 void AppDelegate::route(const ZuvMessage::ServicePayload& payload) {
-    features_.services.route(payload, makeServiceResponseSender(server_));
+    features_.services.route(payload, makeServiceResponseSender(server_, platform_.out));
 }
 
 void AppDelegate::route(const ZuvMessage::ActionPayload& payload) {

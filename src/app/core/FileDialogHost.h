@@ -4,7 +4,7 @@
 // once through the sender when it closes; no entry waits for the user. Main
 // thread only.
 
-#include "app/core/ReplySenders.h"
+#include "app/core/Senders.h"
 #include "protocol/ZuvMessage.h"
 
 namespace zuv {

@@ -2,7 +2,7 @@
 
 // What start-up and the dispatcher ask of the notification service. Main thread only.
 
-#include "app/core/ReplySenders.h"
+#include "app/core/Senders.h"
 #include "protocol/ZuvMessage.h"
 
 namespace zuv {

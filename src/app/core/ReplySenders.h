@@ -1,26 +1,17 @@
 #pragma once
 
-// The callbacks through which everything the runtime says to the driver
-// leaves: views, hosts, handlers and services hold one of these and never
-// the socket server. Each may be called from any thread.
+// The senders the delegate hands out, bound to its socket server: each
+// encodes its record, writes the lines about it and sends the body.
 
-#include <functional>
+#include <iostream>
 #include <memory>
 #include <mutex>
-#include <string>
 
-#include "app/core/NotificationResponse.h"
+#include "app/core/Senders.h"
 #include "network/SocketServer.h"
-#include "protocol/ServiceResponse.h"
-#include "protocol/ZuvMessage.h"
+#include "utils/Logger.h"
 
 namespace zuv {
-
-using EventSender = std::function<void(const std::string& nodeId, const std::string& event)>;
-using ServiceResponseSender = std::function<void(const ZuvServiceResponse& response)>;
-using FileDialogResponseSender =
-    std::function<void(const ZuvMessage::FileDialogResponse& response)>;
-using NotificationResponseSender = std::function<void(const NotificationResponse& response)>;
 
 // The delegate's current socket server, readable from any thread. Senders
 // hold it weakly and look the server up when called: a sender made before
@@ -36,11 +27,15 @@ class ServerHandle {
     std::shared_ptr<SocketServer> server_;
 };
 
-EventSender makeEventSender(std::weak_ptr<const ServerHandle> handle);
-ServiceResponseSender makeServiceResponseSender(std::weak_ptr<const ServerHandle> handle);
-FileDialogResponseSender makeFileDialogResponseSender(std::weak_ptr<const ServerHandle> handle);
-// Builds the "notificationResponse" map and sends it as one frame; diagnostic
-// lines go to `out`.
+// An event's lines go to `logger`, with the texts of secret nodes redacted
+// (the driver still receives them whole).
+EventSender makeEventSender(std::weak_ptr<const ServerHandle> handle,
+                            Logger& logger = Logger::shared());
+// The answers' diagnostic lines go to `out`.
+ServiceResponseSender makeServiceResponseSender(std::weak_ptr<const ServerHandle> handle,
+                                                std::ostream& out = std::cout);
+FileDialogResponseSender makeFileDialogResponseSender(std::weak_ptr<const ServerHandle> handle,
+                                                      std::ostream& out = std::cout);
 NotificationResponseSender makeNotificationResponseSender(std::weak_ptr<const ServerHandle> handle,
                                                           std::ostream& out = std::cout);
 

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "app/core/ReplySenders.h"
+#include "app/core/Senders.h"
 #include "protocol/ZuvMessage.h"
 
 namespace zuv {

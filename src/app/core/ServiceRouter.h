@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/core/ReplySenders.h"
+#include "app/core/Senders.h"
 #include "protocol/ZuvMessage.h"
 #include "utils/Logger.h"
 

@@ -2,7 +2,7 @@
 
 // What the dispatcher asks of the settings window. Main thread only.
 
-#include "app/core/ReplySenders.h"
+#include "app/core/Senders.h"
 #include "protocol/ZuvMessage.h"
 
 namespace zuv {

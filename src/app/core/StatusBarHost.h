@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/ReplySenders.h"
+#include "app/core/Senders.h"
 #include "protocol/ZuvMessage.h"
 
 namespace zuv {

@@ -6,7 +6,7 @@
 
 #include <iostream>
 
-#include "app/core/ReplySenders.h"
+#include "app/core/Senders.h"
 #include "platform/desktop/Clipboard.h"
 #include "protocol/ZuvMessage.h"
 

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "app/services/ValueText.h"
+#include "app/core/ValueText.h"
 #include "utils/DebugPrint.h"
 
 namespace zuv {

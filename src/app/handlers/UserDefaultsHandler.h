@@ -15,7 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/core/ReplySenders.h"
+#include "app/core/Senders.h"
 #include "platform/dispatch/SerialQueue.h"
 #include "platform/system/DefaultsStore.h"
 #include "protocol/RequestRecords.h"

@@ -1,6 +1,6 @@
 #include "app/services/LaunchAtLoginService.h"
 
-#include "app/services/ValueText.h"
+#include "app/core/ValueText.h"
 #include "utils/DebugPrint.h"
 
 namespace zuv {

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/core/ReplySenders.h"
+#include "app/core/Senders.h"
 #include "protocol/RequestRecords.h"
 #include "protocol/ServiceResponse.h"
 

@@ -5,7 +5,7 @@
 
 #include "platform/system/AtomicFile.h"
 #include "platform/system/SafeFileName.h"
-#include "protocol/codec/FrameScanner.h"
+#include "protocol/codec/Limits.h"
 
 namespace zuv::platform {
 namespace {

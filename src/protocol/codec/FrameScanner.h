@@ -3,11 +3,9 @@
 #include <cstddef>
 #include <string_view>
 
-namespace zuv::wire {
+#include "protocol/codec/Limits.h"
 
-// Containers nested deeper than this reject the frame. A view level costs two
-// (node map, children list), so this leaves room for trees ~250 levels deep.
-inline constexpr std::size_t kMaxNestingDepth = 512;
+namespace zuv::wire {
 
 // Checks that `bytes` starts with one well-formed MessagePack value: no
 // reserved byte, every map key a UTF-8 string, every length within the bytes

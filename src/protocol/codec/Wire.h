@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "protocol/codec/Framing.h"
 #include "protocol/codec/Record.h"
 
 namespace zuv::wire {
@@ -40,17 +41,10 @@ std::string writeBody(const T& record) {
     return out.take();
 }
 
-// Writes one record as a whole frame: 4-byte big-endian length, then the map.
+// Writes one record as a whole frame: its length prefix, then the map.
 template <WireRecord T>
 std::string writeFrame(const T& record) {
-    WireWriter out;
-    out.bytes().reserve(kTypicalReplySize);
-    out.bytes().append(4, '\0');
-    writeRecord(out, record);
-    std::string frame = out.take();
-    const auto length = std::uint32_t(frame.size() - 4);
-    for (int i = 0; i < 4; ++i) frame[std::size_t(i)] = char(length >> (8 * (3 - i)));
-    return frame;
+    return framed(writeBody(record));
 }
 
 }  // namespace zuv::wire

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "protocol/ZuvMessage.h"
+#include "protocol/codec/Wire.h"
 #include "support/CapturedOutput.h"
 #include "support/DriverClient.h"
 #include "support/MsgpackBuilder.h"
 #include "support/ScratchDir.h"
+#include "utils/SecretNodes.h"
 
 namespace zuv {
 namespace {
@@ -15,75 +18,6 @@ using testing::DriverClient;
 using testing::Mp;
 using testing::plainValueOf;
 using testing::ScratchDir;
-
-TEST(NotificationResponseTest, MapCarriesOnlyWhatIsSetAndAlwaysData) {
-    struct Case {
-        const char* name;
-        NotificationResponse response;
-        PlainMap expected;
-    };
-    NotificationResponse full;
-    full.requestId = "q1";
-    full.data.granted = true;
-    full.data.success = false;
-    full.data.error = "denied";
-    full.data.notifications = std::vector<PlainMap>{PlainMap{
-        {"id", "a"},
-        {"count", std::int64_t(1)},
-        {"ratio", 2.5},
-        {"sound", true},
-        {"userInfo", PlainMap{{"k", "v"}, {"texts", PlainList{"x"}}}},
-        {"texts", PlainList{"x", "y"}},
-        {"missing", PlainValue()},
-        {"actions", PlainList{PlainMap{{"id", "ok"}}}},
-    }};
-    full.data.notification = PlainMap{};
-    NotificationResponse emptyList;
-    emptyList.requestId = "q2";
-    emptyList.data.notifications = std::vector<PlainMap>{};
-    const Case cases[] = {
-        {"nothing set",
-         NotificationResponse{},
-         {{"type", "notificationResponse"}, {"data", PlainMap{}}}},
-        {"every field",
-         full,
-         {{"type", "notificationResponse"},
-          {"requestId", "q1"},
-          {"data", PlainMap{{"granted", true},
-                            {"success", false},
-                            {"error", "denied"},
-                            {"notification", PlainMap{}},
-                            {"notifications", PlainList{PlainMap{
-                                                  {"id", "a"},
-                                                  {"count", std::int64_t(1)},
-                                                  {"ratio", 2.5},
-                                                  {"sound", true},
-                                                  {"userInfo", PlainMap{{"k", "v"}}},
-                                                  {"actions", PlainList{PlainMap{{"id", "ok"}}}},
-                                              }}}}}}},
-        {"empty list",
-         emptyList,
-         {{"type", "notificationResponse"},
-          {"requestId", "q2"},
-          {"data", PlainMap{{"notifications", PlainList{}}}}}},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(plainValueOf(writeNotificationResponse(c.response)), PlainValue(c.expected))
-            << c.name;
-    }
-}
-
-TEST(NotificationResponseTest, IntegersAndBooleansKeepTheirEncodings) {
-    NotificationResponse response;
-    response.data.notification = PlainMap{{"n", std::int64_t(1)}, {"b", true}};
-    const std::string body = writeNotificationResponse(response);
-    // fixint 1 and true, never one for the other
-    EXPECT_NE(body.find(std::string("\xa1n\x01", 3)), std::string::npos);
-    EXPECT_NE(body.find(std::string("\xa1"
-                                    "b\xc3",
-                                    3)),
-              std::string::npos);
-}
 
 class ReplySendersTest : public ::testing::Test {
   protected:
@@ -95,11 +29,22 @@ class ReplySendersTest : public ::testing::Test {
         ASSERT_TRUE(out.waitFor("Client connected"));
     }
 
+    void startServerOnly() {
+        server = std::make_shared<SocketServer>(path, out.stream());
+        server->start();
+        ASSERT_TRUE(out.waitFor("Socket server listening on"));
+        handle->set(server);
+    }
+
+    std::string logText() const { return scratch.read("zuv.log"); }
+
     ScratchDir scratch;
     const std::string path = (scratch.path() / "s.sock").string();
     CapturedOutput out;
+    Logger logger{LogConfig{}, (scratch.path() / "zuv.log").string()};
     std::shared_ptr<SocketServer> server;
     std::unique_ptr<DriverClient> driver;
+    std::shared_ptr<ServerHandle> handle = std::make_shared<ServerHandle>();
 };
 
 TEST_F(ReplySendersTest, SendersMadeBeforeTheServerWorkOnceItIsSet) {
@@ -152,10 +97,68 @@ TEST_F(ReplySendersTest, SendersDoNothingOnceTheirOwnerIsGone) {
     handle.reset();
     sendEvent("n", "gone");
     sendNotification(NotificationResponse{});
-    server->sendEvent("n", "marker");  // the first frame the driver sees must be this one
+    // the first frame the driver sees must be this one
+    server->send(wire::writeBody(ZuvEvent{"event", "n", "marker"}));
     const auto body = driver->readFrame();
     ASSERT_TRUE(body);
     EXPECT_EQ(*plainValueOf(*body).get<PlainMap>()->at("event").get<std::string>(), "marker");
+}
+
+TEST_F(ReplySendersTest, EventReachesTheDriverAsOneFrameWithItsLogLines) {
+    connectDriver();
+    handle->set(server);
+    makeEventSender(handle, logger)("node-7", "change:a:b,c");
+    const auto body = driver->readFrame();
+    ASSERT_TRUE(body);
+    EXPECT_EQ(
+        plainValueOf(*body),
+        PlainValue(PlainMap{{"type", "event"}, {"nodeId", "node-7"}, {"event", "change:a:b,c"}}));
+    const std::string log = logText();
+    EXPECT_NE(log.find("| SocketServer:sendEvent:"), std::string::npos) << log;
+    EXPECT_NE(
+        log.find("SocketServer.sendEvent - nodeId: node-7, event: change:a:b,c, clientSocket: " +
+                 std::to_string(server->clientSocket())),
+        std::string::npos)
+        << log;
+    EXPECT_NE(log.find("Event sent successfully"), std::string::npos);
+}
+
+TEST_F(ReplySendersTest, SecretEventTextReachesTheDriverButNotTheLog) {
+    connectDriver();
+    handle->set(server);
+    SecretNodes::mark("password-field");
+    makeEventSender(handle, logger)("password-field", "change:hunter2");
+    SecretNodes::unmark("password-field");
+    const auto body = driver->readFrame();
+    ASSERT_TRUE(body);
+    EXPECT_EQ(*plainValueOf(*body).get<PlainMap>()->at("event").get<std::string>(),
+              "change:hunter2");
+    EXPECT_EQ(logText().find("hunter2"), std::string::npos);
+    EXPECT_NE(logText().find("event: change:<redacted>"), std::string::npos);
+}
+
+TEST_F(ReplySendersTest, SendsWithoutADriverAreDroppedWithTheirLines) {
+    startServerOnly();
+    makeEventSender(handle, logger)("n", "tap");
+    makeServiceResponseSender(
+        handle, out.stream())(ZuvServiceResponse{"serviceResponse", "battery", "r", {}});
+    ZuvMessage::FileDialogResponse dialog;
+    dialog.cancelled = true;
+    makeFileDialogResponseSender(handle, out.stream())(dialog);
+    server->stop();
+    EXPECT_NE(logText().find("clientSocket: -1"), std::string::npos);
+    EXPECT_NE(logText().find("No client socket, cannot send event"), std::string::npos);
+    EXPECT_EQ(logText().find("Event sent successfully"), std::string::npos);
+    const std::string lines = out.text();
+    EXPECT_NE(lines.find("\"Sending service response for:\" \"battery\"\n"
+                         "\"No client connected for service response\""),
+              std::string::npos)
+        << lines;
+    EXPECT_NE(lines.find("\"Sending file dialog response, cancelled:\" true\n"
+                         "\"No client connected for file dialog response\""),
+              std::string::npos)
+        << lines;
+    EXPECT_EQ(lines.find("sent successfully"), std::string::npos);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "app/core/NotificationResponse.h"
+#include "protocol/NotificationResponse.h"
 
 #include <algorithm>
 #include <utility>

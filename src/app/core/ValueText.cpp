@@ -1,4 +1,4 @@
-#include "app/services/ValueText.h"
+#include "app/core/ValueText.h"
 
 #include <variant>
 

@@ -1,0 +1,61 @@
+#include "protocol/codec/Framing.h"
+
+#include <limits>
+#include <stdexcept>
+
+namespace zuv::wire {
+namespace {
+
+std::uint32_t readLength(std::string_view bytes) {
+    std::uint32_t length = 0;
+    for (std::size_t i = 0; i < kLengthPrefixSize; ++i) {
+        length = (length << 8) | std::uint8_t(bytes[i]);
+    }
+    return length;
+}
+
+}  // namespace
+
+std::array<char, kLengthPrefixSize> lengthPrefix(std::size_t length) {
+    if (length > std::numeric_limits<std::uint32_t>::max()) {
+        throw std::length_error("frame body of " + std::to_string(length) +
+                                " bytes is too long for its length prefix");
+    }
+    std::array<char, kLengthPrefixSize> prefix{};
+    for (std::size_t i = 0; i < kLengthPrefixSize; ++i) {
+        prefix[i] = char(length >> (8 * (kLengthPrefixSize - 1 - i)));
+    }
+    return prefix;
+}
+
+std::string framed(std::string_view body) {
+    const auto prefix = lengthPrefix(body.size());
+    std::string frame;
+    frame.reserve(kLengthPrefixSize + body.size());
+    frame.append(prefix.data(), prefix.size());
+    frame.append(body);
+    return frame;
+}
+
+void FrameCutter::append(std::string_view bytes) {
+    // Taken frames go first, so the buffer never outgrows one frame and a read.
+    buffer_.erase(0, start_);
+    start_ = 0;
+    buffer_.append(bytes);
+}
+
+FrameCutter::Step FrameCutter::next() {
+    const std::size_t available = buffered();
+    if (available < kLengthPrefixSize) return {Step::Kind::needLengthPrefix, available, 0, {}};
+    const std::string_view held = std::string_view(buffer_).substr(start_);
+    const std::uint32_t length = readLength(held);
+    if (length > kMaxFrameLength) return {Step::Kind::tooLong, available, length, {}};
+    Step step{Step::Kind::needBody, available, length, {}};
+    if (available < step.frameSize()) return step;
+    step.kind = Step::Kind::frame;
+    step.body = held.substr(kLengthPrefixSize, length);
+    start_ += std::size_t(step.frameSize());
+    return step;
+}
+
+}  // namespace zuv::wire
