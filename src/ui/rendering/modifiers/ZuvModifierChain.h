@@ -1,0 +1,18 @@
+#pragma once
+
+// A node's modifier list turned into view-kit wrappers: applied in list order,
+// so the first modifier is the innermost and the last the outermost.
+
+#include <vector>
+
+#include "platform/views/Description.h"
+#include "protocol/ViewModifier.h"
+
+namespace zuv::ui {
+
+struct ZuvModifierChain {
+    static platform::views::View apply(platform::views::View content,
+                                       const std::vector<view::ViewModifier>& modifiers);
+};
+
+}  // namespace zuv::ui
