@@ -3,15 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/UiTestSupport.h"
+
+#include "platform/views/Host/ViewHost.h"
+
 #include <QApplication>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QToolTip>
 #include <QUrl>
-
-#include "platform/views/Host/ViewHost.h"
-#include "ui/UiTestSupport.h"
 
 namespace zuv::ui {
 namespace {

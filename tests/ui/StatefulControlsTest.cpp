@@ -4,17 +4,19 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QLineEdit>
-#include <QMenu>
 #include <functional>
 
-#include "platform/views/Host/NativeWidget.h"
-#include "platform/views/Host/ViewHost.h"
 #include "ui/UiTestSupport.h"
 #include "ui/rendering/components/StatefulPicker.h"
 #include "ui/rendering/components/StatefulToggle.h"
 #include "utils/SecretNodes.h"
+
+#include "platform/views/Host/NativeWidget.h"
+#include "platform/views/Host/ViewHost.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QMenu>
 
 namespace zuv::ui {
 namespace {
@@ -23,7 +25,7 @@ namespace views = platform::views;
 using testing::Events;
 
 class StatefulControls : public ::testing::Test {
-  protected:
+  public:
     StatefulControls() { host.resize(400, 300); }
 
     void show(const std::string& json) { host.render(testing::render(json, events)); }
@@ -57,17 +59,17 @@ std::string fieldTree(const std::string& type, const std::string& id, const std:
 }
 
 TEST_F(StatefulControls, TypingSubmittingAndDeletingReportTheWholeText) {
-    for (const std::string type : {"TextField", "SecureField"}) {
-        SCOPED_TRACE(type);
+    for (const std::string kind : {"TextField", "SecureField"}) {
+        SCOPED_TRACE(kind);
         events.clear();
-        show(fieldTree(type, type, ""));
-        type(type, "hi");
-        press(type, Qt::Key_Return);
-        press(type, Qt::Key_Backspace);
-        press(type, Qt::Key_Backspace);
-        press(type, Qt::Key_Return);
-        EXPECT_EQ(events, (Events{type + " change:h", type + " change:hi", type + " submit:hi",
-                                  type + " change:h", type + " change:", type + " submit:"}));
+        show(fieldTree(kind, kind, ""));
+        type(kind, "hi");
+        press(kind, Qt::Key_Return);
+        press(kind, Qt::Key_Backspace);
+        press(kind, Qt::Key_Backspace);
+        press(kind, Qt::Key_Return);
+        EXPECT_EQ(events, (Events{kind + " change:h", kind + " change:hi", kind + " submit:hi",
+                                  kind + " change:h", kind + " change:", kind + " submit:"}));
     }
 }
 

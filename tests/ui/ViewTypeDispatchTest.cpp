@@ -6,9 +6,10 @@
 
 #include <string>
 
-#include "platform/views/Description.h"
 #include "protocol/ViewNodeType.h"
 #include "ui/UiTestSupport.h"
+
+#include "platform/views/Description.h"
 
 namespace zuv::ui {
 namespace {

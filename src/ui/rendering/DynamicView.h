@@ -9,9 +9,10 @@
 #include <memory>
 #include <vector>
 
-#include "platform/views/Views.h"
 #include "protocol/ViewNode.h"
 #include "ui/rendering/EventCallback.h"
+
+#include "platform/views/Views.h"
 
 namespace zuv::ui {
 

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/views/Values/GridItem.h"
 #include "protocol/ViewNode.h"
+
+#include "platform/views/Values/GridItem.h"
 
 namespace zuv::ui {
 

@@ -5,9 +5,10 @@
 
 #include <cstdint>
 
-#include "platform/views/Description.h"
 #include "protocol/ViewNode.h"
 #include "ui/rendering/EventCallback.h"
+
+#include "platform/views/Description.h"
 
 namespace zuv::ui {
 

@@ -10,10 +10,11 @@
 #include <numbers>
 #include <optional>
 
-#include "platform/views/Values/Gradient.h"
 #include "protocol/ViewNode.h"
 #include "ui/rendering/DynamicViewValues.h"
 #include "ui/rendering/modifiers/Limits.h"
+
+#include "platform/views/Values/Gradient.h"
 
 namespace zuv::ui {
 

@@ -6,8 +6,9 @@
 // start its value afresh). Names match after lowercasing; a name outside its
 // table, an absent record or a flag that is not true change nothing.
 
-#include "platform/views/Description.h"
 #include "protocol/ViewNode.h"
+
+#include "platform/views/Description.h"
 
 namespace zuv::ui {
 

@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/views/Description.h"
 #include "ui/rendering/EventCallback.h"
+
+#include "platform/views/Description.h"
 
 namespace zuv::ui {
 

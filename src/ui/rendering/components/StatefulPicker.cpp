@@ -2,8 +2,9 @@
 
 #include <utility>
 
-#include "platform/views/Views.h"
 #include "ui/rendering/components/ControlStyles.h"
+
+#include "platform/views/Views.h"
 
 namespace zuv::ui {
 

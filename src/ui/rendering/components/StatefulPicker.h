@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/views/Description.h"
 #include "protocol/ViewNode.h"
 #include "ui/rendering/EventCallback.h"
+
+#include "platform/views/Description.h"
 
 namespace zuv::ui {
 

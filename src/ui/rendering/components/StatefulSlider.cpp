@@ -2,9 +2,10 @@
 
 #include <cmath>
 
-#include "platform/views/Views.h"
 #include "ui/rendering/components/ControlStyles.h"
 #include "ui/rendering/components/NumberText.h"
+
+#include "platform/views/Views.h"
 
 namespace zuv::ui {
 

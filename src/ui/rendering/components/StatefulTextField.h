@@ -7,9 +7,10 @@
 #include <optional>
 #include <string>
 
-#include "platform/views/Description.h"
 #include "protocol/ViewNode.h"
 #include "ui/rendering/EventCallback.h"
+
+#include "platform/views/Description.h"
 
 namespace zuv::ui {
 

@@ -1,7 +1,8 @@
 #include "ui/rendering/components/StatefulToggle.h"
 
-#include "platform/views/Views.h"
 #include "ui/rendering/components/ControlStyles.h"
+
+#include "platform/views/Views.h"
 
 namespace zuv::ui {
 

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "platform/views/Description.h"
 #include "protocol/ViewNode.h"
 #include "ui/rendering/EventCallback.h"
+
+#include "platform/views/Description.h"
 
 namespace zuv::ui {
 

@@ -5,8 +5,9 @@
 
 #include <string>
 
-#include "platform/views/Description.h"
 #include "ui/rendering/EventCallback.h"
+
+#include "platform/views/Description.h"
 
 namespace zuv::ui {
 
