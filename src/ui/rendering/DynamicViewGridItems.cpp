@@ -18,8 +18,9 @@ constexpr double kUnbounded = std::numeric_limits<double>::infinity();
 // A driver's count of columns is bounded like its lengths: the layout pays per item.
 constexpr std::size_t kMaxGridItems = 1000;
 
+// A length that is no number counts as absent.
 double minimumOr(const std::optional<double>& value, double absent) {
-    return limits::length(value.value_or(absent));
+    return value && std::isfinite(*value) ? limits::length(*value) : absent;
 }
 
 double maximumOr(const std::optional<double>& value) {
