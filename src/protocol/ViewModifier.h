@@ -4,12 +4,13 @@
 // and one flat argument record shared by all of them. Which arguments a
 // modifier reads, and their defaults, belong to the render engine.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "protocol/HeapOptional.h"
+#include "protocol/KeyedRecord.h"
 #include "protocol/codec/NameTable.h"
 #include "protocol/codec/Record.h"
 
@@ -85,129 +86,108 @@ struct CustomKeyframe {
     bool operator==(const CustomKeyframe&) const = default;
 };
 
+// The arguments of every modifier kind, in wire order.
+#define ZUV_MODIFIER_ARGS_FIELDS(X)             \
+    X(Number, width)                            \
+    X(Number, height)                           \
+    /* text such as "infinity", not a number */ \
+    X(Text, maxWidth)                           \
+    X(Text, maxHeight)                          \
+    X(Number, minWidth)                         \
+    X(Number, minHeight)                        \
+    X(Number, value)                            \
+    X(Number, top)                              \
+    X(Number, leading)                          \
+    X(Number, bottom)                           \
+    X(Number, trailing)                         \
+    X(Number, horizontal)                       \
+    X(Number, vertical)                         \
+    X(Text, color)                              \
+    X(Number, lineWidth)                        \
+    X(Text, fontName)                           \
+    X(Number, fontSize)                         \
+    X(Text, fontWeight)                         \
+    X(Text, fontPath)                           \
+    X(Number, opacity)                          \
+    X(Text, animationType)                      \
+    X(Number, animationDuration)                \
+    X(Number, animationDelay)                   \
+    X(Number, springResponse)                   \
+    X(Number, springDamping)                    \
+    X(Text, shape)                              \
+    X(Number, cornerRadius)                     \
+    X(Text, shadowColor)                        \
+    X(Number, shadowRadius)                     \
+    X(Number, shadowX)                          \
+    X(Number, shadowY)                          \
+    X(Text, borderColor)                        \
+    X(Number, borderWidth)                      \
+    X(Text, transitionType)                     \
+    X(Text, transitionConfigType)               \
+    X(Text, transitionValue)                    \
+    X(Text, transitionInsertion)                \
+    X(Text, transitionRemoval)                  \
+    X(List<std::string>, transitionList)        \
+    X(List<CustomKeyframe>, customKeyframes)    \
+    X(Text, mode)                               \
+    X(Number, scale)                            \
+    X(Number, offsetX)                          \
+    X(Number, offsetY)                          \
+    X(Text, gradientType)                       \
+    X(List<std::string>, colors)                \
+    /* carried only */                          \
+    X(List<std::vector<double>>, stops)         \
+    X(List<double>, startPoint)                 \
+    X(List<double>, endPoint)                   \
+    X(List<double>, center)                     \
+    X(Number, startRadius)                      \
+    X(Number, endRadius)                        \
+    X(Number, startAngle)                       \
+    X(Number, endAngle)                         \
+    X(Number, startRadiusFraction)              \
+    X(Number, endRadiusFraction)
+
+namespace modifier_kinds {
+using Text = keyed::Plain<std::string>;
+using Number = keyed::Plain<double>;
+template <class T>
+using List = keyed::Plain<std::vector<T>>;
+}  // namespace modifier_kinds
+
+#define ZUV_MODIFIER_ARGS_KEY(Kind, name) name,
+enum class ModifierArgsKey : std::uint8_t { ZUV_MODIFIER_ARGS_FIELDS(ZUV_MODIFIER_ARGS_KEY) };
+#undef ZUV_MODIFIER_ARGS_KEY
+
+#define ZUV_MODIFIER_ARGS_KIND(Kind, name) , modifier_kinds::Kind
+using ModifierArgsBase =
+    keyed::KeyedRecord<ModifierArgsKey ZUV_MODIFIER_ARGS_FIELDS(ZUV_MODIFIER_ARGS_KIND)>;
+#undef ZUV_MODIFIER_ARGS_KIND
+
 struct ViewModifier {
     using ModifierType = view::ModifierType;
 
-    struct ModifierArgs {
-        std::optional<double> width;
-        std::optional<double> height;
-        HeapOptional<std::string> maxWidth;  // text such as "infinity", not a number
-        HeapOptional<std::string> maxHeight;
-        std::optional<double> minWidth;
-        std::optional<double> minHeight;
-        std::optional<double> value;
-        std::optional<double> top;
-        std::optional<double> leading;
-        std::optional<double> bottom;
-        std::optional<double> trailing;
-        std::optional<double> horizontal;
-        std::optional<double> vertical;
-        HeapOptional<std::string> color;
-        std::optional<double> lineWidth;
-        HeapOptional<std::string> fontName;
-        std::optional<double> fontSize;
-        HeapOptional<std::string> fontWeight;
-        HeapOptional<std::string> fontPath;
-        std::optional<double> opacity;
-        HeapOptional<std::string> animationType;
-        std::optional<double> animationDuration;
-        std::optional<double> animationDelay;
-        std::optional<double> springResponse;
-        std::optional<double> springDamping;
-        HeapOptional<std::string> shape;
-        std::optional<double> cornerRadius;
-        HeapOptional<std::string> shadowColor;
-        std::optional<double> shadowRadius;
-        std::optional<double> shadowX;
-        std::optional<double> shadowY;
-        HeapOptional<std::string> borderColor;
-        std::optional<double> borderWidth;
-        HeapOptional<std::string> transitionType;
-        HeapOptional<std::string> transitionConfigType;
-        HeapOptional<std::string> transitionValue;
-        HeapOptional<std::string> transitionInsertion;
-        HeapOptional<std::string> transitionRemoval;
-        HeapOptional<std::vector<std::string>> transitionList;
-        HeapOptional<std::vector<CustomKeyframe>> customKeyframes;
-        HeapOptional<std::string> mode;
-        std::optional<double> scale;
-        std::optional<double> offsetX;
-        std::optional<double> offsetY;
-        HeapOptional<std::string> gradientType;
-        HeapOptional<std::vector<std::string>> colors;
-        HeapOptional<std::vector<std::vector<double>>> stops;  // carried only
-        HeapOptional<std::vector<double>> startPoint;
-        HeapOptional<std::vector<double>> endPoint;
-        HeapOptional<std::vector<double>> center;
-        std::optional<double> startRadius;
-        std::optional<double> endRadius;
-        std::optional<double> startAngle;
-        std::optional<double> endAngle;
-        std::optional<double> startRadiusFraction;
-        std::optional<double> endRadiusFraction;
+    // Every argument is optional and stored only when present; read one as
+    // args.width() (nullptr when absent), set it as args.set<ModifierArgs::Key::width>(10.0).
+    struct ModifierArgs : ModifierArgsBase {
+        using Key = ModifierArgsKey;
+
+#define ZUV_MODIFIER_ARGS_ACCESSOR(Kind, name)             \
+    [[nodiscard]] const ValueOf<Key::name>* name() const { \
+        return get<Key::name>();                           \
+    }
+        ZUV_MODIFIER_ARGS_FIELDS(ZUV_MODIFIER_ARGS_ACCESSOR)
+#undef ZUV_MODIFIER_ARGS_ACCESSOR
 
         static constexpr auto wireFields() {
-            using A = ModifierArgs;
-            return std::tuple{
-                field("width", &A::width),
-                field("height", &A::height),
-                field("maxWidth", &A::maxWidth),
-                field("maxHeight", &A::maxHeight),
-                field("minWidth", &A::minWidth),
-                field("minHeight", &A::minHeight),
-                field("value", &A::value),
-                field("top", &A::top),
-                field("leading", &A::leading),
-                field("bottom", &A::bottom),
-                field("trailing", &A::trailing),
-                field("horizontal", &A::horizontal),
-                field("vertical", &A::vertical),
-                field("color", &A::color),
-                field("lineWidth", &A::lineWidth),
-                field("fontName", &A::fontName),
-                field("fontSize", &A::fontSize),
-                field("fontWeight", &A::fontWeight),
-                field("fontPath", &A::fontPath),
-                field("opacity", &A::opacity),
-                field("animationType", &A::animationType),
-                field("animationDuration", &A::animationDuration),
-                field("animationDelay", &A::animationDelay),
-                field("springResponse", &A::springResponse),
-                field("springDamping", &A::springDamping),
-                field("shape", &A::shape),
-                field("cornerRadius", &A::cornerRadius),
-                field("shadowColor", &A::shadowColor),
-                field("shadowRadius", &A::shadowRadius),
-                field("shadowX", &A::shadowX),
-                field("shadowY", &A::shadowY),
-                field("borderColor", &A::borderColor),
-                field("borderWidth", &A::borderWidth),
-                field("transitionType", &A::transitionType),
-                field("transitionConfigType", &A::transitionConfigType),
-                field("transitionValue", &A::transitionValue),
-                field("transitionInsertion", &A::transitionInsertion),
-                field("transitionRemoval", &A::transitionRemoval),
-                field("transitionList", &A::transitionList),
-                field("customKeyframes", &A::customKeyframes),
-                field("mode", &A::mode),
-                field("scale", &A::scale),
-                field("offsetX", &A::offsetX),
-                field("offsetY", &A::offsetY),
-                field("gradientType", &A::gradientType),
-                field("colors", &A::colors),
-                field("stops", &A::stops),
-                field("startPoint", &A::startPoint),
-                field("endPoint", &A::endPoint),
-                field("center", &A::center),
-                field("startRadius", &A::startRadius),
-                field("endRadius", &A::endRadius),
-                field("startAngle", &A::startAngle),
-                field("endAngle", &A::endAngle),
-                field("startRadiusFraction", &A::startRadiusFraction),
-                field("endRadiusFraction", &A::endRadiusFraction),
-            };
+#define ZUV_MODIFIER_ARGS_ENTRY(Kind, name) wire::keyedField<ModifierArgs, Key::name>(#name),
+            return std::tuple{ZUV_MODIFIER_ARGS_FIELDS(ZUV_MODIFIER_ARGS_ENTRY)};
+#undef ZUV_MODIFIER_ARGS_ENTRY
         }
-        bool operator==(const ModifierArgs&) const = default;
+
+        // Every argument equal, texts byte for byte.
+        bool operator==(const ModifierArgs& other) const {
+            return fields().equals<keyed::ExactSame>(other.fields());
+        }
     };
 
     ModifierType type = ModifierType::frame;
@@ -221,5 +201,7 @@ struct ViewModifier {
 
 static_assert(wire::fieldCount<ViewModifier::ModifierArgs> == 56);
 static_assert(wire::fieldCount<CustomKeyframe::KeyframeModifiers> == 5);
+
+#undef ZUV_MODIFIER_ARGS_FIELDS
 
 }  // namespace zuv::view

@@ -33,8 +33,19 @@ bool holdsNonFiniteNumber(const wire::Object& value) {
 
 }  // namespace
 
+namespace {
+
+struct CanonicalSame {
+    template <class T>
+    static bool same(const T& a, const T& b) {
+        return equality::same(a, b);
+    }
+};
+
+}  // namespace
+
 bool Props::operator==(const Props& other) const {
-    return sameFields(*this, other);
+    return fields().equals<CanonicalSame>(other.fields());
 }
 
 const Shared<Props>& emptyProps() {
@@ -46,7 +57,8 @@ const Shared<Props>& emptyProps() {
 Shared<Props> SharedPropsCodec::read(const wire::Object& value, const wire::ReadContext& context) {
     if (!wire::opensMap(value, context) || value.via.map.size == 0) return emptyProps();
     auto props = std::make_shared<Props>();
-    if (wire::readFields(value, *props, context) == 0) return emptyProps();
+    wire::readFields(value, *props, context);
+    if (props->empty()) return emptyProps();
     return Shared<Props>(std::move(props));
 }
 

@@ -3,8 +3,10 @@
 // The one property record of every view node, whatever its view type: 132
 // optional fields, each read and checked for every node and used by the
 // views that need it. Readers fill in no defaults; each view applies its own
-// where a field is absent. Nested records are held shared, so a node's
-// record stays small and copies cheaply.
+// where a field is absent. Only present fields are stored, and nested
+// records are held shared, so a node's record stays small and copies
+// cheaply. Read a field as props.label() (nullptr when absent); set it as
+// props.set<Props::Key::label>("Go").
 
 #include <cstddef>
 #include <cstdint>
@@ -16,7 +18,7 @@
 
 #include "protocol/AnyCodable.h"
 #include "protocol/DrawCommand.h"
-#include "protocol/HeapOptional.h"
+#include "protocol/KeyedRecord.h"
 #include "protocol/Shared.h"
 #include "protocol/codec/Record.h"
 #include "protocol/types/ChartTypes.h"
@@ -29,8 +31,8 @@
 
 namespace zuv::view {
 
-// Every field in declaration order; the key of each is its name. The list
-// gives both the members and the field table, so the two agree by
+// Every field in order; the key of each is its name. The list gives the key
+// enumeration, the accessors and the field table, so they agree by
 // construction.
 #define ZUV_VIEW_PROPS_FIELDS(X)                     \
     /* 0-1 label and icon of controls */             \
@@ -196,27 +198,42 @@ namespace zuv::view {
     X(Flag, allowsBackForward)                       \
     X(Flag, allowsMagnification)
 
-struct Props {
-    using Text = HeapOptional<std::string>;
-    using Number = std::optional<double>;
-    using Flag = std::optional<bool>;
-    using Integer = std::optional<std::int64_t>;
-    template <class T>
-    using List = HeapOptional<std::vector<T>>;
-    template <class T>
-    using Boxed = Shared<T>;
+namespace props_kinds {
+using Text = keyed::Plain<std::string>;
+using Number = keyed::Plain<double>;
+using Flag = keyed::Plain<bool>;
+using Integer = keyed::Plain<std::int64_t>;
+template <class T>
+using List = keyed::Plain<std::vector<T>>;
+template <class T>
+using Boxed = keyed::Boxed<T>;
+}  // namespace props_kinds
 
-#define ZUV_VIEW_PROPS_MEMBER(Type, name) Type name;
-    ZUV_VIEW_PROPS_FIELDS(ZUV_VIEW_PROPS_MEMBER)
-#undef ZUV_VIEW_PROPS_MEMBER
+#define ZUV_VIEW_PROPS_KEY(Kind, name) name,
+enum class PropsKey : std::uint8_t { ZUV_VIEW_PROPS_FIELDS(ZUV_VIEW_PROPS_KEY) };
+#undef ZUV_VIEW_PROPS_KEY
+
+#define ZUV_VIEW_PROPS_KIND(Kind, name) , props_kinds::Kind
+using PropsBase = keyed::KeyedRecord<PropsKey ZUV_VIEW_PROPS_FIELDS(ZUV_VIEW_PROPS_KIND)>;
+#undef ZUV_VIEW_PROPS_KIND
+
+struct Props : PropsBase {
+    using Key = PropsKey;
+
+#define ZUV_VIEW_PROPS_ACCESSOR(Kind, name)                \
+    [[nodiscard]] const ValueOf<Key::name>* name() const { \
+        return get<Key::name>();                           \
+    }
+    ZUV_VIEW_PROPS_FIELDS(ZUV_VIEW_PROPS_ACCESSOR)
+#undef ZUV_VIEW_PROPS_ACCESSOR
 
     static constexpr auto wireFields() {
-#define ZUV_VIEW_PROPS_ENTRY(Type, name) wire::field(#name, &Props::name),
+#define ZUV_VIEW_PROPS_ENTRY(Kind, name) wire::keyedField<Props, Key::name>(#name),
         return std::tuple{ZUV_VIEW_PROPS_FIELDS(ZUV_VIEW_PROPS_ENTRY)};
 #undef ZUV_VIEW_PROPS_ENTRY
     }
 
-    // Every field equal, compared in declaration order.
+    // Every field equal, compared in field order.
     bool operator==(const Props& other) const;
 };
 

@@ -49,7 +49,8 @@ TEST(ViewTreeFrameTest, RenderOfTenThousandNodesDecodes) {
     const auto& render = renderOf(decoded);
     ASSERT_TRUE(render.root);
     ASSERT_EQ(render.root->children->size(), 9'999u);
-    EXPECT_EQ(render.root->children->back()->props->content, "0.9999");
+    ASSERT_TRUE(render.root->children->back()->props->content());
+    EXPECT_EQ(*render.root->children->back()->props->content(), "0.9999");
 }
 
 TEST(ViewTreeFrameTest, FlatRenderOfTenThousandNodesRebuildsInOrder) {

@@ -16,12 +16,13 @@ using testing::Mp;
 using testing::readAs;
 using Styles = AttributedStringItem::AttributedStringStyles;
 
-Props::List<AttributedStringItem> runsFrom(const Mp& runs) {
+std::optional<std::vector<AttributedStringItem>> runsFrom(const Mp& runs) {
     try {
-        return readAs<Props>(Mp::map({{"attributedStrings", runs}})).attributedStrings;
+        const Props props = readAs<Props>(Mp::map({{"attributedStrings", runs}}));
+        if (const auto* read = props.attributedStrings()) return *read;
     } catch (const wire::ReadError&) {
-        return std::nullopt;
     }
+    return std::nullopt;
 }
 
 TEST(AttributedStringItemTest, ReadsRunsWithTheirStyles) {
@@ -78,7 +79,7 @@ TEST(AttributedStringItemTest, ReadsRunsWithTheirStyles) {
 TEST(AttributedStringItemTest, PropsPatchAcceptsIntegersForNumbersOnly) {
     const PlainMap run{{"content", "a"}, {"styles", PlainMap{{"kerning", std::int64_t(1)}}}};
     const Props props = propsFromPlainMap({{"attributedStrings", PlainList{run}}});
-    EXPECT_EQ(props.attributedStrings->front().styles->kerning, 1.0);
+    EXPECT_EQ(props.attributedStrings()->front().styles->kerning, 1.0);
     EXPECT_THROW(propsFromPlainMap({{"attributedStrings", "a"}}), wire::ReadError);
     EXPECT_THROW(propsFromPlainMap(
                      {{"attributedStrings", PlainList{PlainMap{{"content", "a"}, {"styles", 5}}}}}),

@@ -242,7 +242,8 @@ TEST(FlatViewNodeTest, ReaderRequiresThePropsKey) {
                                     {"backgroundId", "0.b"},
                                     {"parentId", "p"}}));
     ASSERT_TRUE(full);
-    EXPECT_EQ(full->props->content, "hi");
+    ASSERT_TRUE(full->props->content());
+    EXPECT_EQ(*full->props->content(), "hi");
     EXPECT_EQ(full->childIds, Ids{}) << "a non-list reads as an empty list";
     EXPECT_EQ(full->contextMenuIds, Ids{"0.m"});
     const Mp failures[] = {

@@ -92,12 +92,12 @@ TEST(MapTypesTest, FieldsKeepTheirValues) {
         {"circles", Mp::list({Mp::map({{"latitude", 1.0}, {"longitude", 2.0}, {"radius", 50.0}})})},
     }));
     ASSERT_TRUE(props);
-    const auto& line = props->polylines->front();
+    const auto& line = props->polylines()->front();
     EXPECT_EQ(line.coordinates, (std::vector<MapCoordinate>{{1.0, 2.0}, {3.0, 4.0}}));
     EXPECT_EQ(line.strokeWidth, 2.0);
-    EXPECT_EQ(props->mapSettings->style, "Satellite") << "carried as sent";
-    EXPECT_EQ(props->mapSettings->interactionModes, std::vector<std::string>{});
-    EXPECT_EQ(props->circles->front().radius, 50.0);
+    EXPECT_EQ(props->mapSettings()->style, "Satellite") << "carried as sent";
+    EXPECT_EQ(props->mapSettings()->interactionModes, std::vector<std::string>{});
+    EXPECT_EQ(props->circles()->front().radius, 50.0);
     EXPECT_NE(*propsFrom(Mp::map({{"mapSettings", Mp::map({})}})), Props{})
         << "empty settings differ from absent ones";
 }
@@ -127,9 +127,9 @@ TEST(MapTypesTest, AnnotationsHoldNodesToAnyDepthTheFrameAllows) {
         return Mp::raw(out.take());
     };
     const auto read = readAs<ViewNode>(nestedMap(3));
-    const auto& inner = *read.props->annotations->front().content;
+    const auto& inner = *read.props->annotations()->front().content;
     EXPECT_EQ(inner.id, "m1");
-    EXPECT_EQ(inner.props->annotations->front().content->id, "m2");
+    EXPECT_EQ(inner.props->annotations()->front().content->id, "m2");
     EXPECT_THROW(readAs<ViewNode>(nestedMap(5'000)), wire::ReadError);
 }
 

@@ -30,10 +30,12 @@ ViewModifier modifier(ModifierType type, ViewModifier::ModifierArgs args = {}) {
 }
 
 // Arguments with one field set.
-template <class Member, class Value>
-ViewModifier::ModifierArgs argsWith(Member ViewModifier::ModifierArgs::*member, Value value) {
-    ViewModifier::ModifierArgs args;
-    args.*member = std::move(value);
+using A = ViewModifier::ModifierArgs;
+
+template <A::Key key>
+A argsWith(A::StoredOf<key> value) {
+    A args;
+    args.set<key>(std::move(value));
     return args;
 }
 
@@ -123,7 +125,6 @@ struct Case {
 };
 
 TEST(ViewModifierTest, AcceptsAndRejectsEncodingsUnderFrameRules) {
-    using A = ViewModifier::ModifierArgs;
     const auto withArgs = [](Mp args) { return Mp::map({{"type", "frame"}, {"args", args}}); };
     const Case cases[] = {
         {"padding with empty args", Mp::map({{"type", "padding"}, {"args", Mp::map({})}}),
@@ -145,16 +146,17 @@ TEST(ViewModifierTest, AcceptsAndRejectsEncodingsUnderFrameRules) {
         {"argument nil is absent", withArgs(Mp::map({{"width", nullptr}})),
          modifier(ModifierType::frame)},
         {"maxWidth as text", withArgs(Mp::map({{"maxWidth", "infinity"}})),
-         modifier(ModifierType::frame, argsWith(&A::maxWidth, "infinity"))},
+         modifier(ModifierType::frame, argsWith<A::Key::maxWidth>("infinity"))},
         {"maxWidth as number", withArgs(Mp::map({{"maxWidth", 100.0}})), std::nullopt},
         {"width as float 64", withArgs(Mp::map({{"width", 100.0}})),
-         modifier(ModifierType::frame, argsWith(&A::width, 100.0))},
+         modifier(ModifierType::frame, argsWith<A::Key::width>(100.0))},
         {"width as integer", withArgs(Mp::map({{"width", 100}})), std::nullopt},
         {"width as float 32", withArgs(Mp::map({{"width", Mp::float32(100)}})), std::nullopt},
         {"opacity as integer", withArgs(Mp::map({{"opacity", 1}})), std::nullopt},
         {"color as number", withArgs(Mp::map({{"color", 5}})), std::nullopt},
         {"text list as text reads empty", withArgs(Mp::map({{"transitionList", "fade"}})),
-         modifier(ModifierType::frame, argsWith(&A::transitionList, std::vector<std::string>{}))},
+         modifier(ModifierType::frame,
+                  argsWith<A::Key::transitionList>(std::vector<std::string>{}))},
         {"colors with a number", withArgs(Mp::map({{"colors", Mp::list({"red", 1})}})),
          std::nullopt},
         {"stops with an integer", withArgs(Mp::map({{"stops", Mp::list({Mp::list({0.0, 1})})}})),
@@ -162,7 +164,7 @@ TEST(ViewModifierTest, AcceptsAndRejectsEncodingsUnderFrameRules) {
         {"stops of floats",
          withArgs(Mp::map({{"stops", Mp::list({Mp::list({0.0, 1.0}), Mp::list({})})}})),
          modifier(ModifierType::frame,
-                  argsWith(&A::stops, std::vector<std::vector<double>>{{0.0, 1.0}, {}}))},
+                  argsWith<A::Key::stops>(std::vector<std::vector<double>>{{0.0, 1.0}, {}}))},
         {"keyframe without progress",
          withArgs(
              Mp::map({{"customKeyframes", Mp::list({Mp::map({{"modifiers", Mp::map({})}})})}})),
@@ -172,8 +174,8 @@ TEST(ViewModifierTest, AcceptsAndRejectsEncodingsUnderFrameRules) {
          std::nullopt},
         {"keyframe with only progress",
          withArgs(Mp::map({{"customKeyframes", Mp::list({Mp::map({{"progress", 0.5}})})}})),
-         modifier(ModifierType::frame,
-                  argsWith(&A::customKeyframes, std::vector<CustomKeyframe>{{0.5, std::nullopt}}))},
+         modifier(ModifierType::frame, argsWith<A::Key::customKeyframes>(
+                                           std::vector<CustomKeyframe>{{0.5, std::nullopt}}))},
         {"keyframe modifier as integer",
          withArgs(Mp::map(
              {{"customKeyframes",
@@ -186,15 +188,14 @@ TEST(ViewModifierTest, AcceptsAndRejectsEncodingsUnderFrameRules) {
 }
 
 TEST(ViewModifierTest, JsonRulesTakeIntegersForFloatsButKeepContainerKinds) {
-    using A = ViewModifier::ModifierArgs;
     const auto frameWith = [](Mp args) { return Mp::map({{"type", "frame"}, {"args", args}}); };
     const Case cases[] = {
         {"width as integer", frameWith(Mp::map({{"width", 100}})),
-         modifier(ModifierType::frame, argsWith(&A::width, 100.0))},
+         modifier(ModifierType::frame, argsWith<A::Key::width>(100.0))},
         {"keyframe progress as integer",
          frameWith(Mp::map({{"customKeyframes", Mp::list({Mp::map({{"progress", 1}})})}})),
-         modifier(ModifierType::frame,
-                  argsWith(&A::customKeyframes, std::vector<CustomKeyframe>{{1.0, std::nullopt}}))},
+         modifier(ModifierType::frame, argsWith<A::Key::customKeyframes>(
+                                           std::vector<CustomKeyframe>{{1.0, std::nullopt}}))},
         {"args as text", Mp::map({{"type", "frame"}, {"args", "x"}}), std::nullopt},
         {"args null", Mp::map({{"type", "frame"}, {"args", nullptr}}), std::nullopt},
         {"text list as text", frameWith(Mp::map({{"transitionList", "fade"}})), std::nullopt},
@@ -211,24 +212,25 @@ ViewModifier::ModifierArgs everyArgument() {
     int text = 0;
     std::apply(
         [&](const auto&... f) {
-            const auto fill = [&](auto& member) {
-                using Value = typename std::remove_cvref_t<decltype(member)>::value_type;
+            const auto fill = [&](const auto& field) {
+                constexpr auto key = std::remove_cvref_t<decltype(field)>::kKey;
+                using Value = A::ValueOf<key>;
                 if constexpr (std::is_same_v<Value, double>) {
-                    member = next++;
+                    a.set<key>(next++);
                 } else if constexpr (std::is_same_v<Value, std::string>) {
-                    member = "text" + std::to_string(text++);
+                    a.set<key>("text" + std::to_string(text++));
                 } else if constexpr (std::is_same_v<Value, std::vector<std::string>>) {
-                    member = Value{"a", "b"};
+                    a.set<key>(Value{"a", "b"});
                 } else if constexpr (std::is_same_v<Value, std::vector<double>>) {
-                    member = Value{0.25, next++};
+                    a.set<key>(Value{0.25, next++});
                 } else if constexpr (std::is_same_v<Value, std::vector<std::vector<double>>>) {
-                    member = Value{{0.0, 1.0}, {next++}};
+                    a.set<key>(Value{{0.0, 1.0}, {next++}});
                 } else {
-                    member = Value{{0.5, CustomKeyframe::KeyframeModifiers{1, 2, 3, 4, 5}},
-                                   {1.0, std::nullopt}};
+                    a.set<key>(Value{{0.5, CustomKeyframe::KeyframeModifiers{1, 2, 3, 4, 5}},
+                                     {1.0, std::nullopt}});
                 }
             };
-            (fill(a.*f.member), ...);
+            (fill(f), ...);
         },
         ViewModifier::ModifierArgs::wireFields());
     return a;
@@ -244,7 +246,7 @@ TEST(ViewModifierTest, WritesWhatItReadsBack) {
     EXPECT_EQ(writeAs(bare), Mp::map({{"type", "offset"}, {"args", Mp::map({})}}).bytes());
 
     ViewModifier one = modifier(ModifierType::frame);
-    one.args.width = 10.0;
+    one.args.set<A::Key::width>(10.0);
     EXPECT_EQ(writeAs(one),
               Mp::map({{"type", "frame"}, {"args", Mp::map({{"width", 10.0}})}}).bytes());
 }
@@ -259,7 +261,7 @@ TEST(ViewModifierTest, ComparesNameAndEveryArgument) {
         [&](const auto&... f) {
             const auto check = [&](const auto& field) {
                 ViewModifier dropped = full;
-                (dropped.args.*field.member).reset();
+                dropped.args.reset<std::remove_cvref_t<decltype(field)>::kKey>();
                 EXPECT_NE(dropped, full) << field.key;
                 EXPECT_EQ(dropped, dropped) << field.key;
             };
@@ -268,7 +270,7 @@ TEST(ViewModifierTest, ComparesNameAndEveryArgument) {
         ViewModifier::ModifierArgs::wireFields());
 
     ViewModifier nan = modifier(ModifierType::opacity);
-    nan.args.opacity = std::nan("");
+    nan.args.set<A::Key::opacity>(std::nan(""));
     EXPECT_NE(nan, nan);
 }
 

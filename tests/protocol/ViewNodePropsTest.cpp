@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "protocol/ViewNode.h"
+#include "protocol/codec/FrameScanner.h"
 #include "support/MsgpackBuilder.h"
 
 namespace zuv::view {
@@ -33,10 +34,12 @@ std::optional<Props> tryPlain(const PlainMap& values) {
     }
 }
 
-template <class Member, class Value>
-Props propsWith(Member Props::*member, Value value) {
+using K = Props::Key;
+
+template <Props::Key key>
+Props propsWith(Props::StoredOf<key> value) {
     Props props;
-    props.*member = std::move(value);
+    props.set<key>(std::move(value));
     return props;
 }
 
@@ -70,47 +73,46 @@ TEST(ViewNodePropsTest, ReadsEachKindOfFieldUnderFrameRules) {
         {"empty map", Mp::map({}), Props{}},
         {"not a map", Mp("x"), Props{}},
         {"nil value is absent", Mp::map({{"label", nullptr}}), Props{}},
-        {"text", Mp::map({{"label", "Go"}}), propsWith(&Props::label, std::string("Go"))},
-        {"empty text is present", Mp::map({{"label", ""}}),
-         propsWith(&Props::label, std::string())},
+        {"text", Mp::map({{"label", "Go"}}), propsWith<K::label>(std::string("Go"))},
+        {"empty text is present", Mp::map({{"label", ""}}), propsWith<K::label>(std::string())},
         {"text as binary", Mp::map({{"label", Mp::binary({0x41})}}), std::nullopt},
         {"key differing in case", Mp::map({{"Label", 5}}), Props{}},
         {"later duplicate wins", Mp::map({{"label", "a"}, {"label", "b"}}),
-         propsWith(&Props::label, std::string("b"))},
-        {"float 64", Mp::map({{"value", 3.0}}), propsWith(&Props::value, 3.0)},
+         propsWith<K::label>(std::string("b"))},
+        {"float 64", Mp::map({{"value", 3.0}}), propsWith<K::value>(3.0)},
         {"integer for a float", Mp::map({{"value", 3}}), std::nullopt},
         {"float 32 for a float", Mp::map({{"value", Mp::float32(3.0f)}}), std::nullopt},
-        {"integer", Mp::map({{"lineLimit", 5}}), propsWith(&Props::lineLimit, std::int64_t(5))},
+        {"integer", Mp::map({{"lineLimit", 5}}), propsWith<K::lineLimit>(std::int64_t(5))},
         {"integer at its minimum",
          Mp::map({{"numColumns", std::numeric_limits<std::int64_t>::min()}}),
-         propsWith(&Props::numColumns, std::numeric_limits<std::int64_t>::min())},
+         propsWith<K::numColumns>(std::numeric_limits<std::int64_t>::min())},
         {"uint 64 past the signed range", Mp::map({{"lineLimit", Mp::uint64(1ull << 63)}}),
          std::nullopt},
         {"float for an integer", Mp::map({{"lineLimit", 5.0}}), std::nullopt},
-        {"boolean", Mp::map({{"isOn", true}}), propsWith(&Props::isOn, true)},
+        {"boolean", Mp::map({{"isOn", true}}), propsWith<K::isOn>(true)},
         {"integer for a boolean", Mp::map({{"isOn", 1}}), std::nullopt},
         {"text list", Mp::map({{"colors", Mp::list({"red", "blue"})}}),
-         propsWith(&Props::colors, std::vector<std::string>{"red", "blue"})},
+         propsWith<K::colors>(std::vector<std::string>{"red", "blue"})},
         {"text for a list", Mp::map({{"colors", "red"}}),
-         propsWith(&Props::colors, std::vector<std::string>{})},
+         propsWith<K::colors>(std::vector<std::string>{})},
         {"number list", Mp::map({{"center", Mp::list({0.5, 0.25})}}),
-         propsWith(&Props::center, std::vector<double>{0.5, 0.25})},
+         propsWith<K::center>(std::vector<double>{0.5, 0.25})},
         {"nil inside a number list", Mp::map({{"center", Mp::list({0.5, nullptr})}}), std::nullopt},
         {"nested record", Mp::map({{"textStyles", Mp::map({{"bold", true}})}}),
-         propsWith(&Props::textStyles, bold)},
+         propsWith<K::textStyles>(bold)},
         {"nested record not a map", Mp::map({{"textStyles", 5}}),
-         propsWith(&Props::textStyles, TextStyles{})},
+         propsWith<K::textStyles>(TextStyles{})},
         {"nested record with a bad field", Mp::map({{"textStyles", Mp::map({{"bold", 1}})}}),
          std::nullopt},
         {"record list",
          Mp::map({{"options", Mp::list({Mp::map({{"value", "a"}, {"label", "A"}})})}}),
-         propsWith(&Props::options, std::vector<PickerOption>{{"a", "A"}})},
+         propsWith<K::options>(std::vector<PickerOption>{{"a", "A"}})},
         {"record list element missing a key",
          Mp::map({{"options", Mp::list({Mp::map({{"value", "a"}})})}}), std::nullopt},
         {"gradient stops as pairs", Mp::map({{"stops", Mp::list({Mp::list({0, "red"})})}}),
-         propsWith(&Props::stops, std::vector<GradientStop>{{0.0, "red"}})},
+         propsWith<K::stops>(std::vector<GradientStop>{{0.0, "red"}})},
         {"last field", Mp::map({{"allowsMagnification", true}}),
-         propsWith(&Props::allowsMagnification, true)},
+         propsWith<K::allowsMagnification>(true)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -124,10 +126,10 @@ TEST(ViewNodePropsTest, ReadsEachKindOfFieldUnderFrameRules) {
 
 TEST(ViewNodePropsTest, FieldsAnywhereInTheTableReadInTableOrder) {
     Props expected;
-    expected.label = std::string("a");
-    expected.opacity = 0.5;
-    expected.html = std::string("<p>");
-    expected.allowsMagnification = false;
+    expected.set<K::label>("a");
+    expected.set<K::opacity>(0.5);
+    expected.set<K::html>("<p>");
+    expected.set<K::allowsMagnification>(false);
     EXPECT_EQ(
         readAs<Props>(Mp::map(
             {{"allowsMagnification", false}, {"html", "<p>"}, {"opacity", 0.5}, {"label", "a"}})),
@@ -140,15 +142,50 @@ TEST(ViewNodePropsTest, FieldsAnywhereInTheTableReadInTableOrder) {
     }
 }
 
+TEST(ViewNodePropsTest, SetFieldsReadBackInAnyOrderAndCopiesStandAlone) {
+    // Fields from each word of the presence mask, set out of order.
+    Props props;
+    props.set<K::allowsMagnification>(true);
+    props.set<K::label>("a label long enough to leave the short-string buffer");
+    props.set<K::url>("u");
+    props.set<K::latitude>(1.5);
+    props.set<K::textStyles>(TextStyles{});
+    props.set<K::lineLimit>(std::int64_t(3));
+    EXPECT_EQ(props.presentCount(), 6u);
+
+    Props copy = props;
+    props.set<K::label>("b");  // replaced in place
+    props.reset<K::url>();
+    props.reset<K::onClick>();  // absent already
+    ASSERT_TRUE(props.label() && copy.label());
+    EXPECT_EQ(*props.label(), "b");
+    EXPECT_EQ(*copy.label(), "a label long enough to leave the short-string buffer");
+    EXPECT_EQ(props.url(), nullptr);
+    ASSERT_TRUE(copy.url());
+    EXPECT_EQ(*copy.url(), "u");
+    EXPECT_EQ(*props.latitude(), 1.5);
+    EXPECT_EQ(*props.lineLimit(), 3);
+    EXPECT_EQ(*props.allowsMagnification(), true);
+    EXPECT_EQ(props.textStyles()->bold, std::nullopt);
+    EXPECT_EQ(props.onClick(), nullptr);
+    EXPECT_EQ(props.presentCount(), 5u);
+
+    props.set<K::textStyles>(Shared<TextStyles>{});  // an empty holder is absent
+    EXPECT_EQ(props.textStyles(), nullptr);
+    Props moved = std::move(copy);
+    EXPECT_EQ(moved.presentCount(), 6u);
+    EXPECT_EQ(readAs<Props>(Mp::raw(testing::writeAs(moved))), moved);
+}
+
 TEST(ViewNodePropsTest, EqualityTellsAbsentFromEmptyAndNaNFromItself) {
-    EXPECT_NE(propsWith(&Props::label, std::string()), Props{});
-    EXPECT_NE(propsWith(&Props::isOn, false), Props{});
-    EXPECT_NE(propsWith(&Props::colors, std::vector<std::string>{}), Props{});
-    const Props nan = propsWith(&Props::value, std::nan(""));
+    EXPECT_NE(propsWith<K::label>(std::string()), Props{});
+    EXPECT_NE(propsWith<K::isOn>(false), Props{});
+    EXPECT_NE(propsWith<K::colors>(std::vector<std::string>{}), Props{});
+    const Props nan = propsWith<K::value>(std::nan(""));
     EXPECT_NE(nan, nan);
-    EXPECT_EQ(propsWith(&Props::value, 0.0), propsWith(&Props::value, -0.0));
-    EXPECT_EQ(propsWith(&Props::label, std::string("\xc3\xa9")),
-              propsWith(&Props::label, std::string("e\xcc\x81")));
+    EXPECT_EQ(propsWith<K::value>(0.0), propsWith<K::value>(-0.0));
+    EXPECT_EQ(propsWith<K::label>(std::string("\xc3\xa9")),
+              propsWith<K::label>(std::string("e\xcc\x81")));
 }
 
 TEST(ViewNodePropsTest, PlainValuesReadUnderJsonRules) {
@@ -157,8 +194,8 @@ TEST(ViewNodePropsTest, PlainValuesReadUnderJsonRules) {
         PlainMap values;
         std::optional<Props> expected;
     } cases[] = {
-        {"only a label", {{"label", "x"}}, propsWith(&Props::label, std::string("x"))},
-        {"integer for a float", {{"value", std::int64_t(3)}}, propsWith(&Props::value, 3.0)},
+        {"only a label", {{"label", "x"}}, propsWith<K::label>(std::string("x"))},
+        {"integer for a float", {{"value", std::int64_t(3)}}, propsWith<K::value>(3.0)},
         {"null is absent", {{"label", nullptr}}, Props{}},
         {"text for a boolean", {{"isOn", "yes"}}, std::nullopt},
         {"text for a list", {{"colors", "red"}}, std::nullopt},
@@ -167,7 +204,7 @@ TEST(ViewNodePropsTest, PlainValuesReadUnderJsonRules) {
         {"infinity", {{"value", std::numeric_limits<double>::infinity()}}, std::nullopt},
         {"record list",
          {{"options", PlainList{PlainMap{{"value", "a"}, {"label", "A"}}}}},
-         propsWith(&Props::options, std::vector<PickerOption>{{"a", "A"}})},
+         propsWith<K::options>(std::vector<PickerOption>{{"a", "A"}})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -186,15 +223,23 @@ TEST(ViewNodePropsTest, NonFiniteNumbersNeverReachAnIntegerField) {
 }
 
 TEST(ViewNodePropsTest, PlainValuesNestedPastTheFrameCapAreRefused) {
-    PlainValue deep = PlainMap{};
-    for (int level = 0; level < 10'000; ++level) {
-        PlainMap outer;
-        outer.emplace("k", std::move(deep));
-        deep = std::move(outer);
-    }
+    // The record's map holds "extra", which holds `wraps` maps around an
+    // empty one: wraps + 2 levels in all.
+    const auto nested = [](std::size_t wraps) {
+        PlainValue deep = PlainMap{};
+        for (std::size_t level = 0; level < wraps; ++level) {
+            PlainMap outer;
+            outer.emplace("k", std::move(deep));
+            deep = std::move(outer);
+        }
+        PlainMap values;
+        values.emplace("extra", std::move(deep));
+        return values;
+    };
+    EXPECT_TRUE(tryPlain(nested(wire::kMaxNestingDepth - 2))) << "at the cap";
     try {
-        propsFromPlainMap({{"extra", std::move(deep)}});
-        FAIL() << "a map nested 10,000 deep was read";
+        propsFromPlainMap(nested(wire::kMaxNestingDepth - 1));
+        FAIL() << "a map nested one level past the cap was read";
     } catch (const wire::ReadError& error) {
         EXPECT_NE(std::string(error.what()).find("nesting deeper than"), std::string::npos);
     }

@@ -155,7 +155,7 @@ TEST(ViewNodeTest, ReadsTheNodeMap) {
     timed.animationContext = view::AnimationContext{"spring", 0.5, std::nullopt, 0.3, 0.8};
     ViewNode labelled = node("p");
     view::Props props;
-    props.label = "x";
+    props.set<view::Props::Key::label>("x");
     labelled.props = props;
     ViewNode modified = node("p");
     modified.modifiers = std::vector<view::ViewModifier>{{view::ModifierType::opacity, {}}};
@@ -297,7 +297,7 @@ TEST(ViewNodeTest, EqualityComparesEveryFieldAndHashUsesTheIdAlone) {
     ViewNode childA = node("c");
     ViewNode childB = node("c");
     view::Props props;
-    props.content = "b";
+    props.set<view::Props::Key::content>("b");
     childB.props = props;
     ViewNode parentA = plain;
     parentA.children = listOf({childA});
@@ -373,7 +373,8 @@ TEST(ViewNodeTest, WriterMirrorsTheReader) {
     const ViewNode read = *tryRead(frame);
     const ViewNode again = *tryRead(Mp::raw(testing::writeAs(read)));
     EXPECT_EQ(again, read);
-    EXPECT_EQ(again.props->colors, std::vector<std::string>{"red"});
+    ASSERT_TRUE(again.props->colors());
+    EXPECT_EQ(*again.props->colors(), std::vector<std::string>{"red"});
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <tuple>
@@ -58,6 +59,21 @@ constexpr auto field(std::string_view key, Member Record::*member) {
 template <class ValueCodec, class Record, class Member>
 constexpr auto field(std::string_view key, Member Record::*member) {
     return Field<Record, Member, ValueCodec>{key, member};
+}
+
+// A field of a keyed record (see KeyedRecord.h), addressed by its key
+// enumerator instead of a member; always optional.
+template <class Record, auto K, class ValueCodec>
+struct KeyedField {
+    static constexpr bool kRequired = false;
+    static constexpr auto kKey = K;
+
+    std::string_view key;
+};
+
+template <class Record, auto K>
+constexpr auto keyedField(std::string_view key) {
+    return KeyedField<Record, K, Codec<typename Record::template ValueOf<K>>>{key};
 }
 
 template <class T>
@@ -149,6 +165,32 @@ bool readField(const Field<Record, Member, ValueCodec>& f, const Object* value, 
     }
 }
 
+template <class Record, auto K, class ValueCodec>
+bool readField(const KeyedField<Record, K, ValueCodec>& f, const Object* value, Record& out,
+               const ReadContext& context) {
+    using Value = typename Record::template ValueOf<K>;
+    using Stored = typename Record::template StoredOf<K>;
+    try {
+        if (value == nullptr || isNil(*value)) return false;
+        if constexpr (std::is_same_v<Stored, Value> && ReadsInPlace<ValueCodec, Value>) {
+            ValueCodec::readInto(*value, out.template emplaceDefault<K>(), context);
+        } else if constexpr (std::is_same_v<Stored, Value>) {
+            out.template set<K>(ValueCodec::read(*value, context));
+        } else if constexpr (ReadsInPlace<ValueCodec, Value>) {
+            // A shared nested record, read straight into its allocation.
+            auto held = std::make_shared<Value>();
+            ValueCodec::readInto(*value, *held, context);
+            out.template set<K>(Stored(std::move(held)));
+        } else {
+            out.template set<K>(Stored(ValueCodec::read(*value, context)));
+        }
+        return true;
+    } catch (ReadError& error) {
+        error.prependKey(f.key);
+        throw;
+    }
+}
+
 // One reader per field position, and which positions are required, so a read
 // visits only the keys a map holds (plus the required ones it lacks).
 template <WireRecord T>
@@ -191,6 +233,19 @@ bool isPresent(const Field<Record, Member, ValueCodec>& f, const Record& record)
     }
 }
 
+template <class Record, auto K, class ValueCodec>
+bool isPresent(const KeyedField<Record, K, ValueCodec>&, const Record& record) {
+    return record.template get<K>() != nullptr;
+}
+
+template <class Record, auto K, class ValueCodec>
+void writeField(const KeyedField<Record, K, ValueCodec>& f, const Record& record, WireWriter& out) {
+    if (const auto* value = record.template get<K>()) {
+        out.text(f.key);
+        ValueCodec::write(out, *value);
+    }
+}
+
 template <class Record, class Member, class ValueCodec>
 void writeField(const Field<Record, Member, ValueCodec>& f, const Record& record, WireWriter& out) {
     if constexpr (OptionalTraits<Member>::isOptional) {
@@ -224,6 +279,11 @@ std::size_t readFields(const Object& value, T& out, const ReadContext& context) 
             slots[position] = &entry.val;  // last one wins
             present[position / 64] |= std::uint64_t(1) << (position % 64);
         }
+    }
+    if constexpr (requires { out.reserveFields(std::size_t(0)); }) {
+        std::size_t count = 0;
+        for (const std::uint64_t word : present) count += std::size_t(std::popcount(word));
+        out.reserveFields(count);
     }
     std::size_t set = 0;
     for (std::size_t word = 0; word < Readers::kWords; ++word) {

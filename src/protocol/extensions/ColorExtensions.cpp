@@ -90,7 +90,8 @@ bool isAlphanumeric(UChar32 c) {
     return (U_GET_GC_MASK(c) & (U_GC_L_MASK | U_GC_M_MASK | U_GC_N_MASK)) != 0;
 }
 
-// The text without the non-alphanumeric characters at either end.
+// The text without the non-alphanumeric characters at either end, as a copy
+// of its own (a temporary substring would alias the local buffer).
 icu::UnicodeString trimmedToAlphanumerics(std::string_view text) {
     const icu::UnicodeString unicode =
         icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), std::int32_t(text.size())));
@@ -104,7 +105,7 @@ icu::UnicodeString trimmedToAlphanumerics(std::string_view text) {
         if (isAlphanumeric(unicode.char32At(previous))) break;
         end = previous;
     }
-    return unicode.tempSubStringBetween(start, end);
+    return icu::UnicodeString(unicode, start, end - start);
 }
 
 int hexDigit(char16_t c) {

@@ -14,8 +14,7 @@
 namespace zuv::ui {
 
 platform::views::Animation zuvAnimation(std::string_view type, std::optional<double> duration,
-                                        std::optional<double> delay,
-                                        std::optional<double> response,
+                                        std::optional<double> delay, std::optional<double> response,
                                         std::optional<double> damping);
 
 // The animation an "animation" modifier names; an absent type is "default".

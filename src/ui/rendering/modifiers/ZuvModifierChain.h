@@ -5,8 +5,10 @@
 
 #include <vector>
 
-#include "platform/views/Description.h"
 #include "protocol/ViewModifier.h"
+
+// Qt last: its keyword macros clash with our names.
+#include "platform/views/Description.h"
 
 namespace zuv::ui {
 
