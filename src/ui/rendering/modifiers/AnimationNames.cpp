@@ -45,8 +45,7 @@ views::Animation zuvAnimation(std::string_view type, std::optional<double> durat
     return animation;
 }
 
-views::Animation animationFromArgs(const view::ViewModifier::ModifierArgs& modifierArgs) {
-    const Args args(modifierArgs);
+views::Animation animationFromArgs(const Args& args) {
     const std::string* type = args.animationType();
     return zuvAnimation(type ? *type : "default", optionalOf(args.animationDuration()),
                         optionalOf(args.animationDelay()), optionalOf(args.springResponse()),

@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/views/Views.h"
 #include "ui/rendering/modifiers/Appliers.h"
 #include "ui/rendering/modifiers/Limits.h"
 #include "ui/rendering/modifiers/NameTable.h"
 #include "ui/rendering/modifiers/ViewColors.h"
+
+// Qt last: its keyword macros clash with our names.
+#include "platform/views/Views.h"
 
 namespace zuv::ui {
 

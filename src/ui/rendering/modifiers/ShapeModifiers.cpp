@@ -1,11 +1,13 @@
 #include <optional>
 #include <string>
 
-#include "platform/views/Views.h"
 #include "ui/rendering/modifiers/Appliers.h"
 #include "ui/rendering/modifiers/Limits.h"
 #include "ui/rendering/modifiers/ShapeNames.h"
 #include "ui/rendering/modifiers/ViewColors.h"
+
+// Qt last: its keyword macros clash with our names.
+#include "platform/views/Views.h"
 
 namespace zuv::ui {
 

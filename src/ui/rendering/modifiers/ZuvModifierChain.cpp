@@ -45,7 +45,7 @@ static_assert(static_cast<int>(ModifierType::offset) + 1 == kAppliers.size());
 
 View ZuvModifierChain::apply(View content, const std::vector<view::ViewModifier>& modifiers) {
     for (const auto& modifier : modifiers) {
-        content = kAppliers[static_cast<std::size_t>(modifier.type)](content, Args(modifier.args));
+        content = kAppliers[static_cast<std::size_t>(modifier.type)](content, modifier.args);
     }
     return content;
 }
