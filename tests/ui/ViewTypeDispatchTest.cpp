@@ -50,7 +50,7 @@ constexpr TypeRow kRows[] = {
     {"Link", ViewKind::Empty},
     {"Image", ViewKind::Empty},
     {"Video", ViewKind::Empty},
-    {"Markdown", ViewKind::Text},
+    {"Markdown", ViewKind::FlexibleFrame},
     {"Table", ViewKind::Empty},
     {"Shape", ViewKind::Empty},
     {"Rectangle", ViewKind::Empty},

@@ -4,6 +4,7 @@
 #include "ui/rendering/DynamicView.h"
 #include "ui/rendering/builders/Gradients.h"
 #include "ui/rendering/markdown/MarkdownView.h"
+#include "ui/rendering/modifiers/ProgressStyles.h"
 
 namespace zuv::ui {
 
@@ -40,7 +41,10 @@ views::View DynamicView::buildMarkdown() const {
 }
 
 views::View DynamicView::buildStyledProgressView() const {
-    return buildProgressView();
+    const ViewNode::ProgressStyles* styles = node().props->progressStyles();
+    if (!styles) return buildProgressView();
+    return applyProgressStyles(buildProgressView(), styles->style ? &*styles->style : nullptr,
+                               styles->tint ? &*styles->tint : nullptr);
 }
 
 }  // namespace zuv::ui
