@@ -18,7 +18,7 @@ namespace {
 using testing::Events;
 
 const std::filesystem::path kCorpus =
-    std::filesystem::path(__FILE__).parent_path() / "golden" / "dynamic-view.txt";
+    std::filesystem::path(ZUV_SOURCE_DIR) / "tests" / "ui" / "golden" / "dynamic-view.txt";
 
 struct GoldenCase {
     std::string name;
