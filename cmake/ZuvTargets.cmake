@@ -22,12 +22,12 @@ function(zuv_add_layer target)
 endfunction()
 
 # zuv_add_test_suite(<target> DIRS <dir>... LIBS <lib>...)
-# One GoogleTest program per test folder; ctest sees every test case.
+# One GoogleTest program per test folder and its subfolders; ctest sees every test case.
 function(zuv_add_test_suite target)
   cmake_parse_arguments(ARG "" "" "DIRS;LIBS" ${ARGN})
   set(sources)
   foreach(dir IN LISTS ARG_DIRS)
-    file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
     list(APPEND sources ${found})
   endforeach()
   if(NOT sources)

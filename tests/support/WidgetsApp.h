@@ -4,6 +4,8 @@
 // environment picks another platform) when no application object exists
 // yet. False when a plain QCoreApplication got there first.
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 
 namespace zuv::testing {
@@ -19,5 +21,12 @@ inline bool ensureWidgetsApplication() {
     }
     return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
 }
+
+// Registered once per test program (in one file of it), so the application
+// object exists before any test and lives as long as the program.
+class WidgetsEnvironment : public ::testing::Environment {
+  public:
+    void SetUp() override { ensureWidgetsApplication(); }
+};
 
 }  // namespace zuv::testing

@@ -1,29 +1,11 @@
-// The render-engine tests measure and paint text, which needs an application object.
+// The render engine's tests lay out, paint and host views, which needs an
+// application object.
 
-#include <gtest/gtest.h>
-
-#include <QApplication>
-#include <memory>
+#include "support/WidgetsApp.h"
 
 namespace {
 
-class QtApplicationEnvironment : public ::testing::Environment {
-  public:
-    void SetUp() override {
-        if (QCoreApplication::instance()) return;
-        if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-        app_ = std::make_unique<QApplication>(argc_, argv_);
-    }
-    void TearDown() override { app_.reset(); }
-
-  private:
-    int argc_ = 1;
-    char name_[32] = "zuv_ui_tests";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QApplication> app_;
-};
-
 [[maybe_unused]] const auto* const registered =
-    ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
+    ::testing::AddGlobalTestEnvironment(new zuv::testing::WidgetsEnvironment);
 
 }  // namespace

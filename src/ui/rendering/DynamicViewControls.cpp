@@ -1,0 +1,67 @@
+// The controls built inline: text and secure fields, slider and disclosure
+// group, each a stateful control seeded from the node.
+
+#include <cmath>
+
+#include "ui/rendering/DynamicView.h"
+#include "ui/rendering/components/StatefulDisclosureGroup.h"
+#include "ui/rendering/components/StatefulSlider.h"
+#include "ui/rendering/components/StatefulTextField.h"
+
+namespace zuv::ui {
+
+namespace views = platform::views;
+
+namespace {
+
+template <class T>
+std::optional<T> copied(const T* value) {
+    return value ? std::optional<T>(*value) : std::nullopt;
+}
+
+std::string textOr(const std::string* value) {
+    return value ? *value : std::string();
+}
+
+// Both ends included and ordered; an infinite end is no place a thumb can stand.
+std::optional<SliderRange> sliderRange(const view::Props& p) {
+    const double lower = p.minValue() ? *p.minValue() : 0;
+    const double upper = p.maxValue() ? *p.maxValue() : 1;
+    if (!std::isfinite(lower) || !std::isfinite(upper) || lower > upper) return std::nullopt;
+    return SliderRange{lower, upper};
+}
+
+}  // namespace
+
+views::View DynamicView::buildTextField() const {
+    const view::Props& p = *node().props;
+    return StatefulTextField{textOr(p.placeholder()), textOr(p.text()), copied(p.textFieldStyles()),
+                             onEvent(), node().id}
+        .body();
+}
+
+views::View DynamicView::buildSecureField() const {
+    const view::Props& p = *node().props;
+    return StatefulSecureField{textOr(p.placeholder()), textOr(p.text()),
+                               copied(p.textFieldStyles()), onEvent(), node().id}
+        .body();
+}
+
+// A range that cannot hold a thumb shows nothing rather than a slider that lies.
+views::View DynamicView::buildSlider() const {
+    const view::Props& p = *node().props;
+    const auto range = sliderRange(p);
+    if (!range) return views::empty();
+    return StatefulSlider{p.value() ? *p.value() : 0, *range,    copied(p.step()),
+                          copied(p.sliderStyles()),   onEvent(), node().id}
+        .body();
+}
+
+views::View DynamicView::buildDisclosureGroup() const {
+    const view::Props& p = *node().props;
+    return StatefulDisclosureGroup{textOr(p.label()), p.isExpanded() && *p.isExpanded(), onEvent(),
+                                   node().id, [this] { return childViews(); }}
+        .body();
+}
+
+}  // namespace zuv::ui

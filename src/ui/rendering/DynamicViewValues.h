@@ -1,0 +1,28 @@
+#pragma once
+
+// Driver texts and numbers as view-kit values, by the dispatch's reading
+// rules: alignments after lowercasing (centre when absent or unknown), unit
+// points from lists of at least two numbers, lengths bounded.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/views/Values/Geometry.h"
+
+namespace zuv::ui {
+
+platform::views::HorizontalAlignment horizontalAlignment(const std::string* name);
+platform::views::VerticalAlignment verticalAlignment(const std::string* name);
+platform::views::Alignment alignment(const std::string* name);
+
+// [x, y] from the first two elements; a shorter or absent list gives `fallback`.
+// Non-finite coordinates take the fallback's, huge ones are bounded.
+platform::views::UnitPoint unitPoint(const std::vector<double>* list,
+                                     platform::views::UnitPoint fallback);
+
+// A length from the driver: absent or non-finite is absent, negative is 0,
+// huge is bounded.
+std::optional<double> drivenLength(const double* value);
+
+}  // namespace zuv::ui

@@ -1,0 +1,28 @@
+#pragma once
+
+// The wrapping steps of a node between its modifiers and its handlers. Each
+// gives the view wrapped once more, or unchanged when its input is absent.
+
+#include <cstdint>
+
+#include "protocol/ViewNode.h"
+#include "ui/rendering/EventCallback.h"
+
+#include "platform/views/Description.h"
+
+namespace zuv::ui {
+
+// The context's animation for changes between renders in which `nodeHash`
+// differs; a present context with no field set still animates, by default.
+platform::views::View applyAnimationContext(platform::views::View view,
+                                            const view::AnimationContext* context,
+                                            std::uint64_t nodeHash);
+
+// Only the first node of each list is shown, centred behind or over the view.
+platform::views::View applyBackgroundView(platform::views::View view,
+                                          const ViewNode::NodeList* nodes,
+                                          const SharedEventCallback& onEvent);
+platform::views::View applyOverlayView(platform::views::View view, const ViewNode::NodeList* nodes,
+                                       const SharedEventCallback& onEvent);
+
+}  // namespace zuv::ui

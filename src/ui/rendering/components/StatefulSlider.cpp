@@ -1,0 +1,27 @@
+#include "ui/rendering/components/StatefulSlider.h"
+
+#include <cmath>
+
+#include "ui/rendering/components/ControlStyles.h"
+#include "ui/rendering/components/NumberText.h"
+
+#include "platform/views/Views.h"
+
+namespace zuv::ui {
+
+namespace views = platform::views;
+
+views::View StatefulSlider::body() const {
+    views::SliderContent content;
+    // A value that is no number has no place on the track: it starts at the lower end.
+    content.value = std::isfinite(initialValue) ? initialValue : range.lower;
+    content.minimum = range.lower;
+    content.maximum = range.upper;
+    if (step && std::isfinite(*step) && *step > 0) content.step = step;
+    content.onChange = [onEvent = onEvent, nodeId = nodeId](double value) {
+        sendEvent(onEvent, nodeId, "change:" + numberText(value));
+    };
+    return applySliderStyles(views::slider(std::move(content)), styles ? &*styles : nullptr);
+}
+
+}  // namespace zuv::ui

@@ -1,0 +1,44 @@
+#include "ui/rendering/components/StatefulTextField.h"
+
+#include <utility>
+
+#include "ui/rendering/components/ControlStyles.h"
+
+#include "platform/views/Views.h"
+
+namespace zuv::ui {
+
+namespace views = platform::views;
+
+namespace {
+
+views::TextFieldContent fieldContent(const std::string& placeholder, const std::string& text,
+                                     const SharedEventCallback& onEvent,
+                                     const std::string& nodeId) {
+    views::TextFieldContent content;
+    content.placeholder = placeholder;
+    content.text = text;
+    content.onChange = [onEvent, nodeId](const std::string& now) {
+        sendEvent(onEvent, nodeId, "change:" + now);
+    };
+    content.onSubmit = [onEvent, nodeId](const std::string& now) {
+        sendEvent(onEvent, nodeId, "submit:" + now);
+    };
+    return content;
+}
+
+}  // namespace
+
+views::View StatefulTextField::body() const {
+    return applyTextFieldStyles(
+        views::textField(fieldContent(placeholder, initialText, onEvent, nodeId)),
+        styles ? &*styles : nullptr);
+}
+
+views::View StatefulSecureField::body() const {
+    auto content = fieldContent(placeholder, initialText, onEvent, nodeId);
+    return applyTextFieldStyles(views::secureField(std::move(content)),
+                                styles ? &*styles : nullptr);
+}
+
+}  // namespace zuv::ui

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "protocol/ViewNode.h"
+#include "ui/rendering/EventCallback.h"
+
+#include "platform/views/Description.h"
+
+namespace zuv::ui {
+
+// A context menu whose items are the nodes rendered like any other, each
+// reporting with its own id; an absent or empty list adds no menu.
+platform::views::View applyContextMenu(platform::views::View view, const ViewNode::NodeList* items,
+                                       const SharedEventCallback& onEvent);
+
+}  // namespace zuv::ui

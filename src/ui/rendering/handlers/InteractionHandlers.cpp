@@ -1,0 +1,64 @@
+#include "ui/rendering/handlers/InteractionHandlers.h"
+
+#include <utility>
+#include <vector>
+
+namespace zuv::ui {
+
+namespace views = platform::views;
+
+namespace {
+
+bool isOn(const bool* flag) {
+    return flag && *flag;
+}
+
+std::string joinedLines(const std::vector<std::string>& items) {
+    std::string joined;
+    for (const std::string& item : items) {
+        if (!joined.empty()) joined += '\n';
+        joined += item;
+    }
+    return joined;
+}
+
+}  // namespace
+
+views::View applyInteractionHandlers(views::View view, const bool* onDrop, const bool* onHover,
+                                     const bool* onClick, const std::string* tooltip,
+                                     const std::string& nodeId,
+                                     const SharedEventCallback& onEvent) {
+    view = applyDropHandler(std::move(view), isOn(onDrop), nodeId, onEvent);
+    view = applyHoverHandler(std::move(view), isOn(onHover), nodeId, onEvent);
+    view = applyClickHandler(std::move(view), isOn(onClick), nodeId, onEvent);
+    return applyTooltip(std::move(view), tooltip);
+}
+
+views::View applyDropHandler(views::View view, bool enabled, const std::string& nodeId,
+                             const SharedEventCallback& onEvent) {
+    if (!enabled) return view;
+    return view.onDrop([onEvent, nodeId](const std::vector<std::string>& items) {
+        if (!items.empty()) sendEvent(onEvent, nodeId, "drop:" + joinedLines(items));
+    });
+}
+
+views::View applyHoverHandler(views::View view, bool enabled, const std::string& nodeId,
+                              const SharedEventCallback& onEvent) {
+    if (!enabled) return view;
+    return view.onHover([onEvent, nodeId](bool inside) {
+        sendEvent(onEvent, nodeId, inside ? "hover:true" : "hover:false");
+    });
+}
+
+views::View applyClickHandler(views::View view, bool enabled, const std::string& nodeId,
+                              const SharedEventCallback& onEvent) {
+    if (!enabled) return view;
+    return view.onTap([onEvent, nodeId] { sendEvent(onEvent, nodeId, "click"); });
+}
+
+views::View applyTooltip(views::View view, const std::string* tooltip) {
+    if (!tooltip) return view;
+    return view.tooltip(*tooltip);
+}
+
+}  // namespace zuv::ui

@@ -1,0 +1,215 @@
+#include "ui/rendering/markdown/MarkdownBlocks.h"
+
+#include <cmark-gfm-core-extensions.h>
+#include <cmark-gfm.h>
+
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "platform/views/Views.h"
+#include "ui/rendering/markdown/MarkdownInlines.h"
+#include "ui/rendering/markdown/MarkdownTable.h"
+
+namespace zuv::ui::markdown {
+
+namespace views = platform::views;
+using views::View;
+
+namespace {
+
+constexpr int kMaxNesting = 32;  // deeper quotes and lists are shown as plain text
+
+struct Context {
+    const MarkdownLook& look;
+    views::Color color;
+    int depth = 0;
+
+    Context nested() const { return {look, color, depth + 1}; }
+    Context withColor(views::Color other) const { return {look, other, depth}; }
+};
+
+View blockView(cmark_node* node, const Context& context);
+
+bool isType(cmark_node* node, const char* name) {
+    return std::strcmp(cmark_node_get_type_string(node), name) == 0;
+}
+
+View leadingColumn(std::vector<View> children, double spacing) {
+    return views::vstack(std::move(children), views::HorizontalAlignment::Leading, spacing);
+}
+
+// Stretches a block across the width it is offered, content at the leading edge.
+View fullWidth(const View& view) {
+    views::FlexibleFrame frame;
+    frame.maxWidth = std::numeric_limits<double>::infinity();
+    frame.alignment = views::Alignment::topLeading();
+    return view.frame(frame);
+}
+
+std::vector<View> childBlocks(cmark_node* parent, const Context& context) {
+    std::vector<View> blocks;
+    for (cmark_node* child = cmark_node_first_child(parent); child;
+         child = cmark_node_next(child)) {
+        blocks.push_back(blockView(child, context));
+    }
+    return blocks;
+}
+
+View runsView(cmark_node* node, const Context& context, double size,
+              views::FontWeight weight = views::FontWeight::Regular) {
+    views::TextContent content;
+    content.runs = inlineRuns(node, context.look, {size, weight, context.color});
+    return views::text(std::move(content));
+}
+
+// A picture that is not loaded yet: a framed symbol with its alternative text.
+View imagePlaceholder(cmark_node* image, const Context& context) {
+    const MarkdownLook& look = context.look;
+    views::TextRun caption;
+    caption.text = plainText(image);
+    caption.color = look.secondaryColor;
+    caption.font = views::Font::system(look.bodySize * 0.85);
+    views::TextContent captionText;
+    captionText.runs = {caption};
+    std::vector<View> parts{views::symbol("photo").foregroundColor(look.secondaryColor)};
+    if (!caption.text.empty()) parts.push_back(views::text(std::move(captionText)));
+    return views::hstack(std::move(parts), views::VerticalAlignment::Center, 6)
+        .padding(look.codePadding)
+        .background(views::shape(views::Shape::roundedRectangle(look.codeCornerRadius),
+                                 look.codeBackground));
+}
+
+bool onlyImages(cmark_node* paragraph) {
+    bool any = false;
+    for (cmark_node* child = cmark_node_first_child(paragraph); child;
+         child = cmark_node_next(child)) {
+        const auto type = cmark_node_get_type(child);
+        if (type == CMARK_NODE_IMAGE) {
+            any = true;
+        } else if (type != CMARK_NODE_SOFTBREAK && type != CMARK_NODE_LINEBREAK) {
+            return false;
+        }
+    }
+    return any;
+}
+
+View paragraph(cmark_node* node, const Context& context) {
+    if (!onlyImages(node)) return runsView(node, context, context.look.bodySize);
+    std::vector<View> images;
+    for (cmark_node* child = cmark_node_first_child(node); child; child = cmark_node_next(child)) {
+        if (cmark_node_get_type(child) == CMARK_NODE_IMAGE) {
+            images.push_back(imagePlaceholder(child, context));
+        }
+    }
+    return leadingColumn(std::move(images), context.look.blockSpacing / 2);
+}
+
+View heading(cmark_node* node, const Context& context) {
+    const MarkdownLook& look = context.look;
+    const int level = std::clamp(cmark_node_get_heading_level(node), 1, 6);
+    View title = runsView(node, context, look.headingSizes[level - 1], look.headingWeight);
+    if (!look.rulesUnderTopHeadings || level > 2) return title;
+    return leadingColumn({title, views::divider()}, look.blockSpacing / 3);
+}
+
+View codeBlock(cmark_node* node, const Context& context) {
+    const MarkdownLook& look = context.look;
+    std::string code = cmark_node_get_literal(node) ? cmark_node_get_literal(node) : "";
+    while (!code.empty() && code.back() == '\n') code.pop_back();
+    views::TextRun run;
+    run.text = code;
+    run.font = views::Font::system(look.codeSize);
+    run.monospaced = true;
+    run.color = context.color;
+    views::TextContent content;
+    content.runs = {run};
+    return fullWidth(views::text(std::move(content)).padding(look.codePadding))
+        .background(views::shape(views::Shape::roundedRectangle(look.codeCornerRadius),
+                                 look.codeBackground));
+}
+
+View quote(cmark_node* node, const Context& context) {
+    const MarkdownLook& look = context.look;
+    const Context inner = context.nested().withColor(look.secondaryColor);
+    View bar =
+        views::color(look.quoteBar)
+            .frame(views::FixedFrame{look.quoteBarWidth, std::nullopt, views::Alignment::center()});
+    View body = leadingColumn(childBlocks(node, inner), look.blockSpacing);
+    View quoted = views::hstack({bar, fullWidth(body.padding(views::EdgeInsets{4, 0, 4, 0}))},
+                                views::VerticalAlignment::Top, 12);
+    if (look.quoteBackground == views::Color::clear()) return quoted;
+    return quoted.background(views::color(look.quoteBackground));
+}
+
+View listMarker(cmark_node* list, cmark_node* item, int index, const Context& context) {
+    const MarkdownLook& look = context.look;
+    if (isType(item, "tasklist")) {
+        const bool done = cmark_gfm_extensions_get_tasklist_item_checked(item);
+        return views::symbol(done ? "checkmark.square" : "square")
+            .font(views::Font::system(look.bodySize))
+            .foregroundColor(done ? look.linkColor : look.secondaryColor);
+    }
+    views::TextRun marker;
+    marker.font = views::Font::system(look.bodySize);
+    marker.color = context.color;
+    if (cmark_node_get_list_type(list) == CMARK_ORDERED_LIST) {
+        const char delimiter = cmark_node_get_list_delim(list) == CMARK_PAREN_DELIM ? ')' : '.';
+        marker.text = std::to_string(cmark_node_get_list_start(list) + index) + delimiter;
+    } else {
+        marker.text = context.depth % 2 == 0 ? "\u2022" : "\u25e6";
+    }
+    views::TextContent content;
+    content.runs = {marker};
+    return views::text(std::move(content));
+}
+
+View list(cmark_node* node, const Context& context) {
+    const MarkdownLook& look = context.look;
+    const Context inner = context.nested();
+    const double itemSpacing =
+        cmark_node_get_list_tight(node) ? look.blockSpacing / 4 : look.blockSpacing;
+    std::vector<View> rows;
+    int index = 0;
+    for (cmark_node* item = cmark_node_first_child(node); item; item = cmark_node_next(item)) {
+        View marker = listMarker(node, item, index++, context);
+        View body = leadingColumn(childBlocks(item, inner), itemSpacing);
+        rows.push_back(views::hstack({marker, body}, views::VerticalAlignment::Top, 6));
+    }
+    return leadingColumn(std::move(rows), itemSpacing);
+}
+
+View blockView(cmark_node* node, const Context& context) {
+    if (context.depth >= kMaxNesting) return views::text(plainText(node));
+    switch (cmark_node_get_type(node)) {
+        case CMARK_NODE_PARAGRAPH:
+            return paragraph(node, context);
+        case CMARK_NODE_HEADING:
+            return heading(node, context);
+        case CMARK_NODE_CODE_BLOCK:
+        case CMARK_NODE_HTML_BLOCK:  // shown as written, never interpreted
+            return codeBlock(node, context);
+        case CMARK_NODE_THEMATIC_BREAK:
+            return views::divider();
+        case CMARK_NODE_BLOCK_QUOTE:
+            return quote(node, context);
+        case CMARK_NODE_LIST:
+            return list(node, context);
+        default:
+            break;
+    }
+    if (isType(node, "table")) {
+        return tableView(node, context.look, context.color);
+    }
+    return leadingColumn(childBlocks(node, context.nested()), context.look.blockSpacing);
+}
+
+}  // namespace
+
+View documentView(cmark_node* document, const MarkdownLook& look) {
+    const Context context{look, look.textColor, 0};
+    return fullWidth(leadingColumn(childBlocks(document, context), look.blockSpacing));
+}
+
+}  // namespace zuv::ui::markdown

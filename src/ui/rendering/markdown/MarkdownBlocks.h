@@ -1,0 +1,15 @@
+#pragma once
+
+// The blocks of a markdown document as view-kit descriptions: paragraphs,
+// headings, lists and task lists, quotes, code, rules and tables.
+
+#include "platform/views/Description.h"
+#include "ui/rendering/markdown/MarkdownLook.h"
+
+struct cmark_node;
+
+namespace zuv::ui::markdown {
+
+platform::views::View documentView(cmark_node* document, const MarkdownLook& look);
+
+}  // namespace zuv::ui::markdown

@@ -1,0 +1,29 @@
+#pragma once
+
+// The inline content of one block (text, emphasis, strong, strikethrough,
+// code, links, line breaks, images by their alternative text) as styled runs.
+
+#include <string>
+#include <vector>
+
+#include "platform/views/Contents.h"
+#include "ui/rendering/markdown/MarkdownLook.h"
+
+struct cmark_node;
+
+namespace zuv::ui::markdown {
+
+struct RunStyle {
+    double size = 13;
+    platform::views::FontWeight weight = platform::views::FontWeight::Regular;
+    platform::views::Color color = platform::views::Color::primary();
+};
+
+// Every literal text below `node`, walked without recursion: what stands in
+// for content nested too deeply to draw.
+std::string plainText(cmark_node* node);
+
+std::vector<platform::views::TextRun> inlineRuns(cmark_node* block, const MarkdownLook& look,
+                                                 const RunStyle& style);
+
+}  // namespace zuv::ui::markdown

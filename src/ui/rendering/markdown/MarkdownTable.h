@@ -1,0 +1,16 @@
+#pragma once
+
+// A GitHub table as a grid: a header row in bold, cells aligned as the
+// delimiter row says, borders and stripes from the look.
+
+#include "platform/views/Description.h"
+#include "ui/rendering/markdown/MarkdownLook.h"
+
+struct cmark_node;
+
+namespace zuv::ui::markdown {
+
+platform::views::View tableView(cmark_node* table, const MarkdownLook& look,
+                                platform::views::Color textColor);
+
+}  // namespace zuv::ui::markdown

@@ -1,0 +1,16 @@
+#pragma once
+
+// Markdown with the GitHub extensions (tables, strikethrough, task lists,
+// autolinks, tag filter) drawn as a view-kit description in one of three looks:
+// "basic" (also for an empty or unknown name), "github" and "docc", compared
+// after lowercasing.
+
+#include <string>
+
+#include "platform/views/Description.h"
+
+namespace zuv::ui {
+
+platform::views::View markdownView(const std::string& text, const std::string& theme);
+
+}  // namespace zuv::ui

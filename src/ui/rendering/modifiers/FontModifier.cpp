@@ -1,0 +1,20 @@
+#include "ui/rendering/modifiers/Appliers.h"
+#include "ui/rendering/modifiers/FontNames.h"
+#include "ui/rendering/modifiers/Limits.h"
+
+namespace zuv::ui {
+
+namespace views = platform::views;
+
+View applyFont(const View& view, const Args& args) {
+    if (const std::string* name = args.fontName()) {
+        return view.font(zuvFont(*name, optionalOf(args.fontSize()), args.fontWeight()));
+    }
+    if (const double* size = args.fontSize()) {
+        return view.font(
+            views::Font::system(limits::length(*size), zuvFontWeight(args.fontWeight())));
+    }
+    return view;
+}
+
+}  // namespace zuv::ui

@@ -1,0 +1,65 @@
+#include "ui/rendering/modifiers/FontNames.h"
+
+#include <QString>
+
+#include "platform/views/Fonts/FontResolver.h"
+#include "protocol/extensions/StringExtensions.h"
+#include "ui/rendering/modifiers/Limits.h"
+#include "ui/rendering/modifiers/NameTable.h"
+
+namespace zuv::ui {
+
+namespace views = platform::views;
+
+namespace {
+
+using views::FontWeight;
+using views::TextStyle;
+
+constexpr Names<TextStyle, views::kTextStyleCount> kTextStyles{{
+    {"largetitle", TextStyle::LargeTitle},
+    {"title", TextStyle::Title},
+    {"title2", TextStyle::Title2},
+    {"title3", TextStyle::Title3},
+    {"headline", TextStyle::Headline},
+    {"subheadline", TextStyle::Subheadline},
+    {"body", TextStyle::Body},
+    {"callout", TextStyle::Callout},
+    {"caption", TextStyle::Caption},
+    {"caption2", TextStyle::Caption2},
+    {"footnote", TextStyle::Footnote},
+}};
+
+constexpr Names<FontWeight, views::kFontWeightCount> kWeights{{
+    {"ultralight", FontWeight::UltraLight},
+    {"thin", FontWeight::Thin},
+    {"light", FontWeight::Light},
+    {"regular", FontWeight::Regular},
+    {"medium", FontWeight::Medium},
+    {"semibold", FontWeight::Semibold},
+    {"bold", FontWeight::Bold},
+    {"heavy", FontWeight::Heavy},
+    {"black", FontWeight::Black},
+}};
+
+}  // namespace
+
+views::FontWeight zuvFontWeight(const std::string* name) {
+    if (!name) return FontWeight::Regular;
+    return lookup(kWeights, lowercased(*name)).value_or(FontWeight::Regular);
+}
+
+views::Font zuvFont(std::string_view name, std::optional<double> size, const std::string* weight) {
+    if (const auto style = lookup(kTextStyles, lowercased(name))) {
+        return views::Font::textStyle(*style);
+    }
+    if (!size) return views::Font::textStyle(TextStyle::Body);
+    const double points = limits::length(*size);
+    const std::string family(name);
+    if (views::FontResolver::familyExists(QString::fromStdString(family))) {
+        return views::Font::custom(family, points);
+    }
+    return views::Font::system(points, zuvFontWeight(weight));
+}
+
+}  // namespace zuv::ui

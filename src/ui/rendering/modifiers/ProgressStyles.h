@@ -1,0 +1,16 @@
+#pragma once
+
+// The progress view's look from the node's progress styles: "linear" or
+// "circular" (compared after lowercasing; any other name keeps the kit's
+// automatic style), then a tint around it. Absent values change nothing.
+
+#include <string>
+
+#include "platform/views/Description.h"
+
+namespace zuv::ui {
+
+platform::views::View applyProgressStyles(const platform::views::View& view,
+                                          const std::string* style, const std::string* tint);
+
+}  // namespace zuv::ui

@@ -1,0 +1,16 @@
+#pragma once
+
+// The shapes that clips, overlays and borders name, compared after
+// lowercasing: "capsule", "circle" and "roundedrectangle" (corner radius 10
+// when absent), all with continuous corners.
+
+#include <optional>
+#include <string_view>
+
+#include "platform/views/Values/Shape.h"
+
+namespace zuv::ui {
+
+std::optional<platform::views::Shape> shapeNamed(std::string_view name, const double* cornerRadius);
+
+}  // namespace zuv::ui

@@ -1,0 +1,24 @@
+#pragma once
+
+// Transition, content-transition and blend-mode words, compared after
+// lowercasing; a word outside its table gives identity, identity and normal.
+
+#include <string_view>
+#include <vector>
+
+#include "platform/views/Values/BlendMode.h"
+#include "platform/views/Values/Transition.h"
+#include "protocol/ViewModifier.h"
+
+namespace zuv::ui {
+
+platform::views::Transition zuvTransition(std::string_view name);
+platform::views::ContentTransition zuvContentTransition(std::string_view name);
+platform::views::BlendMode zuvBlendMode(std::string_view name);
+
+// Keyframes sorted by progress, stably; a progress that is not a number sorts
+// after every other, so the rest keep a well-defined order.
+std::vector<platform::views::Keyframe> parseKeyframes(
+    const std::vector<view::CustomKeyframe>& keyframes);
+
+}  // namespace zuv::ui

@@ -1,0 +1,14 @@
+#pragma once
+
+// Colour strings from the driver as view-kit colours. Never fails: a name
+// outside the colour table gives the primary colour.
+
+#include <string_view>
+
+#include "platform/views/Values/Color.h"
+
+namespace zuv::ui {
+
+platform::views::Color zuvColor(std::string_view text);
+
+}  // namespace zuv::ui

@@ -1,0 +1,20 @@
+#pragma once
+
+// A node's modifier list turned into view-kit wrappers: applied in list order,
+// so the first modifier is the innermost and the last the outermost.
+
+#include <vector>
+
+#include "protocol/ViewModifier.h"
+
+// Qt last: its keyword macros clash with our names.
+#include "platform/views/Description.h"
+
+namespace zuv::ui {
+
+struct ZuvModifierChain {
+    static platform::views::View apply(platform::views::View content,
+                                       const std::vector<view::ViewModifier>& modifiers);
+};
+
+}  // namespace zuv::ui

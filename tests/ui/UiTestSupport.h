@@ -1,0 +1,86 @@
+#pragma once
+
+// Trees for the render engine's tests, written as JSON and sent through the
+// real frame decoder as the root of a "render" frame. Numbers written with a
+// point travel as floats, others as integers, as a driver sends them.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "network/FrameDecoder.h"
+#include "protocol/codec/WireWriter.h"
+#include "ui/rendering/DynamicView.h"
+
+namespace zuv::ui::testing {
+
+inline void writeJson(wire::WireWriter& out, const nlohmann::json& value) {
+    switch (value.type()) {
+        case nlohmann::json::value_t::object:
+            out.mapHeader(value.size());
+            for (const auto& [key, item] : value.items()) {
+                out.text(key);
+                writeJson(out, item);
+            }
+            break;
+        case nlohmann::json::value_t::array:
+            out.arrayHeader(value.size());
+            for (const auto& item : value) writeJson(out, item);
+            break;
+        case nlohmann::json::value_t::string:
+            out.text(value.get<std::string>());
+            break;
+        case nlohmann::json::value_t::boolean:
+            out.boolean(value.get<bool>());
+            break;
+        case nlohmann::json::value_t::number_float:
+            out.float64(value.get<double>());
+            break;
+        case nlohmann::json::value_t::number_integer:
+        case nlohmann::json::value_t::number_unsigned:
+            out.integer(value.get<std::int64_t>());
+            break;
+        default:
+            out.nil();
+    }
+}
+
+// The root of a "render" frame whose root node is `json`; fails the test when
+// the frame is refused.
+inline ViewNode nodeFromJson(const std::string& json) {
+    nlohmann::json frame = {{"type", "render"},
+                            {"payload", {{"root", nlohmann::json::parse(json)}}}};
+    wire::WireWriter out;
+    writeJson(out, frame);
+    std::ostringstream lines;
+    auto decoded = decodeFrame(out.take(), lines);
+    if (const auto* error = std::get_if<FrameError>(&decoded)) {
+        ADD_FAILURE() << "frame refused: " << error->text;
+        return {};
+    }
+    const auto* payload = std::get<ZuvMessage>(decoded).as<ZuvMessage::RenderPayload>();
+    if (!payload || !payload->root) {
+        ADD_FAILURE() << "not a render frame with a root";
+        return {};
+    }
+    return *payload->root;
+}
+
+using Events = std::vector<std::string>;
+
+// A callback that writes "nodeId event" lines into `events`.
+inline EventCallback recordInto(Events& events) {
+    return [&events](const std::string& nodeId, const std::string& event) {
+        events.push_back(nodeId + " " + event);
+    };
+}
+
+inline platform::views::View render(const std::string& json, Events& events) {
+    return DynamicView(nodeFromJson(json), recordInto(events)).body();
+}
+
+}  // namespace zuv::ui::testing

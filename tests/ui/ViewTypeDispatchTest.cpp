@@ -1,0 +1,112 @@
+// Every one of the 61 view types reaches its own row: the inline types build
+// their kit views here, the builder types show nothing until their builders
+// come, never a stand-in.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "protocol/ViewNodeType.h"
+#include "ui/UiTestSupport.h"
+
+#include "platform/views/Description.h"
+
+namespace zuv::ui {
+namespace {
+
+using platform::views::ViewKind;
+
+struct TypeRow {
+    const char* type;
+    ViewKind kind;  // of the bare node's whole view
+};
+
+// Stateful controls carry their style layer even without styles.
+constexpr TypeRow kRows[] = {
+    {"VStack", ViewKind::VStack},
+    {"HStack", ViewKind::HStack},
+    {"ZStack", ViewKind::ZStack},
+    {"Spacer", ViewKind::Spacer},
+    {"Divider", ViewKind::Divider},
+    {"Grid", ViewKind::Grid},
+    {"GridRow", ViewKind::GridRow},
+    {"LazyVGrid", ViewKind::LazyVGrid},
+    {"LazyHGrid", ViewKind::LazyHGrid},
+    {"Text", ViewKind::Empty},
+    {"TextField", ViewKind::Environment},
+    {"SecureField", ViewKind::Environment},
+    {"TextEditor", ViewKind::Empty},
+    {"Button", ViewKind::Empty},
+    {"Toggle", ViewKind::Empty},
+    {"Slider", ViewKind::Environment},
+    {"Picker", ViewKind::Empty},
+    {"DatePicker", ViewKind::Text},
+    {"Stepper", ViewKind::Text},
+    {"ColorPicker", ViewKind::Text},
+    {"Gauge", ViewKind::Empty},
+    {"ShareLink", ViewKind::Empty},
+    {"ProgressView", ViewKind::Empty},
+    {"Label", ViewKind::Empty},
+    {"Link", ViewKind::Empty},
+    {"Image", ViewKind::Empty},
+    {"Video", ViewKind::Empty},
+    {"Markdown", ViewKind::FlexibleFrame},
+    {"Table", ViewKind::Empty},
+    {"Shape", ViewKind::Empty},
+    {"Rectangle", ViewKind::Empty},
+    {"RoundedRectangle", ViewKind::Empty},
+    {"Circle", ViewKind::Empty},
+    {"Ellipse", ViewKind::Empty},
+    {"Capsule", ViewKind::Empty},
+    {"LinearGradient", ViewKind::Gradient},
+    {"RadialGradient", ViewKind::Gradient},
+    {"AngularGradient", ViewKind::Gradient},
+    {"EllipticalGradient", ViewKind::Gradient},
+    {"VisualEffectBlur", ViewKind::Empty},
+    {"List", ViewKind::List},
+    {"ScrollView", ViewKind::ScrollView},
+    {"ForEach", ViewKind::Group},
+    {"Section", ViewKind::Section},
+    {"Group", ViewKind::Empty},
+    {"Form", ViewKind::Empty},
+    {"NavigationStack", ViewKind::NavigationStack},
+    {"NavigationLink", ViewKind::NavigationLink},
+    {"DisclosureGroup", ViewKind::DisclosureGroup},
+    {"Chart", ViewKind::Empty},
+    {"LineMark", ViewKind::Empty},
+    {"BarMark", ViewKind::Empty},
+    {"AreaMark", ViewKind::Empty},
+    {"PointMark", ViewKind::Empty},
+    {"RuleMark", ViewKind::Empty},
+    {"RectMark", ViewKind::Empty},
+    {"SectorMark", ViewKind::Empty},
+    {"Map", ViewKind::Empty},
+    {"CameraPreview", ViewKind::Empty},
+    {"Canvas", ViewKind::Empty},
+    {"WebView", ViewKind::Empty},
+};
+static_assert(std::size(kRows) == 61);
+
+class ViewTypeDispatch : public ::testing::TestWithParam<TypeRow> {};
+
+TEST_P(ViewTypeDispatch, TheBareNodeBuildsItsRow) {
+    const TypeRow& row = GetParam();
+    testing::Events events;
+    const auto view =
+        testing::render(std::string(R"({"id":"n","type":")") + row.type + R"("})", events);
+    EXPECT_EQ(platform::views::kindName(view.kind()), platform::views::kindName(row.kind));
+    EXPECT_EQ(view.id(), "n");
+    EXPECT_TRUE(events.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(AllTypes, ViewTypeDispatch, ::testing::ValuesIn(kRows),
+                         [](const auto& info) { return std::string(info.param.type); });
+
+TEST(ViewTypeDispatchTable, CoversTheTypesInTheirDeclaredOrder) {
+    for (std::size_t i = 0; i < std::size(kRows); ++i) {
+        EXPECT_EQ(view::nameOf(view::ViewType(i)), kRows[i].type);
+    }
+}
+
+}  // namespace
+}  // namespace zuv::ui
