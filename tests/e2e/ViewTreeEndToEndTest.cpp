@@ -23,6 +23,7 @@ TEST_F(ViewTreeEndToEndTest, TenThousandNodeTreesArriveWhole) {
     driver->sendFrame(render("flatRender", "nodes", flatList(10'000, 3)).bytes());
     driver->sendFrame(clipboardRead("after").bytes());
     EXPECT_EQ(reply(*driver)["nodeId"], PlainValue("after"));
+    runtime->waitForOutputCount("\"Updating content with root type:\" \"VStack\"\n", 2);
     EXPECT_EQ(runtime->outputCount("\"Updating content with root type:\" \"VStack\"\n"), 2u)
         << runtime->output();
     EXPECT_EQ(runtime->outputCount("Failed to process message"), 0u);
@@ -34,6 +35,8 @@ TEST_F(ViewTreeEndToEndTest, TenThousandDeepTreeIsRefusedAndTheConnectionStays) 
     driver->sendFrame(render("render", "root", deepTree(10'000)).bytes());
     driver->sendFrame(clipboardRead("after").bytes());
     EXPECT_EQ(reply(*driver)["nodeId"], PlainValue("after"));
+    // The answer can overtake the runtime's output on its way to the test.
+    ASSERT_TRUE(runtime->waitForOutput("\"Failed to process message:\"")) << runtime->output();
     EXPECT_EQ(runtime->outputCount("\"Failed to process message:\""), 1u) << runtime->output();
     EXPECT_EQ(runtime->outputCount("Updating content"), 0u);
     EXPECT_EQ(runtime->outputCount("Client disconnected"), 0u);
