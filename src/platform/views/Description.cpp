@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "platform/views/Values/Sanitize.h"
+#include "platform/views/values/Sanitize.h"
 
 namespace zuv::platform::views {
 namespace {
