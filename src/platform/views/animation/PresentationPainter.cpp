@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/views/paint/Layer.h"
+#include "platform/views/paint_context/Layer.h"
 
 namespace zuv::platform::views {
 

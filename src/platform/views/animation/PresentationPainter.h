@@ -6,7 +6,7 @@
 #include <QPainter>
 
 #include "platform/views/animation/Presentation.h"
-#include "platform/views/paint/PaintContext.h"
+#include "platform/views/paint_context/PaintContext.h"
 
 namespace zuv::platform::views {
 

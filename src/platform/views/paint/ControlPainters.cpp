@@ -9,7 +9,7 @@
 
 #include "platform/views/layout/ControlGeometry.h"
 #include "platform/views/layout/PreparedText.h"
-#include "platform/views/paint/PaintContext.h"
+#include "platform/views/paint/Painters.h"
 
 namespace zuv::platform::views {
 namespace {

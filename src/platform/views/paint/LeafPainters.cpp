@@ -7,7 +7,7 @@
 
 #include "platform/views/layout/PreparedText.h"
 #include "platform/views/paint/GradientBrush.h"
-#include "platform/views/paint/PaintContext.h"
+#include "platform/views/paint/Painters.h"
 #include "platform/views/symbols/SymbolPainter.h"
 
 namespace zuv::platform::views {

@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "platform/views/paint/BlendModes.h"
-#include "platform/views/paint/Layer.h"
-#include "platform/views/paint/PaintContext.h"
+#include "platform/views/paint/Painters.h"
+#include "platform/views/paint_context/Layer.h"
 
 namespace zuv::platform::views {
 namespace {

@@ -3,7 +3,7 @@
 #include <QImageReader>
 #include <cmath>
 
-#include "platform/views/paint/Layer.h"
+#include "platform/views/paint_context/Layer.h"
 #include "platform/views/symbols/SymbolTable.h"
 
 namespace zuv::platform::views {
