@@ -11,8 +11,6 @@
 namespace zuv::platform::views {
 namespace {
 
-constexpr double kSliderKnob = 16;  // the painted knob: the track ends half a knob in
-
 struct Hit {
     const PlacedView* view;
     QPointF point;  // in the coordinates the view's frame is given in

@@ -19,6 +19,7 @@ inline constexpr double kCheckboxSide = 14;
 inline constexpr double kBarThickness = 6;
 inline constexpr double kSpinnerSide = 20;
 inline constexpr double kChevronSide = 12;
+inline constexpr double kSliderKnob = 16;  // the track ends half a knob in from each side
 
 // The height of a single-line field or menu box in this environment.
 double fieldHeight(const Environment& env);

@@ -1,6 +1,6 @@
 #pragma once
 
-// The layout of each family of kinds; LayoutTable.cpp maps every kind to one.
+// The layout of each family of kinds; the kind table maps every kind to one.
 
 #include "platform/views/layout/LayoutPass.h"
 

@@ -37,8 +37,6 @@ struct KindLayout {
     Sizing sizing = Sizing::Cached;
 };
 
-const KindLayout& layoutOf(ViewKind kind);
-
 class LayoutPass {
   public:
     explicit LayoutPass(const Environment& root);

@@ -9,6 +9,7 @@
 
 #include "platform/views/layout/ControlGeometry.h"
 #include "platform/views/layout/PreparedText.h"
+#include "platform/views/paint/KindPainters.h"
 #include "platform/views/paint/Painters.h"
 
 namespace zuv::platform::views {
@@ -149,14 +150,14 @@ void paintSlider(QPainter& painter, const PlacedView& placed) {
     const auto& slider = placed.data().as<SliderContent>();
     const double done = fraction(slider.value, slider.minimum, slider.maximum);
     const QRectF& f = placed.frame;
-    const double knob = 16;
-    const QRectF track(f.x() + knob / 2, f.center().y() - 2, std::max(0.0, f.width() - knob), 4);
+    const QRectF track(f.x() + kSliderKnob / 2, f.center().y() - 2,
+                       std::max(0.0, f.width() - kSliderKnob), 4);
     paintBar(painter, track, done, tintOf(placed));
     painter.save();
     painter.setPen(QPen(kBezelLine, 0.5));
     painter.setBrush(Qt::white);
-    painter.drawEllipse(QPointF(track.left() + track.width() * done, track.center().y()), knob / 2,
-                        knob / 2);
+    painter.drawEllipse(QPointF(track.left() + track.width() * done, track.center().y()),
+                        kSliderKnob / 2, kSliderKnob / 2);
     painter.restore();
 }
 
@@ -316,28 +317,17 @@ void paintButton(QPainter& painter, const PlacedView& placed) {
 
 }  // namespace
 
-PaintFunction controlPainter(ViewKind kind) {
-    switch (kind) {
-        case ViewKind::TextField:
-        case ViewKind::SecureField:
-            return faded<paintField>;
-        case ViewKind::TextEditor:
-            return faded<paintEditor>;
-        case ViewKind::Toggle:
-            return faded<paintToggle>;
-        case ViewKind::Slider:
-            return faded<paintSlider>;
-        case ViewKind::Picker:
-            return faded<paintPicker>;
-        case ViewKind::Progress:
-            return paintProgress;
-        case ViewKind::Gauge:
-            return paintGauge;
-        case ViewKind::Button:
-            return faded<paintButton>;
-        default:
-            return nullptr;
-    }
-}
+namespace painters {
+
+const PaintFunction kField = faded<paintField>;
+const PaintFunction kEditor = faded<paintEditor>;
+const PaintFunction kToggle = faded<paintToggle>;
+const PaintFunction kSlider = faded<paintSlider>;
+const PaintFunction kPicker = faded<paintPicker>;
+const PaintFunction kProgress = paintProgress;
+const PaintFunction kGauge = paintGauge;
+const PaintFunction kButton = faded<paintButton>;
+
+}  // namespace painters
 
 }  // namespace zuv::platform::views

@@ -7,6 +7,7 @@
 
 #include "platform/views/layout/PreparedText.h"
 #include "platform/views/paint/GradientBrush.h"
+#include "platform/views/paint/KindPainters.h"
 #include "platform/views/paint/Painters.h"
 #include "platform/views/symbols/SymbolPainter.h"
 
@@ -182,46 +183,23 @@ void paintVisualEffect(QPainter& painter, const PlacedView& placed) {
 
 }  // namespace
 
-PaintFunction leafPainter(ViewKind kind) {
-    switch (kind) {
-        case ViewKind::Text:
-            return paintText;
-        case ViewKind::Image:
-            return paintImage;
-        case ViewKind::Color:
-            return paintColor;
-        case ViewKind::Shape:
-            return paintShape;
-        case ViewKind::Gradient:
-            return paintGradient;
-        case ViewKind::Divider:
-            return paintDivider;
-        case ViewKind::List:
-        case ViewKind::Form:
-            return paintRows;
-        case ViewKind::ScrollView:
-            return paintScrollView;
-        case ViewKind::NavigationLink:
-            return paintNavigationLink;
-        case ViewKind::DisclosureGroup:
-            return paintDisclosureGroup;
-        case ViewKind::TextEditor:
-        case ViewKind::Table:
-        case ViewKind::WebView:
-        case ViewKind::Video:
-        case ViewKind::Map:
-        case ViewKind::CameraPreview:
-        case ViewKind::Canvas:
-        case ViewKind::Chart:
-            return paintNative;
-        case ViewKind::VisualEffect:
-            return paintVisualEffect;
-        case ViewKind::Empty:
-        case ViewKind::Spacer:
-            return paintNothing;
-        default:
-            return paintChildren;
-    }
-}
+namespace painters {
+
+const PaintFunction kNothing = paintNothing;
+const PaintFunction kChildren = paintChildren;
+const PaintFunction kText = paintText;
+const PaintFunction kImage = paintImage;
+const PaintFunction kColor = paintColor;
+const PaintFunction kShape = paintShape;
+const PaintFunction kGradient = paintGradient;
+const PaintFunction kDivider = paintDivider;
+const PaintFunction kRows = paintRows;
+const PaintFunction kScrollView = paintScrollView;
+const PaintFunction kNavigationLink = paintNavigationLink;
+const PaintFunction kDisclosureGroup = paintDisclosureGroup;
+const PaintFunction kNative = paintNative;
+const PaintFunction kVisualEffect = paintVisualEffect;
+
+}  // namespace painters
 
 }  // namespace zuv::platform::views

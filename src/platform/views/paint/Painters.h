@@ -10,8 +10,4 @@ namespace zuv::platform::views {
 void paintPlaced(QPainter& painter, const PlacedView& placed);
 void paintChildren(QPainter& painter, const PlacedView& placed);
 
-PaintFunction leafPainter(ViewKind kind);     // leaves, containers, natives
-PaintFunction controlPainter(ViewKind kind);  // controls
-PaintFunction wrapperPainter(ViewKind kind);  // wrappers
-
 }  // namespace zuv::platform::views

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/views/animation/PresentationPainter.h"
+#include "platform/views/kinds/KindTable.h"
 #include "platform/views/layout/LayoutEngine.h"
 #include "platform/views/paint/Painters.h"
 
@@ -15,10 +16,7 @@ namespace {
 thread_local const PresentationMap* activePresentations = nullptr;
 
 void paintItself(QPainter& painter, const PlacedView& placed) {
-    const ViewKind kind = placed.kind();
-    PaintFunction paint = isWrapper(kind) ? wrapperPainter(kind) : controlPainter(kind);
-    if (!paint) paint = leafPainter(kind);
-    paint(painter, placed);
+    kindEntry(placed.kind()).paint(painter, placed);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "platform/views/paint/BlendModes.h"
+#include "platform/views/paint/KindPainters.h"
 #include "platform/views/paint/Painters.h"
 #include "platform/views/paint_context/Layer.h"
 
@@ -188,31 +189,19 @@ void paintBorder(QPainter& painter, const PlacedView& placed) {
 
 }  // namespace
 
-PaintFunction wrapperPainter(ViewKind kind) {
-    switch (kind) {
-        case ViewKind::Background:
-            return paintBackground;
-        case ViewKind::Overlay:
-            return paintOverlay;
-        case ViewKind::Offset:
-            return paintOffset;
-        case ViewKind::Scale:
-            return paintScale;
-        case ViewKind::Opacity:
-            return paintOpacity;
-        case ViewKind::ClipShape:
-            return paintClip;
-        case ViewKind::Shadow:
-            return paintShadow;
-        case ViewKind::Blur:
-            return paintBlur;
-        case ViewKind::BlendMode:
-            return paintBlend;
-        case ViewKind::Border:
-            return paintBorder;
-        default:
-            return paintChildren;
-    }
-}
+namespace painters {
+
+const PaintFunction kBackground = paintBackground;
+const PaintFunction kOverlay = paintOverlay;
+const PaintFunction kOffset = paintOffset;
+const PaintFunction kScale = paintScale;
+const PaintFunction kOpacity = paintOpacity;
+const PaintFunction kClip = paintClip;
+const PaintFunction kShadow = paintShadow;
+const PaintFunction kBlur = paintBlur;
+const PaintFunction kBlend = paintBlend;
+const PaintFunction kBorder = paintBorder;
+
+}  // namespace painters
 
 }  // namespace zuv::platform::views
