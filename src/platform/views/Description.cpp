@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "platform/views/kinds/KindTable.h"
+#include "platform/views/KindEntry.h"
 #include "platform/views/values/Sanitize.h"
 
 namespace zuv::platform::views {
@@ -32,7 +32,7 @@ const char* kindName(ViewKind kind) {
 }
 
 bool isWrapper(ViewKind kind) {
-    return kindEntry(kind).wrapper;
+    return kindEntry(kind).role == KindRole::Wrapper;
 }
 
 const char* slotName(SlotName name) {

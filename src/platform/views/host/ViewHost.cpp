@@ -2,11 +2,11 @@
 
 #include <QPainter>
 
+#include "platform/views/KindEntry.h"
 #include "platform/views/host/HostPainter.h"
 #include "platform/views/host/NativeWidget.h"
 #include "platform/views/host/PresentedValues.h"
 #include "platform/views/host/Reconciler.h"
-#include "platform/views/host/Scrolling.h"
 #include "platform/views/layout/LayoutEngine.h"
 
 namespace zuv::platform::views {
@@ -83,21 +83,12 @@ void ViewHost::bind(PlacedView& placed, QPointF shift, QRectF visible) {
         }
         if (node->native) node->native->place(&placed, placed.frame.translated(shift), visible);
     }
-    switch (placed.kind()) {
-        case ViewKind::Offset: {
-            const auto& offset = placed.data().as<OffsetWrapper>();
-            shift += QPointF(offset.x, offset.y);
-            break;
-        }
-        case ViewKind::ScrollView:
-        case ViewKind::List:
-        case ViewKind::Form:
-        case ViewKind::ClipShape:
-            visible &= placed.frame.translated(shift);
-            shift -= placed.contentOffset;
-            break;
-        default:
-            break;
+    if (placed.kind() == ViewKind::Offset) {
+        const auto& offset = placed.data().as<OffsetWrapper>();
+        shift += QPointF(offset.x, offset.y);
+    } else if (isScroller(placed.kind()) || placed.kind() == ViewKind::ClipShape) {
+        visible &= placed.frame.translated(shift);
+        shift -= placed.contentOffset;
     }
     for (auto& child : placed.children) bind(child, shift, visible);
 }

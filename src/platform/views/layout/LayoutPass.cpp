@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/views/kinds/KindTable.h"
+#include "platform/views/KindEntry.h"
 #include "platform/views/layout/LayoutEngine.h"
 
 namespace zuv::platform::views {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/views/KindEntry.h"
 #include "platform/views/animation/PresentationPainter.h"
-#include "platform/views/kinds/KindTable.h"
 #include "platform/views/layout/LayoutEngine.h"
 #include "platform/views/paint/Painters.h"
 

@@ -5,11 +5,10 @@
 
 #include <QPainter>
 
+#include "platform/views/KindEntry.h"
 #include "platform/views/layout/PlacedView.h"
 
 namespace zuv::platform::views {
-
-using PaintFunction = void (*)(QPainter&, const PlacedView&);
 
 // False for rectangles with an infinite or NaN edge; those are never drawn.
 bool finiteRect(const QRectF& rect);

@@ -27,10 +27,7 @@ QRectF visualBounds(const PlacedView& placed) {
         bounds = unite(bounds, QRectF(placed.frame.topLeft(), text.size()));
     }
     // Scrolling containers clip what they hold.
-    if (placed.kind() == ViewKind::ScrollView || placed.kind() == ViewKind::List ||
-        placed.kind() == ViewKind::Form) {
-        return bounds;
-    }
+    if (isScroller(placed.kind())) return bounds;
     QRectF inner;
     for (const auto& child : placed.children) inner = unite(inner, visualBounds(child));
     switch (placed.kind()) {
