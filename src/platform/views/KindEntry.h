@@ -4,6 +4,8 @@
 // row in kinds/KindTable.cpp plus the file holding its layout and painter.
 // The entry sits below every folder of the kit; the table fills it from above.
 
+#include <array>
+
 #include "platform/views/Description.h"
 
 class QPainter;
@@ -26,10 +28,15 @@ struct KindEntry {
     const char* name;  // as dumps print it
     KindRole role;
     const KindLayout* layout;
-    PaintFunction paint;  // draws the view itself and then what it holds
+    const PaintFunction* paint;  // draws the view itself and then what it holds
 };
 
-const KindEntry& kindEntry(ViewKind kind);
+// In the order of ViewKind, one entry each; kinds/KindTable.cpp checks both.
+extern const std::array<KindEntry, kViewKindCount> kKindTable;
+
+inline const KindEntry& kindEntry(ViewKind kind) {
+    return kKindTable[static_cast<std::size_t>(kind)];
+}
 
 inline bool isScroller(ViewKind kind) {
     return kindEntry(kind).role == KindRole::Scroller;
