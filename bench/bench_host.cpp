@@ -12,7 +12,7 @@
 
 #include "MixedScene.h"
 #include "RatioReporter.h"
-#include "platform/views/Host/ViewHost.h"
+#include "platform/views/host/ViewHost.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "MixedScene.h"
 #include "RatioReporter.h"
-#include "platform/views/Layout/LayoutEngine.h"
-#include "platform/views/Paint/ViewPainter.h"
+#include "platform/views/layout/LayoutEngine.h"
+#include "platform/views/paint/ViewPainter.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include <variant>
 #include <vector>
 
-#include "platform/views/Values/Color.h"
-#include "platform/views/Values/Font.h"
-#include "platform/views/Values/Geometry.h"
-#include "platform/views/Values/Gradient.h"
-#include "platform/views/Values/GridItem.h"
-#include "platform/views/Values/Shape.h"
+#include "platform/views/values/Color.h"
+#include "platform/views/values/Font.h"
+#include "platform/views/values/Geometry.h"
+#include "platform/views/values/Gradient.h"
+#include "platform/views/values/GridItem.h"
+#include "platform/views/values/Shape.h"
 
 class QPainter;
 

@@ -4,74 +4,11 @@
 #include <array>
 #include <cmath>
 
-#include "platform/views/Values/Sanitize.h"
+#include "platform/views/KindEntry.h"
+#include "platform/views/values/Sanitize.h"
 
 namespace zuv::platform::views {
 namespace {
-
-constexpr auto kKindNames = std::to_array<const char*>({"Empty",
-                                                        "Text",
-                                                        "Image",
-                                                        "Color",
-                                                        "Shape",
-                                                        "Gradient",
-                                                        "Spacer",
-                                                        "Divider",
-                                                        "HStack",
-                                                        "VStack",
-                                                        "ZStack",
-                                                        "Grid",
-                                                        "GridRow",
-                                                        "LazyVGrid",
-                                                        "LazyHGrid",
-                                                        "List",
-                                                        "ScrollView",
-                                                        "Section",
-                                                        "Form",
-                                                        "NavigationStack",
-                                                        "NavigationLink",
-                                                        "DisclosureGroup",
-                                                        "Group",
-                                                        "TextField",
-                                                        "SecureField",
-                                                        "Toggle",
-                                                        "Slider",
-                                                        "Picker",
-                                                        "Progress",
-                                                        "Gauge",
-                                                        "Button",
-                                                        "TextEditor",
-                                                        "Table",
-                                                        "WebView",
-                                                        "Video",
-                                                        "Map",
-                                                        "CameraPreview",
-                                                        "Canvas",
-                                                        "Chart",
-                                                        "VisualEffect",
-                                                        "Padding",
-                                                        "FlexibleFrame",
-                                                        "FixedFrame",
-                                                        "Offset",
-                                                        "Scale",
-                                                        "Opacity",
-                                                        "ClipShape",
-                                                        "Shadow",
-                                                        "Blur",
-                                                        "BlendMode",
-                                                        "Background",
-                                                        "Overlay",
-                                                        "Border",
-                                                        "Environment",
-                                                        "Animation",
-                                                        "Transition",
-                                                        "ContentTransition",
-                                                        "ContextMenu",
-                                                        "Drop",
-                                                        "Hover",
-                                                        "Tap",
-                                                        "Tooltip"});
-static_assert(kKindNames.size() == kViewKindCount, "one name per view kind");
 
 const std::shared_ptr<const ViewData>& emptyData() {
     static const auto empty = std::make_shared<const ViewData>();
@@ -91,11 +28,11 @@ void orderBounds(std::optional<double>& minimum, std::optional<double>& maximum)
 }  // namespace
 
 const char* kindName(ViewKind kind) {
-    return kKindNames[static_cast<int>(kind)];
+    return kindEntry(kind).name;
 }
 
 bool isWrapper(ViewKind kind) {
-    return kind >= ViewKind::Padding;
+    return kindEntry(kind).role == KindRole::Wrapper;
 }
 
 const char* slotName(SlotName name) {

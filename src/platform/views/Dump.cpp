@@ -4,7 +4,7 @@
 #include <array>
 
 #include "platform/views/Description.h"
-#include "platform/views/Values/Describe.h"
+#include "platform/views/values/Describe.h"
 
 namespace zuv::platform::views {
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/views/Environment.h"
 
-#include "platform/views/Values/Describe.h"
+#include "platform/views/values/Describe.h"
 
 namespace zuv::platform::views {
 namespace {

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/views/Values/Color.h"
-#include "platform/views/Values/ControlStyles.h"
-#include "platform/views/Values/Font.h"
+#include "platform/views/values/Color.h"
+#include "platform/views/values/ControlStyles.h"
+#include "platform/views/values/Font.h"
 
 namespace zuv::platform::views {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/views/Values/Sanitize.h"
+#include "platform/views/values/Sanitize.h"
 
 namespace zuv::platform::views {
 namespace {

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "platform/views/Environment.h"
-#include "platform/views/Values/Animation.h"
-#include "platform/views/Values/BlendMode.h"
-#include "platform/views/Values/Color.h"
-#include "platform/views/Values/Geometry.h"
-#include "platform/views/Values/Shape.h"
-#include "platform/views/Values/Transition.h"
+#include "platform/views/values/Animation.h"
+#include "platform/views/values/BlendMode.h"
+#include "platform/views/values/Color.h"
+#include "platform/views/values/Geometry.h"
+#include "platform/views/values/Shape.h"
+#include "platform/views/values/Transition.h"
 
 namespace zuv::platform::views {
 

@@ -4,8 +4,8 @@
 #include <QPainter>
 
 #include "ViewsTestSupport.h"
-#include "platform/views/Animation/Presentation.h"
-#include "platform/views/Paint/ViewPainter.h"
+#include "platform/views/animation/Presentation.h"
+#include "platform/views/paint/ViewPainter.h"
 
 namespace zuv::platform::views {
 namespace {

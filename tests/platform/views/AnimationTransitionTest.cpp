@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "ViewsTestSupport.h"
-#include "platform/views/Animation/AnimatedValue.h"
-#include "platform/views/Animation/ContentCrossfade.h"
-#include "platform/views/Animation/TransitionEffect.h"
+#include "platform/views/animation/AnimatedValue.h"
+#include "platform/views/animation/ContentCrossfade.h"
+#include "platform/views/animation/TransitionEffect.h"
 
 inline void PrintTo(const zuv::platform::views::Presentation& p, std::ostream* os) {
     *os << "opacity " << p.opacity << " scale " << p.scale << " translation (" << p.translation.x()

@@ -6,8 +6,8 @@
 #include <QStringList>
 #include <cmath>
 
-#include "platform/views/Fonts/FontResolver.h"
-#include "platform/views/Symbols/SymbolTable.h"
+#include "platform/views/fonts/FontResolver.h"
+#include "platform/views/symbols/SymbolTable.h"
 
 namespace zuv::platform::views {
 namespace {

@@ -9,9 +9,9 @@
 #include <limits>
 #include <sstream>
 
-#include "platform/views/Host/ViewHost.h"
-#include "platform/views/Layout/ControlGeometry.h"
 #include "platform/views/Views.h"
+#include "platform/views/host/ViewHost.h"
+#include "platform/views/layout/ControlGeometry.h"
 
 namespace zuv::platform::views {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/views/Input/DropItems.h"
+#include "platform/views/input/DropItems.h"
 
 namespace zuv::platform::views {
 namespace {

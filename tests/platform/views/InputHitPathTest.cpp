@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ViewsTestSupport.h"
-#include "platform/views/Input/HitPath.h"
+#include "platform/views/input/HitPath.h"
 
 namespace zuv::platform::views {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/views/Input/HoverTracker.h"
+#include "platform/views/input/HoverTracker.h"
 
 namespace zuv::platform::views {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "platform/views/Layout/MeasureCache.h"
-#include "platform/views/Layout/Proposal.h"
 #include "platform/views/Views.h"
+#include "platform/views/layout/MeasureCache.h"
+#include "platform/views/layout/Proposal.h"
 
 namespace zuv::platform::views {
 namespace {

@@ -1,0 +1,57 @@
+#include "platform/views/animation/Presentation.h"
+
+#include <cmath>
+
+#include "platform/views/values/Sanitize.h"
+
+namespace zuv::platform::views {
+
+Presentation Presentation::faded(double opacity) {
+    Presentation presentation;
+    presentation.opacity = opacity;
+    return presentation;
+}
+
+Presentation Presentation::scaled(double scale) {
+    Presentation presentation;
+    presentation.scale = scale;
+    return presentation;
+}
+
+Presentation Presentation::moved(QPointF translation) {
+    Presentation presentation;
+    presentation.translation = translation;
+    return presentation;
+}
+
+Presentation Presentation::blurred(double radius) {
+    Presentation presentation;
+    presentation.blur = radius;
+    return presentation;
+}
+
+Presentation Presentation::combined(const Presentation& other) const {
+    return {opacity * other.opacity, scale * other.scale, translation + other.translation,
+            blur + other.blur};
+}
+
+Presentation Presentation::sanitized() const {
+    return {finiteOr(opacity, 1), finiteOr(scale, 1),
+            QPointF(finiteOr(translation.x(), 0), finiteOr(translation.y(), 0)), nonNegative(blur)};
+}
+
+bool Presentation::hides() const {
+    const Presentation clean = sanitized();
+    return clean.opacity <= 0 || clean.scale == 0;
+}
+
+QTransform Presentation::transform(const QRectF& frame) const {
+    const Presentation clean = sanitized();
+    const QPointF centre = frame.center();
+    return QTransform::fromTranslate(-centre.x(), -centre.y()) *
+           QTransform::fromScale(clean.scale, clean.scale) *
+           QTransform::fromTranslate(centre.x() + clean.translation.x(),
+                                     centre.y() + clean.translation.y());
+}
+
+}  // namespace zuv::platform::views

@@ -1,0 +1,16 @@
+#pragma once
+
+// Paints one placed view under its presentation: moved and scaled, then faded
+// or blurred through a layer. `paintItself` draws the view as layout left it.
+
+#include <QPainter>
+
+#include "platform/views/animation/Presentation.h"
+#include "platform/views/paint_context/PaintContext.h"
+
+namespace zuv::platform::views {
+
+void paintPresented(QPainter& painter, const PlacedView& placed, const Presentation& presentation,
+                    PaintFunction paintItself);
+
+}  // namespace zuv::platform::views

@@ -1,0 +1,27 @@
+#pragma once
+
+// What a click does to the controls the host paints itself: toggles flip,
+// sliders follow the pointer, pickers choose, disclosure groups open and
+// close, navigation links push their page, buttons and tap handlers fire.
+// A control changes and reports only when its value really changes, and a
+// disabled one does nothing.
+
+#include <QPointF>
+#include <vector>
+
+#include "platform/views/host/StateFolding.h"
+#include "platform/views/input/HitPath.h"
+
+namespace zuv::platform::views {
+
+struct SliderDrag {
+    LiveNode* slider = nullptr;
+    QPointF shift;  // from host coordinates to the slider's own
+};
+
+// Acts on the deepest control or tap handler on `path`; a press on a slider
+// starts a drag that `dragSlider` continues.
+SliderDrag pressControl(const HitPath& path, const LiveIndex& index, QPointF hostPoint);
+void dragSlider(const SliderDrag& drag, QPointF hostPoint);
+
+}  // namespace zuv::platform::views

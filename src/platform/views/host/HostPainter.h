@@ -1,0 +1,19 @@
+#pragma once
+
+// The one road by which the host paints its laid-out tree; presentation that
+// differs from the layout (entering, leaving and crossfading views) joins here.
+
+#include <QPainter>
+
+#include "platform/views/animation/Presentation.h"
+#include "platform/views/layout/PlacedView.h"
+
+namespace zuv::platform::views {
+
+class HostPainter {
+  public:
+    static void paint(QPainter& painter, const PlacedView& root,
+                      const PresentationMap* presentations = nullptr);
+};
+
+}  // namespace zuv::platform::views

@@ -1,0 +1,84 @@
+#pragma once
+
+// One node of the live tree: the description last rendered at its place, the
+// local state kept there, and the native widget it owns. A node lives as long
+// as its place (kind, slot or sibling id, and the chain above it) stays.
+
+#include <QPointF>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/views/Description.h"
+#include "platform/views/host/NodeAnimationState.h"
+#include "platform/views/layout/PlacedView.h"
+
+class QWidget;
+
+namespace zuv::platform::views {
+
+class LiveNode;
+class NativeWidget;
+
+// What live nodes need from the widget hosting them.
+class LiveHost {
+  public:
+    virtual ~LiveHost() = default;
+    virtual QWidget& surface() = 0;
+    // Runs `send` as one event to the outside; the host keeps itself intact
+    // while the receiver re-renders or drops the node that reported.
+    virtual void report(const std::function<void()>& send) = 0;
+    // A local value changed: fold it in, lay out and paint again.
+    virtual void localStateChanged() = 0;
+    virtual void nodeGone(LiveNode& node) = 0;
+    // Deletes a native widget now, or once no event is running through it.
+    virtual void retire(QWidget* widget) = 0;
+};
+
+// The value a control keeps for itself, seeded once from its description.
+using ControlValue = std::variant<std::monostate, std::string, bool, double>;
+
+class LiveNode {
+  public:
+    LiveNode(LiveHost& host, const View& view);
+    ~LiveNode();
+    LiveNode(const LiveNode&) = delete;
+    LiveNode& operator=(const LiveNode&) = delete;
+
+    LiveHost& host;
+    const ViewKind kind;
+    View view;       // the description last rendered here
+    View effective;  // the description with the local state folded in
+
+    std::vector<std::unique_ptr<LiveNode>> children;   // one per description child
+    std::vector<std::unique_ptr<LiveNode>> slotNodes;  // one per description slot
+    std::optional<SlotName> slot;                      // set on the nodes of slots
+
+    ControlValue value;
+    std::string lastSeedText;  // text editors: the driver's text of the last render
+    QPointF scrollOffset;
+    bool hovered = false;
+    bool pushed = false;  // navigation links: their destination is the shown page
+    NodeAnimationState animation;
+    std::unique_ptr<NativeWidget> native;
+
+    // Set by the host after each layout; null while the node is not shown.
+    const PlacedView* placed = nullptr;
+
+    // Expires with the node; for work that may outlive it (an open menu).
+    const std::shared_ptr<const bool> alive = std::make_shared<const bool>(true);
+
+    // The id events and secrets are known by: the view's own, or the one its
+    // outermost wrapper carries.
+    std::string identity;
+
+    template <class T>
+    T& valueAs() {
+        return std::get<T>(value);
+    }
+};
+
+}  // namespace zuv::platform::views

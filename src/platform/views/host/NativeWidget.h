@@ -1,0 +1,47 @@
+#pragma once
+
+// The real Qt widget behind a text field, secure field or text editor. It is
+// made with its live node, follows the node's description on every render,
+// and reports edits through the callbacks the node holds at that moment.
+
+#include <QRectF>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/views/host/LiveNode.h"
+
+class QWidget;
+
+namespace zuv::platform::views {
+
+class NativeWidget {
+  public:
+    // Null for kinds that are painted rather than hosted.
+    static std::unique_ptr<NativeWidget> create(LiveNode& node);
+    virtual ~NativeWidget();
+
+    QWidget& widget() const { return *widget_; }
+
+    // After each render: placeholder, the id secrets are kept under, and for
+    // editors a new driver text that replaces the local one. Edits that the
+    // render causes are handed to `send` for the host to report afterwards.
+    virtual void rendered(std::vector<std::function<void()>>& send) = 0;
+
+    // After each layout: where the field sits in host coordinates, what of it
+    // its scroll ancestors leave visible, and the environment it sees.
+    void place(const PlacedView* placed, const QRectF& rect, const QRectF& visible);
+
+  protected:
+    NativeWidget(LiveNode& node, QWidget* widget);
+    virtual QRectF contentRect(const QRectF& frame) const = 0;
+
+    LiveNode& node_;
+
+  private:
+    QWidget* widget_;
+    std::shared_ptr<const Environment> environment_;
+};
+
+}  // namespace zuv::platform::views

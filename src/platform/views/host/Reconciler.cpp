@@ -1,0 +1,209 @@
+#include "platform/views/host/Reconciler.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/views/host/NativeWidget.h"
+
+namespace zuv::platform::views {
+namespace {
+
+// Where a view sits among its siblings: its id and how many siblings before
+// it share that id, or, without an id, its position.
+// Viewed in the descriptions; `OwnedSiblingKey` outlives the old ones, which
+// go as their nodes take the new descriptions.
+using SiblingKey = std::pair<std::string_view, int>;
+using OwnedSiblingKey = std::pair<std::string, int>;
+
+OwnedSiblingKey owned(const SiblingKey& key) {
+    return {std::string(key.first), key.second};
+}
+
+template <class ViewOf>
+std::vector<SiblingKey> siblingKeys(std::size_t count, ViewOf viewOf) {
+    std::vector<SiblingKey> keys;
+    keys.reserve(count);
+    std::map<std::string_view, int> seen;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string& id = viewOf(i).id();
+        keys.emplace_back(id, id.empty() ? static_cast<int>(i) : seen[id]++);
+    }
+    return keys;
+}
+
+// Slots are known by name; of the repeated menu items each by its id.
+std::string slotKey(const Slot& slot, int ordinal) {
+    return std::string(slotName(slot.name)) + "|" +
+           (slot.name == SlotName::MenuItem && !slot.view.id().empty()
+                ? "id:" + slot.view.id()
+                : "#" + std::to_string(ordinal));
+}
+
+std::vector<std::string> slotKeys(const std::vector<Slot>& slotViews) {
+    std::vector<std::string> keys;
+    keys.reserve(slotViews.size());
+    std::map<std::string, int> seen;
+    for (const auto& slot : slotViews) {
+        const std::string base = slotKey(slot, 0);
+        keys.push_back(slotKey(slot, seen[base]++));
+    }
+    return keys;
+}
+
+// Ghosts of wrappers are painted after the wrapper's own content.
+constexpr std::size_t kAfterAll = static_cast<std::size_t>(-1);
+
+// A copy of a placed subtree whose root no live node knows.
+PlacedView ghostOf(const PlacedView& placed) {
+    PlacedView ghost = placed;
+    ghost.view = View(std::make_shared<const ViewData>(placed.data()));
+    return ghost;
+}
+
+}  // namespace
+
+std::unique_ptr<LiveNode> Reconciler::reconcile(std::unique_ptr<LiveNode> old, const View& view) {
+    return reconcile(std::move(old), view, Place{});
+}
+
+std::unique_ptr<LiveNode> Reconciler::reconcile(std::unique_ptr<LiveNode> old, const View& view,
+                                                const Place& at) {
+    const bool fresh = !old || old->kind != view.kind();
+    if (fresh) {
+        if (old) leave(*old, at);
+        old = std::make_unique<LiveNode>(host_, view);
+    }
+    LiveNode& node = *old;
+    Place inside = at;
+    animateChange(node, view, fresh, inside);
+    // The new description brings new callbacks; the state stays.
+    node.view = view;
+    node.identity = view.id().empty() ? at.outerId : view.id();
+    reconcileChildren(node, inside);
+    reconcileSlots(node, inside);
+    if (fresh) node.native = NativeWidget::create(node);
+    if (node.native) node.native->rendered(reports_);
+    return old;
+}
+
+void Reconciler::animateChange(LiveNode& node, const View& view, bool fresh, Place& place) {
+    NodeAnimationState& state = node.animation;
+    if (node.kind == ViewKind::Animation) {
+        const auto& wrapper = view.data().as<AnimationWrapper>();
+        if (!fresh && state.key != wrapper.value) place.animation = wrapper.animation;
+        state.key = wrapper.value;
+    }
+    state.pending = place.animation;
+    const bool entering = fresh && place.entering;
+    if (entering && place.animation && node.kind == ViewKind::Transition) {
+        TransitionRun run{view.data().as<TransitionWrapper>().transition, AnimatedValue<double>(0)};
+        run.progress.animate(1, *place.animation, clock_);
+        state.entrance = std::move(run);
+    }
+    if (!fresh && place.animation && node.kind == ViewKind::ContentTransition) {
+        crossfade(node, view, *place.animation);
+    }
+    // What is inserted with fresh content enters with it, not on its own; the
+    // wrappers around an inserted view are part of it.
+    place.entering = !fresh || (entering && isWrapper(node.kind));
+}
+
+void Reconciler::leave(const LiveNode& gone, const Place& place) {
+    if (!place.animation || !place.parent || !gone.placed) return;
+    const LiveNode* wrapper = &gone;
+    while (wrapper->kind != ViewKind::Transition) {
+        if (!isWrapper(wrapper->kind) || wrapper->children.empty()) return;
+        wrapper = wrapper->children.front().get();
+    }
+    Ghost ghost(place.parent, isWrapper(place.parent->kind) ? kAfterAll : place.index,
+                ghostOf(*gone.placed), Ghost::Way::Removal);
+    ghost.transition = wrapper->view.data().as<TransitionWrapper>().transition;
+    ghost.progress = AnimatedValue<double>(1);
+    ghost.progress.animate(0, *place.animation, clock_);
+    ghosts_.push_back(std::move(ghost));
+}
+
+void Reconciler::crossfade(LiveNode& node, const View& view, const Animation& animation) {
+    const ContentTransition transition = view.data().as<ContentTransitionWrapper>().transition;
+    if (transition == ContentTransition::Identity || node.children.empty()) return;
+    const LiveNode& content = *node.children.front();
+    if (!content.placed || node.view.data().content().dump() == view.data().content().dump()) {
+        return;
+    }
+    Ghost ghost(&node, kAfterAll, ghostOf(*content.placed), Ghost::Way::OutgoingContent);
+    ghost.contentTransition = transition;
+    ghost.progress.animate(1, animation, clock_);
+    ghosts_.push_back(std::move(ghost));
+    CrossfadeRun run{transition, AnimatedValue<double>(0)};
+    run.progress.animate(1, animation, clock_);
+    node.animation.crossfade = std::move(run);
+}
+
+void Reconciler::reconcileChildren(LiveNode& node, Place place) {
+    const auto& views = node.view.data().children;
+    // A wrapper's content is known by the id the wrapper carries.
+    place.outerId = isWrapper(node.kind) ? node.identity : std::string();
+    place.parent = &node;
+    const auto oldKeys = siblingKeys(
+        node.children.size(), [&](std::size_t i) -> const View& { return node.children[i]->view; });
+    const auto newKeys =
+        siblingKeys(views.size(), [&](std::size_t i) -> const View& { return views[i]; });
+    if (oldKeys == newKeys) {
+        // Every child kept its place: match by position.
+        for (std::size_t i = 0; i < views.size(); ++i) {
+            place.index = i;
+            node.children[i] = reconcile(std::move(node.children[i]), views[i], place);
+        }
+        return;
+    }
+    std::map<OwnedSiblingKey, std::pair<std::size_t, std::unique_ptr<LiveNode>>> previous;
+    for (std::size_t i = 0; i < node.children.size(); ++i) {
+        previous.emplace(owned(oldKeys[i]), std::make_pair(i, std::move(node.children[i])));
+    }
+    node.children.clear();
+    node.children.reserve(views.size());
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        std::unique_ptr<LiveNode> match;
+        if (auto found = previous.find(owned(newKeys[i])); found != previous.end()) {
+            match = std::move(found->second.second);
+        }
+        place.index = i;
+        node.children.push_back(reconcile(std::move(match), views[i], place));
+    }
+    for (const auto& [key, left] : previous) {
+        if (!left.second) continue;
+        place.index = left.first;
+        leave(*left.second, place);
+    }
+}
+
+void Reconciler::reconcileSlots(LiveNode& node, const Place& place) {
+    const auto& slotViews = node.view.data().slotViews;
+    std::vector<Slot> oldSlots;
+    oldSlots.reserve(node.slotNodes.size());
+    for (const auto& slot : node.slotNodes) oldSlots.push_back({*slot->slot, slot->view});
+    const auto oldKeys = slotKeys(oldSlots);
+    std::map<std::string, std::unique_ptr<LiveNode>> previous;
+    for (std::size_t i = 0; i < node.slotNodes.size(); ++i) {
+        previous.emplace(oldKeys[i], std::move(node.slotNodes[i]));
+    }
+    node.slotNodes.clear();
+    node.slotNodes.reserve(slotViews.size());
+    const auto newKeys = slotKeys(slotViews);
+    for (std::size_t i = 0; i < slotViews.size(); ++i) {
+        std::unique_ptr<LiveNode> match;
+        if (auto found = previous.find(newKeys[i]); found != previous.end()) {
+            match = std::move(found->second);
+        }
+        Place slotPlace = place;
+        slotPlace.parent = &node;
+        slotPlace.outerId.clear();
+        auto slot = reconcile(std::move(match), slotViews[i].view, slotPlace);
+        slot->slot = slotViews[i].name;
+        node.slotNodes.push_back(std::move(slot));
+    }
+}
+
+}  // namespace zuv::platform::views

@@ -1,0 +1,135 @@
+#include "platform/views/host/ViewHost.h"
+
+#include <QPainter>
+
+#include "platform/views/KindEntry.h"
+#include "platform/views/host/HostPainter.h"
+#include "platform/views/host/NativeWidget.h"
+#include "platform/views/host/PresentedValues.h"
+#include "platform/views/host/Reconciler.h"
+#include "platform/views/layout/LayoutEngine.h"
+
+namespace zuv::platform::views {
+namespace {
+
+template <class Visit>
+void forEachNode(LiveNode& node, const Visit& visit) {
+    visit(node);
+    for (auto& child : node.children) forEachNode(*child, visit);
+    for (auto& slot : node.slotNodes) forEachNode(*slot, visit);
+}
+
+}  // namespace
+
+ViewHost::ViewHost(QWidget* parent)
+    : QWidget(parent), clock_(std::make_shared<ElapsedAnimationClock>()) {
+    setMouseTracking(true);
+    setAcceptDrops(true);
+    frameTimer_.setInterval(16);
+    connect(&frameTimer_, &QTimer::timeout, this, &ViewHost::showAnimationFrame);
+}
+
+ViewHost::~ViewHost() = default;
+
+void ViewHost::render(const View& view) {
+    Reconciler reconciler(*this, *clock_);
+    root_ = reconciler.reconcile(std::move(root_), view);
+    takeGhosts(reconciler.takeGhosts());
+    refresh();
+    // The render's animation applies to the changes it made, not to later ones.
+    forEachNode(*root_, [](LiveNode& node) { node.animation.pending.reset(); });
+    for (const auto& send : reconciler.takeReports()) report(send);
+}
+
+void ViewHost::setEnvironment(const Environment& environment) {
+    environment_ = environment;
+    refresh();
+}
+
+void ViewHost::refresh() {
+    index_.clear();
+    presentations_.clear();
+    shownGhosts_.clear();
+    const double now = clock_->now();
+    std::erase_if(ghosts_, [now](const Ghost& ghost) { return ghost.isDone(now); });
+    std::vector<LiveNode*> natives;
+    if (root_) {
+        forEachNode(*root_, [&natives](LiveNode& node) {
+            if (node.animation.pending) captureShownValues(node);
+            node.placed = nullptr;
+            if (node.native) natives.push_back(&node);
+        });
+    }
+    const View shown = root_ ? foldLocalState(*root_, index_, *clock_) : View();
+    placed_ = LayoutEngine(environment_).layout(shown, QSizeF(size()));
+    if (!ghosts_.empty()) insertGhosts(placed_);
+    bind(placed_, {0, 0}, QRectF(rect()));
+    for (LiveNode* node : natives) {
+        if (!node->placed) node->native->place(nullptr, {}, {});
+    }
+    finishPresenting();
+    update();
+}
+
+void ViewHost::bind(PlacedView& placed, QPointF shift, QRectF visible) {
+    if (!ghosts_.empty() && presentGhost(placed)) return;
+    LiveNode* node = liveOf(placed);
+    if (node) {
+        node->placed = &placed;
+        present(*node, placed);
+        if (isScroller(placed.kind())) {
+            node->scrollOffset = clampedContentOffset(placed, node->scrollOffset);
+            placed.contentOffset = node->scrollOffset;
+        }
+        if (node->native) node->native->place(&placed, placed.frame.translated(shift), visible);
+    }
+    if (placed.kind() == ViewKind::Offset) {
+        const auto& offset = placed.data().as<OffsetWrapper>();
+        shift += QPointF(offset.x, offset.y);
+    } else if (isScroller(placed.kind()) || placed.kind() == ViewKind::ClipShape) {
+        visible &= placed.frame.translated(shift);
+        shift -= placed.contentOffset;
+    }
+    for (auto& child : placed.children) bind(child, shift, visible);
+}
+
+LiveNode* ViewHost::liveOf(const PlacedView& placed) const {
+    const auto found = index_.find(&placed.data());
+    return found == index_.end() ? nullptr : found->second;
+}
+
+HitPath ViewHost::hitAt(QPointF at) const {
+    return HitPath::at(placed_, at, ghosts_.empty() ? &presentations_ : &hitPresentations_);
+}
+
+void ViewHost::report(const std::function<void()>& send) {
+    ++reporting_;
+    send();
+    --reporting_;
+}
+
+void ViewHost::nodeGone(LiveNode& node) {
+    if (drag_.slider == &node) drag_ = {};
+    hover_.forget(&node);
+    std::erase_if(ghosts_, [&node](const Ghost& ghost) { return ghost.parent == &node; });
+}
+
+void ViewHost::retire(QWidget* widget) {
+    // A widget may be reporting from inside its own event handler.
+    if (reporting_ > 0) {
+        widget->deleteLater();
+    } else {
+        delete widget;
+    }
+}
+
+void ViewHost::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    HostPainter::paint(painter, placed_, presentations_.empty() ? nullptr : &presentations_);
+}
+
+void ViewHost::resizeEvent(QResizeEvent*) {
+    refresh();
+}
+
+}  // namespace zuv::platform::views

@@ -1,0 +1,128 @@
+#pragma once
+
+// A widget that shows a description and keeps it live: every render
+// reconciles a live tree with the new description, folds the local state of
+// its controls back in, lays it out and paints it. Text fields and editors
+// are real Qt widgets placed over the painting; the other controls are
+// painted and take their clicks here. Changes a render animates run on the
+// host's animation clock, repainting about sixty times a second while it runs.
+
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/views/Environment.h"
+#include "platform/views/animation/AnimationClock.h"
+#include "platform/views/animation/Presentation.h"
+#include "platform/views/host/ControlActions.h"
+#include "platform/views/host/Ghost.h"
+#include "platform/views/host/LiveNode.h"
+#include "platform/views/host/StateFolding.h"
+#include "platform/views/input/HitPath.h"
+#include "platform/views/input/HoverTracker.h"
+
+class QMimeData;
+class QContextMenuEvent;
+
+namespace zuv::platform::views {
+
+class ViewHost : public QWidget, private LiveHost {
+    Q_OBJECT
+
+  public:
+    explicit ViewHost(QWidget* parent = nullptr);
+    ~ViewHost() override;
+
+    // Shows `view`; an equal description renders again all the same.
+    void render(const View& view);
+    using QWidget::render;  // painting the widget into a device stays available
+    void setEnvironment(const Environment& environment);
+    // Animations run on wall time unless given another clock (a manual one
+    // lets tests step them); set it before the first render.
+    void setAnimationClock(std::shared_ptr<AnimationClock> clock);
+
+    // Test hooks. Nodes are found by the id of their view, the first in tree
+    // order; frames are the shown ones (laid out, or where an animation has
+    // them now), in this widget's coordinates.
+    const LiveNode* findNode(const std::string& id) const;
+    std::optional<QRectF> frameOf(const std::string& id) const;
+    const PlacedView& placedRoot() const { return placed_; }
+    void click(QPointF at);
+    bool click(const std::string& id);  // at the centre of its frame
+    // Press at `from`, move to `to` in `steps` even steps, release there.
+    void drag(QPointF from, QPointF to, int steps);
+    // One key press and release into the native widget of the node.
+    bool key(const std::string& id, int key, const QString& text = {});
+    void scroll(QPointF at, QPointF pixelDelta);
+    void drop(QPointF at, const QMimeData& data);
+    void hover(QPointF at);
+    void leave();
+    // A secondary click, which opens the context menu under `at`.
+    void contextClick(QPointF at);
+    // Shows the animations as they stand on the clock now, as each repaint
+    // does; frames read afterwards are the shown ones.
+    void showAnimationFrame();
+    QImage grabImage();
+
+  protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+  private:
+    // LiveHost
+    QWidget& surface() override { return *this; }
+    void report(const std::function<void()>& send) override;
+    void localStateChanged() override { refresh(); }
+    void nodeGone(LiveNode& node) override;
+    void retire(QWidget* widget) override;
+
+    // Folds, lays out, places the native widgets and schedules a paint.
+    void refresh();
+    void bind(PlacedView& placed, QPointF shift, QRectF visible);
+    LiveNode* liveOf(const PlacedView& placed) const;
+    HitPath hitAt(QPointF at) const;
+    LiveNode* dropTargetAt(QPointF at) const;
+    void updateHover(std::optional<QPointF> at);
+    void handFocus(const HitPath& path);
+
+    // Animation (ViewHostAnimation.cpp).
+    void takeGhosts(std::vector<Ghost> ghosts);
+    // Paints the ghosts among the children of their parents' views.
+    void insertGhosts(PlacedView& placed);
+    bool presentGhost(const PlacedView& placed);
+    void present(LiveNode& node, PlacedView& placed);
+    void finishPresenting();
+
+    Environment environment_;
+    LiveIndex index_;
+    PlacedView placed_;
+    SliderDrag drag_;
+    HoverTracker<LiveNode*> hover_;
+    int reporting_ = 0;
+
+    std::shared_ptr<AnimationClock> clock_;
+    QTimer frameTimer_;
+    std::vector<Ghost> ghosts_;
+    PresentationMap presentations_;
+    // While ghosts are painted: the presentations with the ghosts taking no hits.
+    PresentationMap hitPresentations_;
+    std::vector<const PlacedView*> shownGhosts_;
+    // Last, so the live tree (and its widgets) goes first.
+    std::unique_ptr<LiveNode> root_;
+};
+
+}  // namespace zuv::platform::views

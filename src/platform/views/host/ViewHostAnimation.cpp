@@ -1,0 +1,92 @@
+// The host's animations: the clock, ghosts of views on their way out, and the
+// presentations of views entering or crossfading.
+
+#include <algorithm>
+
+#include "platform/views/animation/ContentCrossfade.h"
+#include "platform/views/animation/TransitionEffect.h"
+#include "platform/views/host/PresentedValues.h"
+#include "platform/views/host/ViewHost.h"
+
+namespace zuv::platform::views {
+
+void ViewHost::setAnimationClock(std::shared_ptr<AnimationClock> clock) {
+    clock_ = clock ? std::move(clock) : std::make_shared<ElapsedAnimationClock>();
+}
+
+void ViewHost::showAnimationFrame() {
+    refresh();
+}
+
+void ViewHost::takeGhosts(std::vector<Ghost> ghosts) {
+    for (Ghost& ghost : ghosts) {
+        // New content replaces the old content still fading out.
+        if (ghost.way == Ghost::Way::OutgoingContent) {
+            std::erase_if(ghosts_, [&ghost](const Ghost& old) {
+                return old.parent == ghost.parent && old.way == Ghost::Way::OutgoingContent;
+            });
+        }
+        ghosts_.push_back(std::move(ghost));
+    }
+}
+
+void ViewHost::insertGhosts(PlacedView& placed) {
+    for (auto& child : placed.children) insertGhosts(child);
+    const LiveNode* node = liveOf(placed);
+    if (!node) return;
+    for (const Ghost& ghost : ghosts_) {
+        if (ghost.parent != node) continue;
+        const std::size_t at = std::min(ghost.index, placed.children.size());
+        placed.children.insert(placed.children.begin() + static_cast<std::ptrdiff_t>(at),
+                               ghost.view);
+    }
+}
+
+bool ViewHost::presentGhost(const PlacedView& placed) {
+    const auto ghost = std::find_if(ghosts_.begin(), ghosts_.end(), [&placed](const Ghost& g) {
+        return &g.view.data() == &placed.data();
+    });
+    if (ghost == ghosts_.end()) return false;
+    presentations_[&placed] = ghost->presentation(clock_->now(), QRectF(rect()));
+    shownGhosts_.push_back(&placed);
+    return true;
+}
+
+void ViewHost::present(LiveNode& node, PlacedView& placed) {
+    NodeAnimationState& state = node.animation;
+    if (state.values) placed.frame = presentedFrame(node, placed.frame, *clock_);
+    if (!state.entrance && !state.crossfade) return;
+    const double now = clock_->now();
+    if (state.entrance && !state.entrance->progress.isAnimating(now)) state.entrance.reset();
+    if (state.entrance) {
+        const Presentation entering =
+            transitionEffect(state.entrance->transition, TransitionPhase::Insertion,
+                             state.entrance->progress.presented(now), placed.frame, QRectF(rect()));
+        presentations_[&placed] = presentations_[&placed].combined(entering);
+    }
+    if (state.crossfade && !state.crossfade->progress.isAnimating(now)) state.crossfade.reset();
+    if (state.crossfade && !placed.children.empty()) {
+        const ContentCrossfade fade = ContentCrossfade::at(
+            state.crossfade->transition, state.crossfade->progress.presented(now));
+        PlacedView* incoming = &placed.children.front();
+        presentations_[incoming] =
+            presentations_[incoming].combined(Presentation::faded(fade.incoming));
+    }
+}
+
+void ViewHost::finishPresenting() {
+    if (!ghosts_.empty()) {
+        hitPresentations_ = presentations_;
+        for (const PlacedView* ghost : shownGhosts_)
+            hitPresentations_[ghost] = Presentation::faded(0);
+    } else {
+        hitPresentations_.clear();
+    }
+    if (clock_->isRunning()) {
+        if (!frameTimer_.isActive()) frameTimer_.start();
+    } else {
+        frameTimer_.stop();
+    }
+}
+
+}  // namespace zuv::platform::views

@@ -1,0 +1,158 @@
+// The host's own input: clicks and drags on painted controls, focus for the
+// native widgets, hover regions, the wheel, drops, context menus and tooltips.
+
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QHelpEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QToolTip>
+#include <QWheelEvent>
+
+#include "platform/views/host/NativeWidget.h"
+#include "platform/views/host/ViewHost.h"
+#include "platform/views/input/ContextMenuBuilder.h"
+#include "platform/views/input/DropItems.h"
+
+namespace zuv::platform::views {
+
+void ViewHost::updateHover(std::optional<QPointF> at) {
+    std::vector<LiveNode*> under;
+    if (at) {
+        const PresentationMap* shown = ghosts_.empty() ? &presentations_ : &hitPresentations_;
+        for (const PlacedView* region : hoverRegionsAt(placed_, *at, shown)) {
+            if (LiveNode* node = liveOf(*region)) under.push_back(node);
+        }
+    }
+    struct Change {
+        std::weak_ptr<const bool> alive;
+        LiveNode* node;
+        bool inside;
+    };
+    std::vector<Change> changes;
+    for (const auto& change : hover_.update(under)) {
+        changes.push_back({change.region->alive, change.region, change.inside});
+    }
+    // Entering and leaving each report on their own; a report may re-render.
+    for (const Change& change : changes) {
+        if (change.alive.expired()) continue;
+        change.node->hovered = change.inside;
+        if (const auto onHover = change.node->view.data().as<HoverWrapper>().onHover) {
+            report([onHover, inside = change.inside] { onHover(inside); });
+        }
+    }
+}
+
+// A click on the painted part of a hosted field (its bezel) focuses it too.
+void ViewHost::handFocus(const HitPath& path) {
+    for (auto view = path.views().rbegin(); view != path.views().rend(); ++view) {
+        const LiveNode* node = liveOf(**view);
+        if (node && node->native) {
+            node->native->widget().setFocus(Qt::MouseFocusReason);
+            return;
+        }
+    }
+}
+
+LiveNode* ViewHost::dropTargetAt(QPointF at) const {
+    const PlacedView* target = hitAt(at).dropTarget();
+    return target ? liveOf(*target) : nullptr;
+}
+
+bool ViewHost::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    if (const auto text = hitAt(help->pos()).tooltip()) {
+        QToolTip::showText(help->globalPos(), QString::fromStdString(*text), this);
+    } else {
+        QToolTip::hideText();
+        event->ignore();
+    }
+    return true;
+}
+
+void ViewHost::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+    const QPointF at = event->position();
+    const HitPath path = hitAt(at);
+    handFocus(path);
+    drag_ = pressControl(path, index_, at);
+}
+
+void ViewHost::mouseMoveEvent(QMouseEvent* event) {
+    const QPointF at = event->position();
+    if (drag_.slider && (event->buttons() & Qt::LeftButton)) dragSlider(drag_, at);
+    updateHover(at);
+}
+
+void ViewHost::mouseReleaseEvent(QMouseEvent*) {
+    drag_ = {};
+}
+
+void ViewHost::leaveEvent(QEvent*) {
+    updateHover(std::nullopt);
+}
+
+void ViewHost::contextMenuEvent(QContextMenuEvent* event) {
+    const PlacedView* owner = hitAt(event->pos()).contextMenuOwner();
+    LiveNode* node = owner ? liveOf(*owner) : nullptr;
+    if (!node) return event->ignore();
+    // Chosen after the owner is gone, an item does nothing.
+    std::weak_ptr<const bool> alive = node->alive;
+    auto menu = buildContextMenu(contextMenuItems(owner->data()), *owner->environment, this,
+                                 [this, alive](const std::function<void()>& action) {
+                                     if (!alive.expired()) report(action);
+                                 });
+    QMenu* shown = menu.release();
+    shown->setAttribute(Qt::WA_DeleteOnClose);
+    shown->popup(event->globalPos());
+    event->accept();
+}
+
+void ViewHost::wheelEvent(QWheelEvent* event) {
+    // Without pixel deltas, one notch of 15° scrolls 20 points.
+    const QPointF delta = event->pixelDelta().isNull() ? QPointF(event->angleDelta()) / 120 * 20
+                                                       : QPointF(event->pixelDelta());
+    const HitPath path = hitAt(event->position());
+    bool moved = false;
+    for (const Axis axis : {Axis::Horizontal, Axis::Vertical}) {
+        const double along = axis == Axis::Horizontal ? delta.x() : delta.y();
+        const PlacedView* scroller = along != 0 ? path.scrollTarget(axis) : nullptr;
+        LiveNode* node = scroller ? liveOf(*scroller) : nullptr;
+        if (!node) continue;
+        QPointF wanted = node->scrollOffset;
+        (axis == Axis::Horizontal ? wanted.rx() : wanted.ry()) -= along;
+        const QPointF clamped = clampedContentOffset(*scroller, wanted);
+        if (clamped == node->scrollOffset) continue;
+        node->scrollOffset = clamped;
+        moved = true;
+    }
+    if (!moved) return event->ignore();
+    refresh();
+    event->accept();
+}
+
+void ViewHost::dragEnterEvent(QDragEnterEvent* event) {
+    if (offersDropItems(*event->mimeData()) && dropTargetAt(event->position())) {
+        event->acceptProposedAction();
+    }
+}
+
+void ViewHost::dragMoveEvent(QDragMoveEvent* event) {
+    if (offersDropItems(*event->mimeData()) && dropTargetAt(event->position())) {
+        event->acceptProposedAction();
+    } else {
+        event->ignore();
+    }
+}
+
+void ViewHost::dropEvent(QDropEvent* event) {
+    LiveNode* node = dropTargetAt(event->position());
+    if (!node) return event->ignore();
+    event->acceptProposedAction();
+    const auto items = dropItems(*event->mimeData());
+    const auto onDrop = node->view.data().as<DropWrapper>().onDrop;
+    if (!items.empty() && onDrop) report([onDrop, items] { onDrop(items); });
+}
+
+}  // namespace zuv::platform::views

@@ -1,0 +1,42 @@
+#pragma once
+
+// Where the parts of a control sit; layout answers the size, painting draws
+// the parts in the same places.
+
+#include <QRectF>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/views/Controls.h"
+#include "platform/views/Environment.h"
+
+namespace zuv::platform::views {
+
+inline constexpr double kControlGap = 8;
+inline constexpr QSizeF kSwitchSize{32, 18};
+inline constexpr double kCheckboxSide = 14;
+inline constexpr double kBarThickness = 6;
+inline constexpr double kSpinnerSide = 20;
+inline constexpr double kChevronSide = 12;
+inline constexpr double kSliderKnob = 16;  // the track ends half a knob in from each side
+
+// The height of a single-line field or menu box in this environment.
+double fieldHeight(const Environment& env);
+
+// One line of plain text in the environment's font.
+QSizeF singleLineSize(const std::string& text, const Environment& env);
+
+// The indicator of a toggle in its frame: a switch at the trailing edge, a
+// check box at the leading edge; none for the button style.
+std::optional<QRectF> toggleIndicator(const QRectF& frame, ToggleStyle style);
+
+struct PickerGeometry {
+    QSizeF size;
+    QRectF labelRect;
+    QRectF boxRect;                   // menu: the closed menu box
+    std::vector<QRectF> optionRects;  // segmented and radio: one per option
+};
+PickerGeometry pickerGeometry(const PickerContent& picker, const Environment& env, QPointF origin);
+
+}  // namespace zuv::platform::views

@@ -1,0 +1,59 @@
+#pragma once
+
+// The layout of each family of kinds; the kind table maps every kind to one.
+
+#include "platform/views/layout/LayoutPass.h"
+
+namespace zuv::platform::views::layouts {
+
+inline constexpr double kDefaultSpacing = 8;
+
+extern const KindLayout kEmpty;
+extern const KindLayout kGreedy;
+extern const KindLayout kNative;
+extern const KindLayout kSpacer;
+extern const KindLayout kDivider;
+extern const KindLayout kImage;
+extern const KindLayout kText;
+
+extern const KindLayout kHStack;
+extern const KindLayout kVStack;
+extern const KindLayout kZStack;
+extern const KindLayout kGroup;
+extern const KindLayout kNavigationStack;
+
+extern const KindLayout kPadding;
+extern const KindLayout kFlexibleFrame;
+extern const KindLayout kFixedFrame;
+extern const KindLayout kLayer;
+extern const KindLayout kEnvironment;
+extern const KindLayout kPassThrough;
+
+extern const KindLayout kGrid;
+extern const KindLayout kGridRow;
+extern const KindLayout kLazyVGrid;
+extern const KindLayout kLazyHGrid;
+
+extern const KindLayout kScrollView;
+extern const KindLayout kList;
+extern const KindLayout kSection;
+extern const KindLayout kForm;
+
+extern const KindLayout kTextField;
+extern const KindLayout kToggle;
+extern const KindLayout kSlider;
+extern const KindLayout kPicker;
+extern const KindLayout kProgress;
+extern const KindLayout kGauge;
+extern const KindLayout kButton;
+extern const KindLayout kNavigationLink;
+extern const KindLayout kDisclosureGroup;
+
+// Stacks along an axis; also used by the containers built from stacks.
+QSizeF measureStack(LayoutPass& pass, const std::vector<View>& children, Axis axis, double spacing,
+                    ProposedSize proposal, const LayoutScope& scope);
+void placeStack(LayoutPass& pass, const std::vector<View>& children, Axis axis, double spacing,
+                Alignment alignment, ProposedSize proposal, const LayoutScope& scope,
+                PlacedView& out);
+
+}  // namespace zuv::platform::views::layouts

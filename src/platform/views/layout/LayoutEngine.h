@@ -1,0 +1,28 @@
+#pragma once
+
+// Proposal-based layout: a parent proposes, the child answers the size it
+// wants, the parent places it. One engine call is one pass with its own cache.
+
+#include <QSizeF>
+
+#include "platform/views/Description.h"
+#include "platform/views/Environment.h"
+#include "platform/views/layout/PlacedView.h"
+#include "platform/views/layout/Proposal.h"
+
+namespace zuv::platform::views {
+
+class LayoutEngine {
+  public:
+    explicit LayoutEngine(Environment root = {});
+
+    QSizeF sizeThatFits(const View& view, ProposedSize proposal) const;
+
+    // Proposes `available` and centres the answer in it.
+    PlacedView layout(const View& view, QSizeF available) const;
+
+  private:
+    Environment root_;
+};
+
+}  // namespace zuv::platform::views

@@ -1,0 +1,338 @@
+#include "platform/views/layout/PreparedText.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextOption>
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <unordered_map>
+
+#include "platform/views/fonts/FontResolver.h"
+
+namespace zuv::platform::views {
+
+namespace {
+
+// Lines beyond this are never shown; it bounds the work for hostile input.
+constexpr int kMaxLines = 10000;
+constexpr double kUnbounded = 1e7;
+
+QString applyCase(QString text, TextCase textCase) {
+    switch (textCase) {
+        case TextCase::Uppercase:
+            return text.toUpper();
+        case TextCase::Lowercase:
+            return text.toLower();
+        case TextCase::None:
+            break;
+    }
+    return text;
+}
+
+QTextCharFormat formatOf(const TextRun& run, const Environment& env, double scale, double tighten) {
+    QFont font = FontResolver::resolve(run.font.value_or(env.font));
+    if (run.bold) font.setWeight(QFont::Bold);
+    if (run.italic) font.setItalic(true);
+    if (run.monospaced) font = FontResolver::monospaced(font);
+    font.setPointSizeF(font.pointSizeF() * scale);
+    const double spacing = run.kerning + run.tracking - tighten;
+    if (spacing != 0 && std::isfinite(spacing))
+        font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    QTextCharFormat format;
+    format.setFont(font);
+    const Color color = run.color.value_or(env.foregroundColor());
+    format.setForeground(env.resolve(color));
+    if (run.underline) {
+        format.setFontUnderline(true);
+        format.setUnderlineColor(env.resolve(run.underlineColor.value_or(color)));
+    }
+    if (run.strikethrough) format.setFontStrikeOut(true);
+    return format;
+}
+
+struct Styled {
+    QString text;
+    QList<QTextLayout::FormatRange> formats;
+    QFont baseFont;
+};
+
+Styled styled(const TextContent& content, const Environment& env, double scale, double tighten) {
+    Styled out;
+    for (const auto& run : content.runs) {
+        const QString piece = applyCase(QString::fromStdString(run.text), env.textCase);
+        QTextLayout::FormatRange range;
+        range.start = static_cast<int>(out.text.size());
+        range.length = static_cast<int>(piece.size());
+        range.format = formatOf(run, env, scale, tighten);
+        if (out.formats.isEmpty()) out.baseFont = range.format.font();
+        out.formats.push_back(range);
+        out.text += piece;
+    }
+    if (out.formats.isEmpty()) out.baseFont = formatOf(TextRun{}, env, scale, tighten).font();
+    out.text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    return out;
+}
+
+std::unique_ptr<QTextLayout> newLayout(const QString& text, const QFont& font,
+                                       const QList<QTextLayout::FormatRange>& formats) {
+    auto layout = std::make_unique<QTextLayout>(text, font, FontResolver::referenceDevice());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout->setTextOption(option);
+    layout->setFormats(formats);
+    return layout;
+}
+
+QFont fontAt(const Styled& s, int position) {
+    for (const auto& range : s.formats) {
+        if (position >= range.start && position < range.start + range.length)
+            return range.format.font();
+    }
+    return s.baseFont;
+}
+
+Qt::TextElideMode elideMode(TruncationMode mode) {
+    switch (mode) {
+        case TruncationMode::Head:
+            return Qt::ElideLeft;
+        case TruncationMode::Middle:
+            return Qt::ElideMiddle;
+        case TruncationMode::Tail:
+            break;
+    }
+    return Qt::ElideRight;
+}
+
+}  // namespace
+
+struct TextBuilder {
+    static std::shared_ptr<PreparedText> build(const TextContent& content, const Environment& env,
+                                               double width, double heightLimit, double scale,
+                                               double tighten) {
+        auto prepared = std::make_shared<PreparedText>();
+        prepared->scale_ = scale;
+        const Styled s = styled(content, env, scale, tighten);
+        if (s.text.isEmpty()) return prepared;
+
+        prepared->body_ = newLayout(s.text, s.baseFont, s.formats);
+        QTextLayout& body = *prepared->body_;
+        const int limit = content.lineLimit.value_or(INT_MAX);
+        double y = 0;
+        int visible = 0;
+        bool more = false;
+        body.beginLayout();
+        while (true) {
+            QTextLine line = body.createLine();
+            if (!line.isValid()) break;
+            line.setLineWidth(width);
+            const bool fitsHeight = visible == 0 || y + line.height() <= heightLimit + 0.5;
+            if (visible >= limit || visible >= kMaxLines || !fitsHeight) {
+                more = true;
+                break;
+            }
+            line.setPosition(QPointF(0, y));
+            y += line.height();
+            ++visible;
+        }
+        body.endLayout();
+
+        double textWidth = 0;
+        if (more) {
+            // Cut the last visible line from its start to the end of the text.
+            const QTextLine last = body.lineAt(visible - 1);
+            const int start = last.textStart();
+            prepared->bodyLines_ = visible - 1;
+            prepared->elidedTop_ = last.y();
+            QString rest = s.text.mid(start);
+            rest.replace(QChar::LineSeparator, QLatin1Char(' '));
+            const QFont font = fontAt(s, start);
+            const QString cut = QFontMetricsF(font, FontResolver::referenceDevice())
+                                    .elidedText(rest, elideMode(content.truncation), width);
+            QTextLayout::FormatRange range;
+            range.start = 0;
+            range.length = static_cast<int>(cut.size());
+            for (const auto& r : s.formats) {
+                if (start >= r.start && start < r.start + r.length) range.format = r.format;
+            }
+            prepared->elided_ = newLayout(cut, font, {range});
+            prepared->elided_->beginLayout();
+            QTextLine line = prepared->elided_->createLine();
+            if (line.isValid()) {
+                line.setLineWidth(kUnbounded);
+                line.setPosition(QPointF(0, 0));
+                textWidth = line.naturalTextWidth();
+            }
+            prepared->elided_->endLayout();
+        } else {
+            prepared->bodyLines_ = visible;
+        }
+        for (int i = 0; i < prepared->bodyLines_; ++i) {
+            textWidth = std::max(textWidth, body.lineAt(i).naturalTextWidth());
+        }
+        prepared->size_ = QSizeF(std::ceil(textWidth), std::ceil(y));
+        prepared->collectPieces(body, prepared->bodyLines_, QPointF(0, 0));
+        if (prepared->elided_) {
+            prepared->collectPieces(*prepared->elided_, 1, QPointF(0, prepared->elidedTop_));
+        }
+        return prepared;
+    }
+};
+
+namespace {
+
+// What a text's layout depends on.
+struct CacheKey {
+    TextContent content;
+    Font font;
+    Color foreground;
+    std::optional<Color> tint;  // the accent colour follows it
+    TextCase textCase;
+    double width;
+    double height;
+};
+
+// The same, borrowed: a lookup copies nothing.
+struct CacheProbe {
+    const TextContent& content;
+    const Environment& env;
+    double width;
+    double height;
+};
+
+struct CacheKeyHash {
+    using is_transparent = void;
+
+    static std::size_t hash(const TextContent& content, const Font& font, double width,
+                            double height) {
+        std::size_t h = std::hash<double>()(width) ^ (std::hash<double>()(height) << 1);
+        for (const auto& run : content.runs) h = h * 31 + std::hash<std::string>()(run.text);
+        return h * 31 + std::hash<double>()(font.pointSize());
+    }
+    std::size_t operator()(const CacheKey& key) const {
+        return hash(key.content, key.font, key.width, key.height);
+    }
+    std::size_t operator()(const CacheProbe& probe) const {
+        return hash(probe.content, probe.env.font, probe.width, probe.height);
+    }
+};
+
+struct CacheKeyEqual {
+    using is_transparent = void;
+
+    bool operator()(const CacheKey& a, const CacheKey& b) const {
+        return a.width == b.width && a.height == b.height && a.font == b.font &&
+               a.foreground == b.foreground && a.tint == b.tint && a.textCase == b.textCase &&
+               a.content == b.content;
+    }
+    bool operator()(const CacheProbe& probe, const CacheKey& key) const {
+        return probe.width == key.width && probe.height == key.height &&
+               probe.env.font == key.font && probe.env.foregroundColor() == key.foreground &&
+               probe.env.tint == key.tint && probe.env.textCase == key.textCase &&
+               probe.content == key.content;
+    }
+    bool operator()(const CacheKey& key, const CacheProbe& probe) const {
+        return (*this)(probe, key);
+    }
+};
+
+using TextCache =
+    std::unordered_map<CacheKey, std::shared_ptr<const PreparedText>, CacheKeyHash, CacheKeyEqual>;
+
+// Bounded: when full it starts over, which keeps the common case (the same
+// tree laid out again) fast without tracking use.
+constexpr std::size_t kCacheLimit = 4096;
+
+TextCache& cache() {
+    thread_local TextCache entries;
+    return entries;
+}
+
+}  // namespace
+
+void PreparedText::clearCache() {
+    cache().clear();
+}
+
+std::shared_ptr<const PreparedText> PreparedText::make(const TextContent& content,
+                                                       const Environment& env,
+                                                       std::optional<double> width,
+                                                       std::optional<double> height) {
+    const double lineWidth = width && std::isfinite(*width) ? std::max(*width, 0.0) : kUnbounded;
+    const double heightLimit = height && std::isfinite(*height) ? *height : INFINITY;
+    auto& entries = cache();
+    const CacheProbe probe{content, env, lineWidth, heightLimit};
+    if (const auto found = entries.find(probe); found != entries.end()) return found->second;
+    auto made = build(content, env, lineWidth, heightLimit);
+    if (entries.size() >= kCacheLimit) entries.clear();
+    entries.emplace(CacheKey{content, env.font, env.foregroundColor(), env.tint, env.textCase,
+                             lineWidth, heightLimit},
+                    made);
+    return made;
+}
+
+std::shared_ptr<const PreparedText> PreparedText::build(const TextContent& content,
+                                                        const Environment& env, double lineWidth,
+                                                        double heightLimit) {
+    auto best = TextBuilder::build(content, env, lineWidth, heightLimit, 1, 0);
+    if (!best->truncated()) return best;
+    if (content.allowsTightening) {
+        auto tight = TextBuilder::build(content, env, lineWidth, heightLimit, 1, 0.5);
+        if (!tight->truncated()) return tight;
+    }
+    const double minimum = content.minimumScaleFactor;
+    if (minimum >= 1) return best;
+    // The largest scale at which the text fits, found by halving the interval.
+    double lo = minimum, hi = 1;
+    auto atLow = TextBuilder::build(content, env, lineWidth, heightLimit, lo, 0);
+    if (atLow->truncated()) return atLow;
+    for (int i = 0; i < 7; ++i) {
+        const double mid = (lo + hi) / 2;
+        auto attempt = TextBuilder::build(content, env, lineWidth, heightLimit, mid, 0);
+        if (attempt->truncated()) {
+            hi = mid;
+        } else {
+            lo = mid;
+            atLow = attempt;
+        }
+    }
+    return atLow;
+}
+
+void PreparedText::collectPieces(const QTextLayout& layout, int lines, QPointF offset) {
+    const auto formats = layout.formats();
+    for (int i = 0; i < lines; ++i) {
+        const QTextLine line = layout.lineAt(i);
+        for (const auto& range : formats) {
+            const int from = std::max(range.start, line.textStart());
+            const int to =
+                std::min(range.start + range.length, line.textStart() + line.textLength());
+            if (to <= from) continue;
+            const QColor color = range.format.foreground().color();
+            for (QGlyphRun run : line.glyphRuns(from, to - from)) {
+                if (offset != QPointF(0, 0)) {
+                    QList<QPointF> positions = run.positions();
+                    for (auto& position : positions) position += offset;
+                    run.setPositions(positions);
+                }
+                pieces_.push_back({std::move(run), color});
+            }
+        }
+    }
+}
+
+void PreparedText::draw(QPainter& painter, QPointF origin) const {
+    if (pieces_.empty()) return;
+    const QPen before = painter.pen();
+    QColor current;
+    for (const auto& piece : pieces_) {
+        if (piece.color != current || current == QColor()) {
+            current = piece.color;
+            painter.setPen(current);
+        }
+        painter.drawGlyphRun(origin, piece.run);
+    }
+    painter.setPen(before);
+}
+
+}  // namespace zuv::platform::views

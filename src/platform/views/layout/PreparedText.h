@@ -1,0 +1,64 @@
+#pragma once
+
+// Text laid out for one width: the lines that fit, and a last line cut short
+// with an ellipsis when the text does not fit its line limit or height.
+
+#include <QColor>
+#include <QGlyphRun>
+#include <QSizeF>
+#include <QTextLayout>
+#include <memory>
+#include <optional>
+
+#include "platform/views/Contents.h"
+#include "platform/views/Environment.h"
+#include "platform/views/layout/PlacedView.h"
+
+class QPainter;
+
+namespace zuv::platform::views {
+
+class PreparedText : public Prepared {
+  public:
+    // `width` and `height` absent (or infinite): as wide and tall as the text likes.
+    static std::shared_ptr<const PreparedText> make(const TextContent& content,
+                                                    const Environment& environment,
+                                                    std::optional<double> width,
+                                                    std::optional<double> height);
+
+    // Layouts are kept between passes (rebuilding an unchanged tree reuses
+    // them). Whoever registers fonts clears them, since a family that was
+    // missing may now resolve differently.
+    static void clearCache();
+
+    QSizeF size() const { return size_; }
+    int lineCount() const { return bodyLines_ + (elided_ ? 1 : 0); }
+    bool truncated() const { return elided_ != nullptr; }
+    double scale() const { return scale_; }
+
+    void draw(QPainter& painter, QPointF origin) const;
+
+  private:
+    static std::shared_ptr<const PreparedText> build(const TextContent& content,
+                                                     const Environment& env, double lineWidth,
+                                                     double heightLimit);
+
+    // Shaped once: painting only draws the glyph runs in their colours.
+    struct Piece {
+        QGlyphRun run;
+        QColor color;
+    };
+    void collectPieces(const QTextLayout& layout, int lines, QPointF offset);
+
+    std::vector<Piece> pieces_;
+    std::unique_ptr<QTextLayout> body_;
+    int bodyLines_ = 0;
+    std::unique_ptr<QTextLayout> elided_;
+    double elidedTop_ = 0;
+    QSizeF size_;
+    double scale_ = 1;
+
+    friend struct TextBuilder;
+};
+
+}  // namespace zuv::platform::views

@@ -1,0 +1,142 @@
+// Scroll views offer their content unbounded length on the axes they scroll;
+// lists and forms are scrolling columns of inset rows; sections stack their
+// header, rows and footer.
+
+#include <algorithm>
+
+#include "platform/views/layout/KindLayouts.h"
+
+namespace zuv::platform::views::layouts {
+namespace {
+
+constexpr EdgeInsets kRowInsets{4, 8, 4, 8};
+constexpr double kSectionSpacing = 6;
+
+ProposedSize contentProposal(const ScrollContent& scroll, ProposedSize proposal) {
+    return {scroll.axes.horizontal ? std::nullopt : proposal.width,
+            scroll.axes.vertical ? std::nullopt : proposal.height};
+}
+
+QSizeF measureScrollView(LayoutPass& pass, const ViewData& view, ProposedSize proposal,
+                         const LayoutScope& scope) {
+    const auto& scroll = view.as<ScrollContent>();
+    const QSizeF content = pass.measure(view.content(), contentProposal(scroll, proposal),
+                                        {scope.environment, std::nullopt});
+    return {proposal.width.value_or(content.width()), proposal.height.value_or(content.height())};
+}
+
+void placeScrollView(LayoutPass& pass, const ViewData& view, ProposedSize proposal,
+                     const LayoutScope& scope, PlacedView& out) {
+    const auto& scroll = view.as<ScrollContent>();
+    const ProposedSize inner = contentProposal(scroll, proposal);
+    const LayoutScope contentScope{scope.environment, std::nullopt};
+    const QSizeF size = pass.measure(view.content(), inner, contentScope);
+    // Content starts at the top leading corner on the axes that scroll and is
+    // centred on the others.
+    const QPointF origin(
+        scroll.axes.horizontal ? out.frame.x()
+                               : out.frame.x() + (out.frame.width() - size.width()) / 2,
+        scroll.axes.vertical ? out.frame.y()
+                             : out.frame.y() + (out.frame.height() - size.height()) / 2);
+    pass.place(view.content(), origin, inner, contentScope, out);
+    out.contentSize = size;
+}
+
+std::optional<double> rowWidth(std::optional<double> width) {
+    if (!width) return width;
+    return std::max(0.0, *width - kRowInsets.horizontal());
+}
+
+// Rows one under the other, each inset; returns the total content size.
+QSizeF measureRows(LayoutPass& pass, const std::vector<View>& rows, std::optional<double> width,
+                   const LayoutScope& scope) {
+    QSizeF total(0, 0);
+    for (const auto& row : rows) {
+        const QSizeF size = pass.measure(row, {rowWidth(width), std::nullopt}, scope);
+        total.setWidth(std::max(total.width(), size.width() + kRowInsets.horizontal()));
+        total.setHeight(total.height() + size.height() + kRowInsets.vertical());
+    }
+    return total;
+}
+
+QSizeF measureList(LayoutPass& pass, const ViewData& view, ProposedSize proposal,
+                   const LayoutScope& scope) {
+    const QSizeF content =
+        measureRows(pass, view.children, proposal.width, {scope.environment, Axis::Vertical});
+    return {proposal.width.value_or(content.width()), proposal.height.value_or(content.height())};
+}
+
+void placeList(LayoutPass& pass, const ViewData& view, ProposedSize, const LayoutScope& outer,
+               PlacedView& out) {
+    const LayoutScope scope{outer.environment, Axis::Vertical};
+    double y = out.frame.y();
+    for (const auto& row : view.children) {
+        const ProposedSize offered{rowWidth(out.frame.width()), std::nullopt};
+        const PlacedView& placed =
+            pass.place(row, QPointF(out.frame.x() + kRowInsets.leading, y + kRowInsets.top),
+                       offered, scope, out);
+        y += placed.frame.height() + kRowInsets.vertical();
+    }
+    out.contentSize = QSizeF(out.frame.width(), y - out.frame.y());
+}
+
+struct SectionPart {
+    const View* view;
+    std::optional<SlotName> slot;
+};
+
+std::vector<SectionPart> partsOf(const ViewData& section) {
+    std::vector<SectionPart> parts;
+    if (const View* header = section.slot(SlotName::Header))
+        parts.push_back({header, SlotName::Header});
+    for (const auto& child : section.children) parts.push_back({&child, std::nullopt});
+    if (const View* footer = section.slot(SlotName::Footer))
+        parts.push_back({footer, SlotName::Footer});
+    return parts;
+}
+
+// Headers and footers are set small and quiet.
+LayoutScope partScope(LayoutPass& pass, const ViewData& section, const SectionPart& part,
+                      const LayoutScope& scope) {
+    if (!part.slot) return scope;
+    EnvironmentPatch patch;
+    patch.font = Font::textStyle(TextStyle::Footnote);
+    patch.foreground = Color::secondary();
+    return pass.derivedScope(section, patch, scope);
+}
+
+QSizeF measureSection(LayoutPass& pass, const ViewData& view, ProposedSize proposal,
+                      const LayoutScope& outer) {
+    const LayoutScope scope{outer.environment, Axis::Vertical};
+    const auto parts = partsOf(view);
+    QSizeF total(0, 0);
+    for (const auto& part : parts) {
+        const QSizeF size = pass.measure(*part.view, {proposal.width, std::nullopt},
+                                         partScope(pass, view, part, scope));
+        total = QSizeF(std::max(total.width(), size.width()), total.height() + size.height());
+    }
+    if (!parts.empty())
+        total.setHeight(total.height() + kSectionSpacing * static_cast<double>(parts.size() - 1));
+    return total;
+}
+
+void placeSection(LayoutPass& pass, const ViewData& view, ProposedSize proposal,
+                  const LayoutScope& outer, PlacedView& out) {
+    const LayoutScope scope{outer.environment, Axis::Vertical};
+    double y = out.frame.y();
+    for (const auto& part : partsOf(view)) {
+        const PlacedView& placed =
+            pass.place(*part.view, QPointF(out.frame.x(), y), {proposal.width, std::nullopt},
+                       partScope(pass, view, part, scope), out, part.slot);
+        y += placed.frame.height() + kSectionSpacing;
+    }
+}
+
+}  // namespace
+
+const KindLayout kScrollView{measureScrollView, placeScrollView};
+const KindLayout kList{measureList, placeList};
+const KindLayout kForm{measureList, placeList};
+const KindLayout kSection{measureSection, placeSection};
+
+}  // namespace zuv::platform::views::layouts

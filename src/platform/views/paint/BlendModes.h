@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <optional>
+
+#include "platform/views/values/BlendMode.h"
+
+namespace zuv::platform::views {
+
+// The Qt composition mode of a separable blend mode; none for hue,
+// saturation, color and luminosity, which Qt lacks.
+std::optional<QPainter::CompositionMode> compositionModeOf(BlendMode mode);
+
+// Blends `source` (premultiplied) onto `destination` at `at` with one of the
+// four non-separable modes, then composites source-over.
+void blendNonSeparable(QImage& destination, QPoint at, const QImage& source, BlendMode mode);
+
+}  // namespace zuv::platform::views

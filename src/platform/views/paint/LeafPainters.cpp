@@ -1,0 +1,205 @@
+// Leaves draw themselves; containers draw what they hold, lists add row
+// separators, scroll views clip and shift their content.
+
+#include <QPainterPath>
+#include <QPen>
+#include <array>
+
+#include "platform/views/layout/PreparedText.h"
+#include "platform/views/paint/GradientBrush.h"
+#include "platform/views/paint/KindPainters.h"
+#include "platform/views/paint/Painters.h"
+#include "platform/views/symbols/SymbolPainter.h"
+
+namespace zuv::platform::views {
+namespace {
+
+const QColor kSeparator = QColor::fromRgbF(0, 0, 0, 0.1f);
+
+const Environment& envOf(const PlacedView& placed) {
+    return *placed.environment;
+}
+
+void paintNothing(QPainter&, const PlacedView&) {}
+
+void paintText(QPainter& painter, const PlacedView& placed) {
+    if (!placed.prepared) return;
+    static_cast<const PreparedText&>(*placed.prepared).draw(painter, placed.frame.topLeft());
+}
+
+void paintImage(QPainter& painter, const PlacedView& placed) {
+    const auto& image = placed.data().as<ImageContent>();
+    if (!image.symbolName.empty()) {
+        paintSymbol(painter, placed.frame, image.symbolName,
+                    envOf(placed).resolve(envOf(placed).foregroundColor()));
+        return;
+    }
+    if (!image.picture || image.picture->isNull()) return;
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, image.interpolation);
+    painter.drawImage(placed.frame, *image.picture);
+    painter.restore();
+}
+
+void paintColor(QPainter& painter, const PlacedView& placed) {
+    painter.fillRect(placed.frame, envOf(placed).resolve(placed.data().as<ColorContent>().color));
+}
+
+void paintGradient(QPainter& painter, const PlacedView& placed) {
+    painter.fillRect(placed.frame, gradientBrush(placed.data().as<GradientContent>().fill,
+                                                 placed.frame, envOf(placed)));
+}
+
+void paintShape(QPainter& painter, const PlacedView& placed) {
+    const auto& content = placed.data().as<ShapeContent>();
+    const Environment& env = envOf(placed);
+    const QRectF& frame = placed.frame;
+    const bool rotated = content.rotationDegrees != 0;
+    if (rotated) {
+        painter.save();
+        painter.translate(frame.center());
+        painter.rotate(content.rotationDegrees);
+        painter.translate(-frame.center());
+    }
+    const QPainterPath outline = content.shape.path(frame);
+    if (content.fill) painter.fillPath(outline, fillBrush(*content.fill, frame, env));
+    if (content.stroke && content.stroke->width > 0) {
+        QPen pen(env.resolve(content.stroke->color.value_or(env.foregroundColor())),
+                 content.stroke->width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+        pen.setMiterLimit(10);
+        painter.strokePath(trimmedPath(outline, content.trimFrom, content.trimTo), pen);
+    }
+    if (rotated) painter.restore();
+}
+
+void paintDivider(QPainter& painter, const PlacedView& placed) {
+    painter.fillRect(placed.frame, kSeparator);
+}
+
+void paintRows(QPainter& painter, const PlacedView& placed) {
+    painter.save();
+    painter.setClipRect(placed.frame, Qt::IntersectClip);
+    painter.translate(-placed.contentOffset);
+    for (std::size_t i = 0; i + 1 < placed.children.size(); ++i) {
+        const double y =
+            (placed.children[i].frame.bottom() + placed.children[i + 1].frame.top()) / 2;
+        painter.fillRect(QRectF(placed.frame.x() + 8, y - 0.5, placed.frame.width() - 16, 1),
+                         kSeparator);
+    }
+    paintChildren(painter, placed);
+    painter.restore();
+}
+
+void paintScrollView(QPainter& painter, const PlacedView& placed) {
+    painter.save();
+    painter.setClipRect(placed.frame, Qt::IntersectClip);
+    painter.save();
+    painter.translate(-placed.contentOffset);
+    paintChildren(painter, placed);
+    painter.restore();
+    // A thin indicator where the content is longer than the view.
+    const auto& scroll = placed.data().as<ScrollContent>();
+    const QSizeF content = placed.contentSize;
+    if (scroll.showsIndicators && scroll.axes.vertical &&
+        content.height() > placed.frame.height()) {
+        const double visible = placed.frame.height() / content.height();
+        const double top = placed.contentOffset.y() / content.height();
+        const QRectF knob(placed.frame.right() - 5, placed.frame.y() + placed.frame.height() * top,
+                          3, placed.frame.height() * visible);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor::fromRgbF(0, 0, 0, 0.3f));
+        painter.drawRoundedRect(knob, 1.5, 1.5);
+    }
+    painter.restore();
+}
+
+void paintChevron(QPainter& painter, const QRectF& box, bool down, const QColor& color) {
+    const QPointF c = box.center();
+    const double r = box.width() / 4;
+    QPainterPath path;
+    if (down) {
+        path.moveTo(c + QPointF(-r, -r / 2));
+        path.lineTo(c + QPointF(0, r / 2));
+        path.lineTo(c + QPointF(r, -r / 2));
+    } else {
+        path.moveTo(c + QPointF(-r / 2, -r));
+        path.lineTo(c + QPointF(r / 2, 0));
+        path.lineTo(c + QPointF(-r / 2, r));
+    }
+    painter.save();
+    painter.setPen(QPen(color, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(path);
+    painter.restore();
+}
+
+void paintNavigationLink(QPainter& painter, const PlacedView& placed) {
+    const QRectF box(placed.frame.right() - 12, placed.frame.center().y() - 6, 12, 12);
+    paintChevron(painter, box, false, envOf(placed).resolve(Color::secondary()));
+    paintChildren(painter, placed);
+}
+
+void paintDisclosureGroup(QPainter& painter, const PlacedView& placed) {
+    const bool expanded = placed.data().as<DisclosureContent>().expanded;
+    const PlacedView* label = placed.children.empty() ? nullptr : &placed.children.front();
+    const double rowCenter = label ? label->frame.center().y() : placed.frame.y() + 6;
+    paintChevron(painter, QRectF(placed.frame.x(), rowCenter - 6, 12, 12), expanded,
+                 envOf(placed).resolve(Color::secondary()));
+    paintChildren(painter, placed);
+}
+
+void paintNative(QPainter& painter, const PlacedView& placed) {
+    const auto& native = placed.data().as<NativeContent>();
+    if (native.drawing) {
+        painter.save();
+        painter.setClipRect(placed.frame, Qt::IntersectClip);
+        native.drawing->paint(painter, placed.frame, envOf(placed));
+        painter.restore();
+        return;
+    }
+    // The host puts a native widget here; until then a quiet placeholder.
+    painter.fillRect(placed.frame, QColor::fromRgbF(0, 0, 0, 0.05f));
+}
+
+QColor materialColor(Material material) {
+    static constexpr std::array<float, 13> lightness{0.94f, 0.96f, 0.97f, 0.92f, 0.95f, 0.2f, 0.97f,
+                                                     0.93f, 1.0f,  0.9f,  0.88f, 0.93f, 0.45f};
+    const float l = lightness[static_cast<std::size_t>(material)];
+    return material == Material::Selection ? QColor::fromRgbF(0, 0.478f, 1, 0.35f)
+                                           : QColor::fromRgbF(l, l, l, 0.82f);
+}
+
+void paintVisualEffect(QPainter& painter, const PlacedView& placed) {
+    const auto& effect = placed.data().as<VisualEffectContent>();
+    QColor color = materialColor(effect.material);
+    if (effect.emphasized) color.setAlphaF(std::min(1.0f, color.alphaF() + 0.1f));
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    const double radius = effect.cornerRadius.value_or(0);
+    painter.drawRoundedRect(placed.frame, radius, radius);
+    painter.restore();
+}
+
+}  // namespace
+
+namespace painters {
+
+const PaintFunction kNothing = paintNothing;
+const PaintFunction kChildren = paintChildren;
+const PaintFunction kText = paintText;
+const PaintFunction kImage = paintImage;
+const PaintFunction kColor = paintColor;
+const PaintFunction kShape = paintShape;
+const PaintFunction kGradient = paintGradient;
+const PaintFunction kDivider = paintDivider;
+const PaintFunction kRows = paintRows;
+const PaintFunction kScrollView = paintScrollView;
+const PaintFunction kNavigationLink = paintNavigationLink;
+const PaintFunction kDisclosureGroup = paintDisclosureGroup;
+const PaintFunction kNative = paintNative;
+const PaintFunction kVisualEffect = paintVisualEffect;
+
+}  // namespace painters
+
+}  // namespace zuv::platform::views

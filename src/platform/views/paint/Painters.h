@@ -1,0 +1,13 @@
+#pragma once
+
+// Shared by the per-kind painters.
+
+#include "platform/views/paint_context/PaintContext.h"
+
+namespace zuv::platform::views {
+
+// Paints one placed view with its own effects, then what it holds.
+void paintPlaced(QPainter& painter, const PlacedView& placed);
+void paintChildren(QPainter& painter, const PlacedView& placed);
+
+}  // namespace zuv::platform::views

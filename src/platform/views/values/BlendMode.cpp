@@ -1,0 +1,15 @@
+#include "platform/views/values/BlendMode.h"
+
+#include <array>
+
+namespace zuv::platform::views {
+
+std::string describe(BlendMode mode) {
+    static constexpr std::array<const char*, kBlendModeCount> names{
+        "normal",     "multiply",   "screen",    "overlay",   "darken",     "lighten",
+        "colorDodge", "colorBurn",  "softLight", "hardLight", "difference", "exclusion",
+        "hue",        "saturation", "color",     "luminosity"};
+    return names[static_cast<int>(mode)];
+}
+
+}  // namespace zuv::platform::views
