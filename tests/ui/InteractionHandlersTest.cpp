@@ -5,7 +5,7 @@
 
 #include "ui/UiTestSupport.h"
 
-#include "platform/views/Host/ViewHost.h"
+#include "platform/views/host/ViewHost.h"
 
 #include <QApplication>
 #include <QHelpEvent>

@@ -11,8 +11,8 @@
 #include "ui/rendering/components/StatefulToggle.h"
 #include "utils/SecretNodes.h"
 
-#include "platform/views/Host/NativeWidget.h"
-#include "platform/views/Host/ViewHost.h"
+#include "platform/views/host/NativeWidget.h"
+#include "platform/views/host/ViewHost.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>

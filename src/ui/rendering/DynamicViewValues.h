@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/views/Values/Geometry.h"
+#include "platform/views/values/Geometry.h"
 
 namespace zuv::ui {
 

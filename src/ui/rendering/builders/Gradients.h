@@ -14,7 +14,7 @@
 #include "ui/rendering/DynamicViewValues.h"
 #include "ui/rendering/modifiers/Limits.h"
 
-#include "platform/views/Values/Gradient.h"
+#include "platform/views/values/Gradient.h"
 
 namespace zuv::ui {
 

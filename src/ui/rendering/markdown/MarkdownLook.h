@@ -7,8 +7,8 @@
 #include <array>
 #include <string_view>
 
-#include "platform/views/Values/Color.h"
-#include "platform/views/Values/Font.h"
+#include "platform/views/values/Color.h"
+#include "platform/views/values/Font.h"
 
 namespace zuv::ui::markdown {
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "platform/views/Fonts/FontResolver.h"
+#include "platform/views/fonts/FontResolver.h"
 #include "protocol/extensions/StringExtensions.h"
 #include "ui/rendering/modifiers/Limits.h"
 #include "ui/rendering/modifiers/NameTable.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/views/Values/Font.h"
+#include "platform/views/values/Font.h"
 
 namespace zuv::ui {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/views/Values/Shape.h"
+#include "platform/views/values/Shape.h"
 
 namespace zuv::ui {
 

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "platform/views/Values/Color.h"
+#include "platform/views/values/Color.h"
 
 namespace zuv::ui {
 
