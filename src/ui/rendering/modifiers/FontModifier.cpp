@@ -8,7 +8,8 @@ namespace views = platform::views;
 
 View applyFont(const View& view, const Args& args) {
     if (const std::string* name = args.fontName()) {
-        return view.font(zuvFont(*name, optionalOf(args.fontSize()), args.fontWeight()));
+        return view.font(
+            zuvFont(*name, optionalOf(args.fontSize()), args.fontWeight(), args.fontPath()));
     }
     if (const double* size = args.fontSize()) {
         return view.font(

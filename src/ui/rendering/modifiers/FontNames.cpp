@@ -4,6 +4,7 @@
 
 #include "platform/views/fonts/FontResolver.h"
 #include "protocol/extensions/StringExtensions.h"
+#include "ui/FontManager.h"
 #include "ui/rendering/modifiers/Limits.h"
 #include "ui/rendering/modifiers/NameTable.h"
 
@@ -49,15 +50,20 @@ views::FontWeight zuvFontWeight(const std::string* name) {
     return lookup(kWeights, lowercased(*name)).value_or(FontWeight::Regular);
 }
 
-views::Font zuvFont(std::string_view name, std::optional<double> size, const std::string* weight) {
+views::Font zuvFont(std::string_view name, std::optional<double> size, const std::string* weight,
+                    const std::string* path) {
+    if (path) FontManager::shared().registerFont(*path);
     if (const auto style = lookup(kTextStyles, lowercased(name))) {
         return views::Font::textStyle(*style);
     }
     if (!size) return views::Font::textStyle(TextStyle::Body);
     const double points = limits::length(*size);
-    const std::string family(name);
-    if (views::FontResolver::familyExists(QString::fromStdString(family))) {
-        return views::Font::custom(family, points);
+    const std::string given(name);
+    const std::string resolved = FontManager::shared().resolvedFontName(given);
+    for (const std::string* family : {&resolved, &given}) {
+        if (views::FontResolver::familyExists(QString::fromStdString(*family))) {
+            return views::Font::custom(*family, points);
+        }
     }
     return views::Font::system(points, zuvFontWeight(weight));
 }

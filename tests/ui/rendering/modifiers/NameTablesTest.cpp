@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ModifierTesting.h"
+#include "ui/FontManager.h"
 #include "ui/rendering/modifiers/AnimationNames.h"
 #include "ui/rendering/modifiers/FontNames.h"
 #include "ui/rendering/modifiers/ProgressStyles.h"
@@ -74,6 +75,20 @@ TEST(FontNames, StylesCustomFontsAndFallbacks) {
     EXPECT_EQ(zuvFont("DejaVu Serif", 13, &bold), views::Font::custom("DejaVu Serif", 13));
     EXPECT_EQ(zuvFont("DejaVu Serif", std::nullopt, nullptr),
               views::Font::textStyle(views::TextStyle::Body));
+}
+
+TEST(FontNames, DriverFontsResolveThroughTheFontManager) {
+    const std::string iconFont =
+        "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf";
+    // Unknown to the manager: the name is tried as an installed family.
+    EXPECT_EQ(zuvFont("Brand Icons", 12, nullptr),
+              views::Font::system(12, views::FontWeight::Regular));
+    FontManager::shared().registerFonts({{"Brand Icons", iconFont}});
+    EXPECT_EQ(zuvFont("Brand Icons", 12, nullptr), views::Font::custom("Material Icons", 12));
+    const std::string missing = "/nowhere/font.ttf";
+    EXPECT_EQ(zuvFont("body", 12, nullptr, &missing),
+              views::Font::textStyle(views::TextStyle::Body))
+        << "a path that cannot register changes nothing";
 }
 
 TEST(TransitionNames, KeyframesSortWithNotANumberLast) {
