@@ -12,6 +12,8 @@
 #include "app/services/LaunchAtLoginRegistration.h"
 #include "app/services/LaunchAtLoginService.h"
 #include "app/services/PermissionService.h"
+#include "app/services/ScreenService.h"
+#include "platform/desktop/XcbConnection.h"
 #include "platform/system/XdgConfigHome.h"
 
 namespace zuv {
@@ -48,6 +50,8 @@ void installPlatformServices(AppFeatures& features, const std::string& executabl
                           identity.autostartEntry(configHome), identity.bundleIdentifier)));
     router.setHandler(PermissionService::kName,
                       entryFor(std::make_shared<const PermissionService>(roots)));
+    router.setHandler(ScreenService::kName, entryFor(std::make_shared<const ScreenService>(
+                                                roots, platform::qtX11DisplayName())));
 
     const auto userDefaults = std::make_shared<UserDefaultsHandler>(
         configHome, UserDefaultsHandler::suiteNameFor(std::getenv("ZUV_BUNDLE_ID"),

@@ -1,0 +1,198 @@
+// The screen service on Qt's offscreen screen (no X server, so no RandR)
+// and a fake backlight tree: parameter checks, the answers' exact keys and
+// the screenshot pixel cap.
+
+#include "app/services/ScreenService.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "ServiceRoots.h"
+#include "support/ServiceAnswers.h"
+#include "support/WidgetsApp.h"
+
+#include <QScreen>
+
+namespace zuv {
+namespace {
+
+using testing::AnswerRecorder;
+using testing::FakeMachine;
+using testing::serviceRequest;
+using Keys = std::set<std::string>;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+class ScreenServiceTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!testing::ensureWidgetsApplication()) GTEST_SKIP() << "needs QApplication";
+    }
+
+    testing::WireAnswer ask(const ScreenService& service, const std::string& action,
+                            std::optional<PlainMap> params = std::nullopt) {
+        service.handle(serviceRequest("screen", action, "scr-1", std::move(params)),
+                       recorder_.sender());
+        return recorder_.single();
+    }
+
+    void addBacklight(const std::string& name, const std::string& type, int level, int max) {
+        machine_.sysfs.write("class/backlight/" + name + "/type", type + "\n");
+        machine_.sysfs.write("class/backlight/" + name + "/max_brightness",
+                             std::to_string(max) + "\n");
+        machine_.sysfs.write("class/backlight/" + name + "/actual_brightness",
+                             std::to_string(level) + "\n");
+    }
+
+    FakeMachine machine_;
+    AnswerRecorder recorder_;
+};
+
+void expectError(const testing::WireAnswer& answer, const std::string& message) {
+    EXPECT_EQ(answer.dataKeys(), (Keys{"success", "errorMessage"}));
+    EXPECT_EQ(answer.data("success"), false);
+    EXPECT_EQ(answer.data("errorMessage"), message);
+}
+
+TEST_F(ScreenServiceTest, BadParametersAreRefusedWithErrors) {
+    addBacklight("intel_backlight", "raw", 50, 100);
+    const ScreenService service(machine_.roots(), "");
+    struct Case {
+        std::string action;
+        std::optional<PlainMap> params;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"Info", std::nullopt, "Unknown action: Info"},
+        {"setBrightness", std::nullopt, "Missing brightness parameter"},
+        {"setBrightness", PlainMap{{"brightness", std::int64_t(1)}},
+         "Missing brightness parameter"},
+        {"setBrightness", PlainMap{{"brightness", kNaN}}, "Invalid brightness parameter"},
+        {"setBrightness", PlainMap{{"brightness", -kInfinity}}, "Invalid brightness parameter"},
+        {"setResolution", PlainMap{{"width", 800.0}, {"height", 600.0}},
+         "Missing width/height parameters"},
+        {"setResolution", PlainMap{{"width", std::int64_t(800)}},
+         "Missing width/height parameters"},
+        {"setResolution", PlainMap{{"width", std::int64_t(-800)}, {"height", std::int64_t(600)}},
+         "Invalid width/height parameters"},
+        {"setResolution", PlainMap{{"width", std::int64_t(800)}, {"height", std::int64_t(0)}},
+         "Invalid width/height parameters"},
+        {"setResolution", PlainMap{{"width", std::int64_t(1) << 40}, {"height", std::int64_t(600)}},
+         "Invalid width/height parameters"},
+        // Without RandR there are no modes to choose from.
+        {"setResolution", PlainMap{{"width", std::int64_t(800)}, {"height", std::int64_t(600)}},
+         "Could not get display modes"},
+        {"screenshot", PlainMap{{"x", 0.0}, {"y", 0.0}, {"width", kNaN}, {"height", 10.0}},
+         "Invalid screenshot area"},
+        {"screenshot", PlainMap{{"x", kInfinity}, {"y", 0.0}, {"width", 10.0}, {"height", 10.0}},
+         "Invalid screenshot area"},
+        {"screenshot", PlainMap{{"x", 0.0}, {"y", 0.0}, {"width", -10.0}, {"height", 10.0}},
+         "Invalid screenshot area"},
+        {"screenshot", PlainMap{{"x", 0.0}, {"y", 0.0}, {"width", 10.0}, {"height", 0.0}},
+         "Invalid screenshot area"},
+        // Wholly off the screen: nothing to capture.
+        {"screenshot", PlainMap{{"x", 5000.0}, {"y", 0.0}, {"width", 10.0}, {"height", 10.0}},
+         "Failed to capture screen"},
+        {"screenshot", PlainMap{{"displayID", std::int64_t(99)}}, "Failed to capture screen"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action + " " + c.message);
+        expectError(ask(service, c.action, c.params), c.message);
+    }
+}
+
+TEST_F(ScreenServiceTest, InfoWithoutRandrDescribesThePrimaryScreen) {
+    addBacklight("acpi_video0", "firmware", 3, 4);
+    addBacklight("intel_backlight", "raw", 100, 1000);
+    const ScreenService service(machine_.roots(), "");
+    const auto answer = ask(service, "info");
+    EXPECT_EQ(answer.keys(), testing::kEnvelopeKeys);
+    EXPECT_EQ(answer.map["service"], "screen");
+    EXPECT_EQ(answer.map["requestId"], "scr-1");
+    // No current mode is known: no native size.
+    EXPECT_EQ(answer.dataKeys(), (Keys{"width", "height", "visibleWidth", "visibleHeight", "scale",
+                                       "name", "colorDepth", "isBuiltin", "refreshRate",
+                                       "brightness", "displayID", "availableResolutionsJson"}));
+    for (const char* key : {"width", "height", "visibleWidth", "visibleHeight", "scale",
+                            "refreshRate", "brightness"}) {
+        EXPECT_TRUE(answer.isFloat64(key)) << key;
+    }
+    EXPECT_TRUE(answer.data("name").is_string());
+    EXPECT_TRUE(answer.data("colorDepth").is_number_integer());
+    EXPECT_EQ(answer.data("isBuiltin"), false);
+    EXPECT_EQ(answer.data("displayID"), 1);
+    EXPECT_EQ(answer.data("availableResolutionsJson"), "[]");
+    // The firmware device wins over the raw one.
+    EXPECT_DOUBLE_EQ(answer.data("brightness").get<double>(), 0.75);
+    const QSize size = QGuiApplication::primaryScreen()->geometry().size();
+    EXPECT_EQ(answer.data("width"), double(size.width()));
+    EXPECT_EQ(answer.data("height"), double(size.height()));
+}
+
+TEST_F(ScreenServiceTest, ListNumbersScreensByPosition) {
+    const ScreenService service(machine_.roots(), "");
+    const auto answer = ask(service, "list");
+    EXPECT_EQ(answer.dataKeys(), (Keys{"count", "displaysJson"}));
+    const auto screens = QGuiApplication::screens();
+    EXPECT_EQ(answer.data("count"), screens.size());
+    const auto entries = nlohmann::json::parse(answer.data("displaysJson").get<std::string>());
+    ASSERT_EQ(entries.size(), std::size_t(screens.size()));
+    const auto& first = entries.at(0);
+    Keys keys;
+    for (const auto& item : first.items()) keys.insert(item.key());
+    EXPECT_EQ(keys,
+              (Keys{"index", "displayID", "name", "width", "height", "visibleWidth",
+                    "visibleHeight", "scale", "isMain", "isBuiltin", "refreshRate", "colorSpace"}));
+    EXPECT_EQ(first["index"], 0);
+    EXPECT_EQ(first["displayID"], 1);
+    EXPECT_EQ(first["isMain"], true);
+    EXPECT_EQ(first["colorSpace"], "Unknown");
+}
+
+TEST_F(ScreenServiceTest, BrightnessIsClampedAndNeedsADevice) {
+    const ScreenService withoutDevice(machine_.roots(), "");
+    const auto none = ask(withoutDevice, "setBrightness", PlainMap{{"brightness", 0.5}});
+    EXPECT_EQ(none.dataKeys(), (Keys{"success"}));
+    EXPECT_EQ(none.data("success"), false);
+
+    addBacklight("intel_backlight", "raw", 100, 1000);
+    const ScreenService service(machine_.roots(), "");
+    // No bus to logind here: the answer carries the level that was asked for.
+    struct Case {
+        double requested;
+        double answered;
+    };
+    for (const auto& c : {Case{0.7, double(0.7f)}, Case{1.5, 1.0}, Case{-0.2, 0.0}}) {
+        const auto answer = ask(service, "setBrightness", PlainMap{{"brightness", c.requested}});
+        EXPECT_EQ(answer.dataKeys(), (Keys{"success", "brightness"}));
+        EXPECT_EQ(answer.data("success"), false);
+        EXPECT_EQ(answer.data("brightness").get<double>(), c.answered);
+    }
+}
+
+TEST_F(ScreenServiceTest, ScreenshotAboveThePixelCapIsRefusedBeforeCapturing) {
+    const QSize size = QGuiApplication::primaryScreen()->geometry().size();
+    const std::int64_t cap = std::int64_t(size.width()) * size.height() - 1;
+    const ScreenService service(machine_.roots(), "", cap);
+    expectError(ask(service, "screenshot"),
+                "Screenshot too large: more than " + std::to_string(cap) + " pixels");
+
+    const auto part = ask(service, "screenshot",
+                          PlainMap{{"x", 10.0}, {"y", 20.0}, {"width", 64.0}, {"height", 48.0}});
+    ASSERT_EQ(part.dataKeys(),
+              (Keys{"success", "imageData", "imageWidth", "imageHeight", "imageFormat"}));
+    EXPECT_EQ(part.data("imageFormat"), "png");
+    EXPECT_EQ(part.data("imageWidth"), 64);
+    EXPECT_EQ(part.data("imageHeight"), 48);
+}
+
+TEST_F(ScreenServiceTest, ColorProfileWithoutAnXServerIsEmpty) {
+    const ScreenService service(machine_.roots(), "");
+    EXPECT_EQ(ask(service, "getColorProfile").dataKeys(), Keys{});
+}
+
+}  // namespace
+}  // namespace zuv
