@@ -10,6 +10,8 @@
 #include <limits>
 
 #include "ServiceRoots.h"
+#include "support/PrivateBus.h"
+#include "support/PythonRunner.h"
 #include "support/ServiceAnswers.h"
 #include "support/WidgetsApp.h"
 
@@ -171,6 +173,43 @@ TEST_F(ScreenServiceTest, BrightnessIsClampedAndNeedsADevice) {
         EXPECT_EQ(answer.data("success"), false);
         EXPECT_EQ(answer.data("brightness").get<double>(), c.answered);
     }
+}
+
+// logind's session object as far as brightness goes: SetBrightness writes
+// the level into the device's sysfs file, as logind does for its caller.
+constexpr const char* kAddBrightnessSession = R"py(
+import sys, dbus
+bus = dbus.bus.BusConnection(sys.argv[1])
+code = ("open(%r + '/class/' + args[0] + '/' + args[1] + '/brightness', 'w')"
+        ".write('%%d\\n' %% args[2])") % sys.argv[2]
+bus.get_object('org.freedesktop.login1', '/org/freedesktop/login1').AddObject(
+    '/org/freedesktop/login1/session/auto', 'org.freedesktop.login1.Session', {},
+    [('SetBrightness', 'ssu', '', code)], dbus_interface='org.freedesktop.DBus.Mock')
+)py";
+
+TEST_F(ScreenServiceTest, BrightnessIsSetThroughTheLogindSession) {
+    if (!testing::hasDBusMock()) GTEST_SKIP() << "python3-dbusmock is not installed";
+    testing::PrivateBus systemBus;
+    ASSERT_TRUE(systemBus.isRunning());
+    systemBus.startMock("logind");
+    ASSERT_TRUE(systemBus.waitForName(QStringLiteral("org.freedesktop.login1")));
+    ASSERT_EQ(testing::runPythonScript(kAddBrightnessSession,
+                                       {systemBus.address(), machine_.sysfs.path().string()})
+                  .exitStatus,
+              0);
+    machine_.sysfs.write("class/backlight/intel_backlight/type", "raw\n");
+    machine_.sysfs.write("class/backlight/intel_backlight/max_brightness", "1000\n");
+    machine_.sysfs.write("class/backlight/intel_backlight/brightness", "100\n");
+    const ScreenService service(machine_.roots(systemBus.connection()), "");
+
+    const auto set = ask(service, "setBrightness", PlainMap{{"brightness", 0.7}});
+    EXPECT_EQ(set.dataKeys(), (Keys{"success", "brightness"}));
+    EXPECT_EQ(set.data("success"), true);
+    EXPECT_EQ(set.data("brightness").get<double>(), double(0.7f));
+    EXPECT_DOUBLE_EQ(ask(service, "info").data("brightness").get<double>(), 0.7);
+
+    EXPECT_EQ(ask(service, "setBrightness", PlainMap{{"brightness", 2.0}}).data("success"), true);
+    EXPECT_DOUBLE_EQ(ask(service, "info").data("brightness").get<double>(), 1.0);
 }
 
 TEST_F(ScreenServiceTest, ScreenshotAboveThePixelCapIsRefusedBeforeCapturing) {
