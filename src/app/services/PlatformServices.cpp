@@ -50,8 +50,11 @@ void installPlatformServices(AppFeatures& features, const std::string& executabl
                           identity.autostartEntry(configHome), identity.bundleIdentifier)));
     router.setHandler(PermissionService::kName,
                       entryFor(std::make_shared<const PermissionService>(roots)));
-    router.setHandler(ScreenService::kName, entryFor(std::make_shared<const ScreenService>(
-                                                roots, platform::qtX11DisplayName())));
+    router.setHandler(
+        ScreenService::kName,
+        entryFor(std::make_shared<const ScreenService>(
+            roots, platform::qtX11DisplayName(),
+            platform::Appearance(roots.sessionBus, QProcessEnvironment::systemEnvironment()))));
 
     const auto userDefaults = std::make_shared<UserDefaultsHandler>(
         configHome, UserDefaultsHandler::suiteNameFor(std::getenv("ZUV_BUNDLE_ID"),

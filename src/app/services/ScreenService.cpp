@@ -112,8 +112,9 @@ ServiceResponseData successData(bool success) {
 }  // namespace
 
 ScreenService::ScreenService(const platform::SystemRoots& roots, std::string x11Display,
-                             std::int64_t maxScreenshotPixels)
+                             platform::Appearance appearance, std::int64_t maxScreenshotPixels)
     : backlight_(roots.sysfs, roots.systemBus),
+      appearance_(std::move(appearance)),
       x11Display_(std::move(x11Display)),
       maxScreenshotPixels_(maxScreenshotPixels) {}
 
@@ -130,6 +131,10 @@ void ScreenService::handle(const ServicePayload& payload,
         data = setResolution(payload);
     } else if (payload.action == "screenshot") {
         data = screenshot(payload);
+    } else if (payload.action == "getDarkMode") {
+        data = darkMode();
+    } else if (payload.action == "setDarkMode") {
+        data = setDarkMode(payload);
     } else if (payload.action == "getColorProfile") {
         data = colorProfile();
     } else {
@@ -270,6 +275,23 @@ ServiceResponseData ScreenService::screenshot(const ServicePayload& payload) con
     data.imageWidth = capture.width;
     data.imageHeight = capture.height;
     data.imageFormat = "png";
+    return data;
+}
+
+ServiceResponseData ScreenService::darkMode() const {
+    const auto scheme = appearance_.colorScheme();
+    ServiceResponseData data;
+    data.isDarkMode = scheme.isDark;
+    data.appearanceName = scheme.name;
+    return data;
+}
+
+ServiceResponseData ScreenService::setDarkMode(const ServicePayload& payload) const {
+    const auto enabled = serviceParam<bool>(payload, "enabled");
+    if (!enabled) return errorResponseData("Missing 'enabled' parameter");
+    const auto change = appearance_.setDark(*enabled);
+    ServiceResponseData data = successData(change.success);
+    data.errorMessage = change.errorMessage;
     return data;
 }
 

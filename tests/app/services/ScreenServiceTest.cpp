@@ -15,6 +15,7 @@
 #include "support/ServiceAnswers.h"
 #include "support/WidgetsApp.h"
 
+#include <QProcessEnvironment>
 #include <QScreen>
 
 namespace zuv {
@@ -49,7 +50,17 @@ class ScreenServiceTest : public ::testing::Test {
                              std::to_string(level) + "\n");
     }
 
+    // GSettings kept in a key file of the test's own, no desktop portal.
+    platform::Appearance appearance(
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment()) const {
+        environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("keyfile"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                           QString::fromStdString(settingsHome_.path().string()));
+        return platform::Appearance(testing::noBus(), environment);
+    }
+
     FakeMachine machine_;
+    testing::ScratchDir settingsHome_;
     AnswerRecorder recorder_;
 };
 
@@ -61,7 +72,7 @@ void expectError(const testing::WireAnswer& answer, const std::string& message) 
 
 TEST_F(ScreenServiceTest, BadParametersAreRefusedWithErrors) {
     addBacklight("intel_backlight", "raw", 50, 100);
-    const ScreenService service(machine_.roots(), "");
+    const ScreenService service(machine_.roots(), "", appearance());
     struct Case {
         std::string action;
         std::optional<PlainMap> params;
@@ -99,6 +110,8 @@ TEST_F(ScreenServiceTest, BadParametersAreRefusedWithErrors) {
         {"screenshot", PlainMap{{"x", 5000.0}, {"y", 0.0}, {"width", 10.0}, {"height", 10.0}},
          "Failed to capture screen"},
         {"screenshot", PlainMap{{"displayID", std::int64_t(99)}}, "Failed to capture screen"},
+        {"setDarkMode", std::nullopt, "Missing 'enabled' parameter"},
+        {"setDarkMode", PlainMap{{"enabled", std::int64_t(1)}}, "Missing 'enabled' parameter"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.action + " " + c.message);
@@ -109,7 +122,7 @@ TEST_F(ScreenServiceTest, BadParametersAreRefusedWithErrors) {
 TEST_F(ScreenServiceTest, InfoWithoutRandrDescribesThePrimaryScreen) {
     addBacklight("acpi_video0", "firmware", 3, 4);
     addBacklight("intel_backlight", "raw", 100, 1000);
-    const ScreenService service(machine_.roots(), "");
+    const ScreenService service(machine_.roots(), "", appearance());
     const auto answer = ask(service, "info");
     EXPECT_EQ(answer.keys(), testing::kEnvelopeKeys);
     EXPECT_EQ(answer.map["service"], "screen");
@@ -135,7 +148,7 @@ TEST_F(ScreenServiceTest, InfoWithoutRandrDescribesThePrimaryScreen) {
 }
 
 TEST_F(ScreenServiceTest, ListNumbersScreensByPosition) {
-    const ScreenService service(machine_.roots(), "");
+    const ScreenService service(machine_.roots(), "", appearance());
     const auto answer = ask(service, "list");
     EXPECT_EQ(answer.dataKeys(), (Keys{"count", "displaysJson"}));
     const auto screens = QGuiApplication::screens();
@@ -155,13 +168,13 @@ TEST_F(ScreenServiceTest, ListNumbersScreensByPosition) {
 }
 
 TEST_F(ScreenServiceTest, BrightnessIsClampedAndNeedsADevice) {
-    const ScreenService withoutDevice(machine_.roots(), "");
+    const ScreenService withoutDevice(machine_.roots(), "", appearance());
     const auto none = ask(withoutDevice, "setBrightness", PlainMap{{"brightness", 0.5}});
     EXPECT_EQ(none.dataKeys(), (Keys{"success"}));
     EXPECT_EQ(none.data("success"), false);
 
     addBacklight("intel_backlight", "raw", 100, 1000);
-    const ScreenService service(machine_.roots(), "");
+    const ScreenService service(machine_.roots(), "", appearance());
     // No bus to logind here: the answer carries the level that was asked for.
     struct Case {
         double requested;
@@ -200,7 +213,7 @@ TEST_F(ScreenServiceTest, BrightnessIsSetThroughTheLogindSession) {
     machine_.sysfs.write("class/backlight/intel_backlight/type", "raw\n");
     machine_.sysfs.write("class/backlight/intel_backlight/max_brightness", "1000\n");
     machine_.sysfs.write("class/backlight/intel_backlight/brightness", "100\n");
-    const ScreenService service(machine_.roots(systemBus.connection()), "");
+    const ScreenService service(machine_.roots(systemBus.connection()), "", appearance());
 
     const auto set = ask(service, "setBrightness", PlainMap{{"brightness", 0.7}});
     EXPECT_EQ(set.dataKeys(), (Keys{"success", "brightness"}));
@@ -215,7 +228,7 @@ TEST_F(ScreenServiceTest, BrightnessIsSetThroughTheLogindSession) {
 TEST_F(ScreenServiceTest, ScreenshotAboveThePixelCapIsRefusedBeforeCapturing) {
     const QSize size = QGuiApplication::primaryScreen()->geometry().size();
     const std::int64_t cap = std::int64_t(size.width()) * size.height() - 1;
-    const ScreenService service(machine_.roots(), "", cap);
+    const ScreenService service(machine_.roots(), "", appearance(), cap);
     expectError(ask(service, "screenshot"),
                 "Screenshot too large: more than " + std::to_string(cap) + " pixels");
 
@@ -228,8 +241,42 @@ TEST_F(ScreenServiceTest, ScreenshotAboveThePixelCapIsRefusedBeforeCapturing) {
     EXPECT_EQ(part.data("imageHeight"), 48);
 }
 
+TEST_F(ScreenServiceTest, DarkModeIsTheGSettingsColorScheme) {
+    const ScreenService service(machine_.roots(), "", appearance());
+    struct Case {
+        std::optional<bool> enabled;  // nothing: read the initial state
+        bool isDark;
+        std::string name;
+    };
+    for (const auto& c : {Case{std::nullopt, false, "default"}, Case{true, true, "prefer-dark"},
+                          Case{false, false, "default"}}) {
+        if (c.enabled) {
+            const auto set = ask(service, "setDarkMode", PlainMap{{"enabled", *c.enabled}});
+            EXPECT_EQ(set.dataKeys(), (Keys{"success"}));
+            EXPECT_EQ(set.data("success"), true);
+        }
+        const auto get = ask(service, "getDarkMode");
+        EXPECT_EQ(get.dataKeys(), (Keys{"isDarkMode", "appearanceName"}));
+        EXPECT_EQ(get.data("isDarkMode"), c.isDark);
+        EXPECT_EQ(get.data("appearanceName"), c.name);
+    }
+}
+
+TEST_F(ScreenServiceTest, DarkModeSwitchPassesOnWhatGSettingsReports) {
+    QProcessEnvironment withoutSchemas = QProcessEnvironment::systemEnvironment();
+    withoutSchemas.insert(QStringLiteral("XDG_DATA_DIRS"),
+                          QString::fromStdString((settingsHome_.path() / "none").string()));
+    const ScreenService service(machine_.roots(), "", appearance(withoutSchemas));
+    const auto set = ask(service, "setDarkMode", PlainMap{{"enabled", true}});
+    EXPECT_EQ(set.dataKeys(), (Keys{"success", "errorMessage"}));
+    EXPECT_EQ(set.data("success"), false);
+    EXPECT_EQ(set.data("errorMessage"), "No schemas installed");
+    // Nothing to read either: the desktop's default.
+    EXPECT_EQ(ask(service, "getDarkMode").data("appearanceName"), "default");
+}
+
 TEST_F(ScreenServiceTest, ColorProfileWithoutAnXServerIsEmpty) {
-    const ScreenService service(machine_.roots(), "");
+    const ScreenService service(machine_.roots(), "", appearance());
     EXPECT_EQ(ask(service, "getColorProfile").dataKeys(), Keys{});
 }
 
