@@ -200,10 +200,14 @@ TEST_F(ScreenEndToEndTest, ColorProfileComesFromTheRootWindow) {
         x, xcb_intern_atom(x, 0, std::uint16_t(name.size()), name.data()), nullptr);
     ASSERT_NE(atom, nullptr);
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
-    xcb_change_property(x, XCB_PROP_MODE_REPLACE, root, atom->atom, XCB_ATOM_CARDINAL, 8,
-                        std::uint32_t(profile.size()), profile.data());
+    // Checked, so the server has set it before anyone asks.
+    xcb_generic_error_t* error = xcb_request_check(
+        x,
+        xcb_change_property_checked(x, XCB_PROP_MODE_REPLACE, root, atom->atom, XCB_ATOM_CARDINAL,
+                                    8, std::uint32_t(profile.size()), profile.data()));
+    EXPECT_EQ(error, nullptr);
+    std::free(error);
     std::free(atom);
-    xcb_flush(x);
     xcb_disconnect(x);
 
     const auto answer = screen("getColorProfile");
