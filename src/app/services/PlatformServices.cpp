@@ -14,6 +14,8 @@
 #include "app/services/LaunchAtLoginService.h"
 #include "app/services/NotificationService.h"
 #include "app/services/PermissionService.h"
+#include "app/services/ScreenService.h"
+#include "platform/desktop/XcbConnection.h"
 #include "platform/system/QtCaptureBackend.h"
 #include "platform/system/XdgConfigHome.h"
 
@@ -51,6 +53,11 @@ void installPlatformServices(AppFeatures& features, const std::string& executabl
                           identity.autostartEntry(configHome), identity.bundleIdentifier)));
     router.setHandler(PermissionService::kName,
                       entryFor(std::make_shared<const PermissionService>(roots)));
+    router.setHandler(
+        ScreenService::kName,
+        entryFor(std::make_shared<const ScreenService>(
+            roots, platform::qtX11DisplayName(),
+            platform::Appearance(roots.sessionBus, QProcessEnvironment::systemEnvironment()))));
 
     // Made with the first camera request: nothing of the media stack before.
     router.setHandler(

@@ -1,8 +1,8 @@
 #pragma once
 
 // Puts the platform services into the running program: battery,
-// connectivity, keychain, launch at login and permissions behind the service
-// router, the user-defaults handler behind its route, and the start-up
+// connectivity, keychain, launch at login, permissions and screens behind the
+// service router, the user-defaults handler behind its route, and the start-up
 // login-item registration. Make it after the application object (the buses
 // need it).
 
