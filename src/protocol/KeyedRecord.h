@@ -94,3 +94,10 @@ class KeyedRecord {
 };
 
 }  // namespace zuv::keyed
+
+// The read accessor of one field in a record's field list:
+// `const ValueOf<Key::name>* name() const`, nullptr when absent.
+#define ZUV_KEYED_RECORD_ACCESSOR(Kind, name)              \
+    [[nodiscard]] const ValueOf<Key::name>* name() const { \
+        return get<Key::name>();                           \
+    }

@@ -171,12 +171,7 @@ struct ViewModifier {
     struct ModifierArgs : ModifierArgsBase {
         using Key = ModifierArgsKey;
 
-#define ZUV_MODIFIER_ARGS_ACCESSOR(Kind, name)             \
-    [[nodiscard]] const ValueOf<Key::name>* name() const { \
-        return get<Key::name>();                           \
-    }
-        ZUV_MODIFIER_ARGS_FIELDS(ZUV_MODIFIER_ARGS_ACCESSOR)
-#undef ZUV_MODIFIER_ARGS_ACCESSOR
+        ZUV_MODIFIER_ARGS_FIELDS(ZUV_KEYED_RECORD_ACCESSOR)
 
         static constexpr auto wireFields() {
 #define ZUV_MODIFIER_ARGS_ENTRY(Kind, name) wire::keyedField<ModifierArgs, Key::name>(#name),

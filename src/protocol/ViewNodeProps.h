@@ -220,12 +220,7 @@ using PropsBase = keyed::KeyedRecord<PropsKey ZUV_VIEW_PROPS_FIELDS(ZUV_VIEW_PRO
 struct Props : PropsBase {
     using Key = PropsKey;
 
-#define ZUV_VIEW_PROPS_ACCESSOR(Kind, name)                \
-    [[nodiscard]] const ValueOf<Key::name>* name() const { \
-        return get<Key::name>();                           \
-    }
-    ZUV_VIEW_PROPS_FIELDS(ZUV_VIEW_PROPS_ACCESSOR)
-#undef ZUV_VIEW_PROPS_ACCESSOR
+    ZUV_VIEW_PROPS_FIELDS(ZUV_KEYED_RECORD_ACCESSOR)
 
     static constexpr auto wireFields() {
 #define ZUV_VIEW_PROPS_ENTRY(Kind, name) wire::keyedField<Props, Key::name>(#name),
