@@ -267,6 +267,7 @@ void SocketServer::disconnect(int client) {
         if (clientSocket_ == client) clientSocket_ = -1;
     }
     ::close(client);
+    if (onDisconnect) onDisconnect();
 }
 
 bool SocketServer::waitReadable(int fd) {

@@ -51,6 +51,8 @@ class SocketServer {
 
     // Set before start(); called on the server's queue once per frame.
     MessageCallback onMessage;
+    // Set before start(); called on the server's queue once a driver is gone.
+    std::function<void()> onDisconnect;
 
   private:
     void setupServer();

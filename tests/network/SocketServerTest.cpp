@@ -38,6 +38,7 @@ class SocketServerTest : public ::testing::Test {
     void startServer(const std::string& socketPath) {
         server = std::make_unique<SocketServer>(socketPath, out.stream());
         server->onMessage = [this](std::string_view body) { inbox.push(std::string(body)); };
+        server->onDisconnect = [this] { gone.push(out.count("Client disconnected")); };
         server->start();
     }
     void startServer() {
@@ -69,6 +70,7 @@ class SocketServerTest : public ::testing::Test {
     const std::string path = (scratch.path() / "driver.sock").string();
     CapturedOutput out;
     BlockingQueue<std::string> inbox;
+    BlockingQueue<std::size_t> gone;  // "Client disconnected" lines seen at each call
     std::unique_ptr<SocketServer> server;
 };
 
@@ -139,6 +141,14 @@ TEST_F(SocketServerTest, ASecondDriverWaitsUntilTheFirstHasGone) {
     first.reset();
     EXPECT_EQ(nextRequestId(), "second");
     EXPECT_EQ(out.count("Client connected"), 2u);
+}
+
+TEST_F(SocketServerTest, EachGoneDriverIsAnnouncedOnceAfterItsLine) {
+    startServer();
+    connectedDriver().reset();
+    EXPECT_EQ(gone.pop(), std::optional<std::size_t>(1));
+    connectedDriver().reset();
+    EXPECT_EQ(gone.pop(), std::optional<std::size_t>(2));
 }
 
 TEST_F(SocketServerTest, PartialFrameOfAGoneDriverIsDropped) {

@@ -83,6 +83,12 @@ SocketServer::MessageCallback AppDelegate::messageCallback() {
 void AppDelegate::installServer(const std::string& path) {
     auto server = std::make_shared<SocketServer>(path, platform_.out);
     server->onMessage = messageCallback();
+    server->onDisconnect = [weak = weak_from_this(), &queue = platform_.mainQueue] {
+        queue.post([weak] {
+            const auto self = weak.lock();
+            if (self && self->features_.driverDisconnected) self->features_.driverDisconnected();
+        });
+    };
     server_->set(server);
     wireHandlers();
     server->start();

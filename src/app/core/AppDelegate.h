@@ -62,6 +62,8 @@ struct AppFeatures {
     UserDefaultsRoute userDefaults;
     ServiceRouter services;
     std::function<void()> registerLaunchAtLoginIfNeeded;
+    // On the main thread, after the driver went away (work it started may stop).
+    std::function<void()> driverDisconnected;
 };
 
 class AppDelegate : public std::enable_shared_from_this<AppDelegate> {

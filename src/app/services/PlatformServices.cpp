@@ -60,10 +60,13 @@ void installPlatformServices(AppFeatures& features, const std::string& executabl
             platform::Appearance(roots.sessionBus, QProcessEnvironment::systemEnvironment()))));
 
     // Made with the first camera request: nothing of the media stack before.
+    const auto camera = std::make_shared<std::unique_ptr<CameraService>>();
+    features.driverDisconnected = [camera] {
+        if (*camera) (*camera)->handleDriverDisconnected();
+    };
     router.setHandler(
-        CameraService::kName,
-        [camera = std::make_shared<std::unique_ptr<CameraService>>(), dev = roots.dev](
-            const ZuvMessage::ServicePayload& payload, const ServiceResponseSender& sendResponse) {
+        CameraService::kName, [camera, dev = roots.dev](const ZuvMessage::ServicePayload& payload,
+                                                        const ServiceResponseSender& sendResponse) {
             if (!*camera) {
                 *camera = std::make_unique<CameraService>(platform::makeQtCaptureBackend(), dev,
                                                           platform::MainQueue::shared());
