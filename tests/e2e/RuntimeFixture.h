@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "support/ClipboardMessages.h"
 #include "support/DriverClient.h"
 #include "support/MsgpackBuilder.h"
 #include "support/RuntimeProcess.h"
@@ -19,16 +20,6 @@ namespace zuv::testing {
 inline const std::string kRuntimeBinary = ZUV_RUNTIME_BINARY;
 
 using Environment = std::map<std::string, std::optional<std::string>>;
-
-inline Mp clipboardWrite(const std::string& text) {
-    return Mp::map(
-        {{"type", "clipboard"}, {"payload", Mp::map({{"action", "write"}, {"content", text}})}});
-}
-
-inline Mp clipboardRead(const std::string& requestId) {
-    return Mp::map({{"type", "clipboard"},
-                    {"payload", Mp::map({{"action", "read"}, {"requestId", requestId}})}});
-}
 
 inline PlainMap clipboardEvent(const std::string& requestId, const std::string& text) {
     return {{"type", "event"}, {"nodeId", requestId}, {"event", "clipboard:" + text}};

@@ -13,6 +13,7 @@
 #include "network/FrameDecoder.h"
 #include "support/BlockingQueue.h"
 #include "support/CapturedOutput.h"
+#include "support/ClipboardMessages.h"
 #include "support/DriverClient.h"
 #include "support/MsgpackBuilder.h"
 #include "support/ScratchDir.h"
@@ -28,9 +29,7 @@ using testing::Mp;
 using testing::ScratchDir;
 
 std::string clipboardRead(const std::string& requestId) {
-    return Mp::map({{"type", "clipboard"},
-                    {"payload", Mp::map({{"action", "read"}, {"requestId", requestId}})}})
-        .bytes();
+    return testing::clipboardRead(requestId).bytes();
 }
 
 class SocketServerTest : public ::testing::Test {

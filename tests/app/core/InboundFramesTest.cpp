@@ -5,6 +5,7 @@
 #include "network/SocketServer.h"
 #include "support/BlockingQueue.h"
 #include "support/CapturedOutput.h"
+#include "support/ClipboardMessages.h"
 #include "support/DriverClient.h"
 #include "support/MsgpackBuilder.h"
 #include "support/ScratchDir.h"
@@ -19,9 +20,7 @@ using testing::Mp;
 using testing::ScratchDir;
 
 std::string clipboardRead(const std::string& requestId) {
-    return Mp::map({{"type", "clipboard"},
-                    {"payload", Mp::map({{"action", "read"}, {"requestId", requestId}})}})
-        .bytes();
+    return testing::clipboardRead(requestId).bytes();
 }
 
 TEST(InboundFramesTest, ADecodedFrameIsDescribedMappedAndDeliveredInThatOrder) {
