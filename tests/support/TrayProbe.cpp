@@ -10,7 +10,8 @@
 //   menu X Y W H                the right-click menu is on screen
 //   chosen TITLE                a menu item was chosen
 //
-// ZUV_PROBE_SHOTS=<folder> saves popover.png and menu.png of the whole screen.
+// ZUV_PROBE_SHOTS=<folder> saves popover.png and menu.png of the whole screen
+// before the line that announces them.
 // ZUV_PROBE_OPEN_AFTER_MS opens the popover by itself; ZUV_PROBE_FOCUS_AFTER_MS
 // then shows and activates another window (focus loss).
 
@@ -91,8 +92,8 @@ int main(int argc, char** argv) {
     }
     QObject::connect(&menu, &QMenu::aboutToShow, &menu, [&menu] {
         QTimer::singleShot(300, &menu, [&menu] {
-            say(QStringLiteral("menu ") + text(menu.geometry()));
             screenshot("menu.png");
+            say(QStringLiteral("menu ") + text(menu.geometry()));
         });
     });
     item->setMenu(&menu);
@@ -112,9 +113,9 @@ int main(int argc, char** argv) {
             auto* window = dynamic_cast<QWidget*>(popover.get());
             if (window == nullptr || !window->isVisible()) return;
             QScreen* screen = window->screen();
+            screenshot("popover.png");
             say(QStringLiteral("opened ") + text(window->frameGeometry()) +
                 QStringLiteral(" screen ") + text(screen ? screen->geometry() : QRect()));
-            screenshot("popover.png");
         });
     };
     item->setHandlers({[&] {
