@@ -4,7 +4,7 @@
 //
 //   geometry X Y W H            the tray gave the icon a place
 //   activated | context         the tray's primary click / context request
-//   opened X Y W H screen X Y W H
+//   opened X Y W H screen X Y W H [exposed]
 //   declined                    an open that followed a dismissal
 //   closed                      the popover closed (once per close)
 //   menu X Y W H                the right-click menu is on screen
@@ -29,6 +29,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -114,8 +115,10 @@ int main(int argc, char** argv) {
             if (window == nullptr || !window->isVisible()) return;
             QScreen* screen = window->screen();
             screenshot("popover.png");
+            const bool exposed = window->windowHandle() && window->windowHandle()->isExposed();
             say(QStringLiteral("opened ") + text(window->frameGeometry()) +
-                QStringLiteral(" screen ") + text(screen ? screen->geometry() : QRect()));
+                QStringLiteral(" screen ") + text(screen ? screen->geometry() : QRect()) +
+                (exposed ? QStringLiteral(" exposed") : QString()));
         });
     };
     item->setHandlers({[&] {
