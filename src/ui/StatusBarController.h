@@ -67,7 +67,7 @@ class StatusBarController final : public StatusBarHost {
     void handleContextRequest(std::optional<QPoint> globalPosition);
 
     const StatusItemModel& model() const { return model_; }
-    const ViewStore& viewStore() const { return *viewStore_; }
+    ViewStore& viewStore() const { return *viewStore_; }
     // The built right-click menu, null before the first menu list.
     QMenu* rightClickMenu() const { return rightClickMenu_.get(); }
     // The popover's view host (its content widget).
