@@ -4,6 +4,9 @@
 #include "app/handlers/ClipboardHandler.h"
 #include "app/services/PlatformServices.h"
 #include "ui/FontManager.h"
+#include "ui/SettingsWindowController.h"
+#include "ui/StatusBarController.h"
+#include "ui/popover/StandInDesktop.h"
 
 namespace zuv {
 namespace {
@@ -25,6 +28,10 @@ AppFeatures makeRuntimeFeatures(platform::Clipboard& clipboard) {
                              const ZuvMessage::ClipboardPayload& payload,
                              const EventSender& sendEvent) { handler->handle(payload, sendEvent); };
     features.fonts = std::make_unique<SharedFontManager>();
+    features.makeStatusBar = [] {
+        return std::make_unique<ui::StatusBarController>(ui::makeStandInDesktop());
+    };
+    features.makeSettingsWindow = [] { return std::make_unique<ui::SettingsWindowController>(); };
     // Platform services register with features.services.setHandler(name, handler).
     installPlatformServices(features, currentExecutablePath());
     return features;
