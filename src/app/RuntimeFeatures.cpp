@@ -6,7 +6,9 @@
 #include "ui/FontManager.h"
 #include "ui/SettingsWindowController.h"
 #include "ui/StatusBarController.h"
-#include "ui/popover/StandInDesktop.h"
+
+#include "platform/desktop/tray/DesktopPopoverWindow.h"
+#include "platform/desktop/tray/TrayStatusItem.h"
 
 namespace zuv {
 namespace {
@@ -29,7 +31,8 @@ AppFeatures makeRuntimeFeatures(platform::Clipboard& clipboard) {
                              const EventSender& sendEvent) { handler->handle(payload, sendEvent); };
     features.fonts = std::make_unique<SharedFontManager>();
     features.makeStatusBar = [] {
-        return std::make_unique<ui::StatusBarController>(ui::makeStandInDesktop());
+        return std::make_unique<ui::StatusBarController>(ui::StatusBarDesktop{
+            platform::makeTrayStatusItem(), platform::makeDesktopPopoverWindow()});
     };
     features.makeSettingsWindow = [] { return std::make_unique<ui::SettingsWindowController>(); };
     // Platform services register with features.services.setHandler(name, handler).

@@ -32,9 +32,9 @@ QRect availableAround(QPoint point) {
 }  // namespace
 
 TrayStatusItem::TrayStatusItem(QDBusConnection sessionBus)
-    : hosts_(sessionBus), timing_(QGuiApplication::styleHints()->mouseDoubleClickInterval()) {
-    foreground_ = foregroundForScheme(
-        Appearance(sessionBus, QProcessEnvironment::systemEnvironment()).colorScheme());
+    : bus_(sessionBus),
+      hosts_(sessionBus),
+      timing_(QGuiApplication::styleHints()->mouseDoubleClickInterval()) {
     if (sessionBus.isConnected()) {
         watcherWatch_ =
             new QDBusServiceWatcher(QString::fromLatin1(kStatusNotifierWatcher), sessionBus,
@@ -73,6 +73,11 @@ void TrayStatusItem::makeIcon() {
         icon_.reset();
         showWhenATrayExists();
         return;
+    }
+    // Asked only once there is a panel to draw for: it may wake the portal.
+    if (!foreground_.isValid()) {
+        foreground_ = foregroundForScheme(
+            Appearance(bus_, QProcessEnvironment::systemEnvironment()).colorScheme());
     }
     icon_ = std::make_unique<QSystemTrayIcon>();
     QObject::connect(icon_.get(), &QSystemTrayIcon::activated, &context_,

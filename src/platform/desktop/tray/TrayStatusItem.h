@@ -47,6 +47,7 @@ class TrayStatusItem final : public StatusItem {
     void followPanelColour();
     void onActivated(int reason);
 
+    QDBusConnection bus_;
     TrayHostProbe hosts_;
     QObject context_;  // receiver of every connection; gone with the item
     QTimer trayPoll_;
@@ -60,7 +61,7 @@ class TrayStatusItem final : public StatusItem {
     StatusImage image_;
     QString toolTip_;
     QPointer<QMenu> menu_;
-    QColor foreground_;
+    QColor foreground_;  // invalid until a tray exists
     ClickTiming timing_;
 };
 
