@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -122,6 +123,28 @@ class TrayEndToEndTest : public RuntimeFixture {
             0);
     }
 
+    // The runtime's icon, once the tray has embedded it.
+    QRect trayIcon() {
+        std::vector<QRect> windows;
+        for (int i = 0; i < 100 && windows.empty(); ++i) {
+            std::this_thread::sleep_for(100ms);
+            windows = visibleWindows();
+        }
+        EXPECT_EQ(windows.size(), 1u) << "the tray icon alone";
+        const QRect icon = windows.empty() ? QRect() : windows.front();
+        EXPECT_TRUE(kScreen.contains(icon));
+        EXPECT_LE(icon.bottom(), 30) << "in the panel along the top";
+        return icon;
+    }
+
+    static int distinctColours(const QImage& image) {
+        std::set<QRgb> seen;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) seen.insert(image.pixel(x, y));
+        }
+        return int(seen.size());
+    }
+
     QImage grabScreen() {
         const platform::XcbConnection x(x_->display());
         if (!x.isOpen()) return {};
@@ -147,20 +170,28 @@ class TrayEndToEndTest : public RuntimeFixture {
     std::unique_ptr<DriverClient> driver_;
 };
 
+TEST_F(TrayEndToEndTest, BeforeAnyRenderTheTrayShowsTheLogoAndThePopoverItsPlaceholder) {
+    const QRect icon = trayIcon();
+    click(icon.center(), "1");
+    ASSERT_EQ(nextEvent(), std::make_pair(std::string("_app"), std::string("appear")));
+    std::this_thread::sleep_for(600ms);
+    const auto popover = windowOtherThan(icon);
+    ASSERT_TRUE(popover);
+    EXPECT_EQ(popover->size(), QSize(300, 400));
+    const QImage shot = grabScreen();
+    // The logo in the tray and the placeholder's logo and captions are drawn
+    // over the plain background.
+    EXPECT_GT(distinctColours(shot.copy(icon)), 2);
+    EXPECT_GT(distinctColours(shot.copy(*popover)), 2);
+    keepScreenshot(shot.copy(icon.united(*popover).adjusted(-40, 0, 0, 20) & kScreen),
+                   "tray-placeholder.png");
+}
+
 TEST_F(TrayEndToEndTest, TheTrayIconOpensThePopoverAndTheMenuReportsItsChoice) {
     driver_->sendFrame(renderWithTrayParts().bytes());
     // The pre-warm's close comes first, without an "appear".
     ASSERT_EQ(nextEvent(), std::make_pair(std::string("_app"), std::string("disappear")));
-
-    std::vector<QRect> windows;
-    for (int i = 0; i < 100 && windows.empty(); ++i) {
-        std::this_thread::sleep_for(100ms);
-        windows = visibleWindows();
-    }
-    ASSERT_EQ(windows.size(), 1u) << "the tray icon alone";
-    const QRect icon = windows.front();
-    EXPECT_TRUE(kScreen.contains(icon));
-    EXPECT_LE(icon.bottom(), 30) << "in the panel along the top";
+    const QRect icon = trayIcon();
 
     click(icon.center(), "1");
     ASSERT_EQ(nextEvent(), std::make_pair(std::string("_app"), std::string("appear")));
