@@ -130,6 +130,9 @@ class TrayEndToEndTest : public RuntimeFixture {
             std::this_thread::sleep_for(100ms);
             windows = visibleWindows();
         }
+        // Until trayer embeds it the icon may stand at 0,0 for a moment.
+        std::this_thread::sleep_for(700ms);
+        windows = visibleWindows();
         EXPECT_EQ(windows.size(), 1u) << "the tray icon alone";
         const QRect icon = windows.empty() ? QRect() : windows.front();
         EXPECT_TRUE(kScreen.contains(icon));

@@ -41,17 +41,29 @@ class XEmbedTrayTest : public ::testing::Test {
     void start(const Panel& panel = kDarkPanel) {
         x_ = std::make_unique<XvfbServer>("1024x768x24");
         ASSERT_TRUE(x_->isRunning());
+        startTray(panel);
+        startProbe();
+        waitForIcon();
+    }
+    void startTray(const Panel& panel) {
         trayer_ = std::make_unique<SpawnedProcess>(
             std::vector<std::string>{"trayer", "--edge", "top", "--align", "right", "--widthtype",
                                      "request", "--height", "24", "--transparent", "true",
                                      "--alpha", "0", "--tint", panel.tint},
             std::vector<std::string>{"DISPLAY=" + x_->display()});
+    }
+    void startProbe() {
         probe_ =
             std::make_unique<TrayProbeProcess>(std::map<std::string, std::optional<std::string>>{
                 {"DISPLAY", x_->display()},
                 {"QT_QPA_PLATFORM", "xcb"},
                 {"ZUV_PROBE_SHOTS", shots_.path().string()}});
+    }
+    // Until trayer embeds it the icon may stand at 0,0 for a moment: the
+    // place that counts is the last one.
+    void waitForIcon() {
         ASSERT_TRUE((*probe_)->waitForOutput("geometry ", 20s)) << (*probe_)->output();
+        std::this_thread::sleep_for(700ms);
         icon_ = *lastRect((*probe_)->output(), "geometry");
     }
 
@@ -74,6 +86,29 @@ class XEmbedTrayTest : public ::testing::Test {
 };
 
 const QRect kScreen(0, 0, 1024, 768);
+
+// No tray at all: the program keeps running, says once why nothing shows,
+// and the icon appears when a tray starts.
+TEST_F(XEmbedTrayTest, WithoutATrayItSaysWhyAndTheIconAppearsWhenATrayStarts) {
+    x_ = std::make_unique<XvfbServer>("1024x768x24");
+    ASSERT_TRUE(x_->isRunning());
+    startProbe();
+    ASSERT_TRUE(probe().waitForOutput(
+        "No system tray: nothing owns org.kde.StatusNotifierWatcher on the session bus and no "
+        "XEmbed tray manager owns _NET_SYSTEM_TRAY_S0 on the display; the status item appears "
+        "when a tray starts\n",
+        20s))
+        << probe().output();
+    std::this_thread::sleep_for(2500ms);
+    EXPECT_EQ(probe().outputCount("No system tray"), 1u);
+    EXPECT_EQ(probe().outputCount("geometry "), 0u);
+
+    startTray(kDarkPanel);
+    waitForIcon();
+    EXPECT_TRUE(kScreen.contains(icon_));
+    clickIcon("1");
+    EXPECT_TRUE(probe().waitForOutput("opened ", 10s)) << probe().output();
+}
 
 TEST_F(XEmbedTrayTest, TheIconHasAPlaceInThePanelAndAClickOpensThePopoverBelowIt) {
     start();
