@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <ostream>
 #include <thread>
 
 #include "platform/desktop/tray/TrayDesktop.h"
@@ -35,6 +36,10 @@ const Compositor kCompositors[] = {
     {"headless", "--backend=headless-backend.so", false},
     {"nested_in_xvfb", "--backend=x11-backend.so", true},
 };
+
+void PrintTo(const Compositor& compositor, std::ostream* out) {
+    *out << compositor.name;
+}
 
 class WaylandPopoverTest : public ::testing::TestWithParam<Compositor> {
   protected:
