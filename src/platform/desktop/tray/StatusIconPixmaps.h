@@ -4,10 +4,10 @@
 // per size a tray asks for, drawn afresh at each size and at a device pixel
 // ratio of 2, so nothing is scaled up from a small bitmap.
 
+#include "platform/desktop/StatusItem.h"
+
 #include <QColor>
 #include <QIcon>
-
-#include "platform/desktop/StatusItem.h"
 
 namespace zuv::platform {
 
