@@ -28,7 +28,7 @@ class TrayHostProbe {
     ~TrayHostProbe();
 
     [[nodiscard]] TrayHosts current() const;
-    // The one line saying why nothing is shown when `hosts` has no tray.
+    // The one line saying why nothing is shown while there is no tray.
     [[nodiscard]] std::string noTrayReason() const;
 
   private:

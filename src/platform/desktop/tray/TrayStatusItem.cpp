@@ -139,11 +139,9 @@ void TrayStatusItem::setToolTip(const QString& toolTip) {
     if (icon_) icon_->setToolTip(toolTip_);
 }
 
-// Our own menu is shown on the tray's context request (below), so rows that
-// hold views work everywhere; it is not handed to the tray to draw.
-void TrayStatusItem::setMenu(QMenu* menu) {
-    menu_ = menu;
-}
+// Our own menu is shown on the tray's context request (popUpMenu), so rows
+// that hold views work everywhere; it is not handed to the tray to draw.
+void TrayStatusItem::setMenu(QMenu* /*menu*/) {}
 
 void TrayStatusItem::popUpMenu(QMenu& menu, std::optional<QPoint> globalPosition) {
     const QPoint cursor = globalPosition.value_or(QCursor::pos());

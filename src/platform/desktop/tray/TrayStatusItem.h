@@ -20,7 +20,6 @@
 #include <QColor>
 #include <QDBusConnection>
 #include <QObject>
-#include <QPointer>
 #include <QTimer>
 
 class QDBusServiceWatcher;
@@ -60,7 +59,6 @@ class TrayStatusItem final : public StatusItem {
     Handlers handlers_;
     StatusImage image_;
     QString toolTip_;
-    QPointer<QMenu> menu_;
     QColor foreground_;  // invalid until a tray exists
     ClickTiming timing_;
 };
