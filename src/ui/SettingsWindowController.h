@@ -14,10 +14,10 @@
 
 #include "app/core/SettingsWindowHost.h"
 
+#include <QMainWindow>
 #include <QPointer>
 
 class QAction;
-class QMainWindow;
 class QToolBar;
 
 namespace zuv::ui {
