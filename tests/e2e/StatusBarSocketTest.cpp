@@ -5,21 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "app/core/AppDelegate.h"
-#include "platform/qt/QtMainQueue.h"
-#include "support/CapturedOutput.h"
-#include "support/DriverClient.h"
-#include "support/ScratchDir.h"
-#include "support/WidgetsApp.h"
-#include "ui/SettingsWindowController.h"
-#include "ui/StatusBarController.h"
+#include "StatusBarRuntime.h"
 #include "ui/UiTestSupport.h"
 #include "ui/statusbar/StatusBarTestSupport.h"
 
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QMenu>
-#include "ui/popover/StandInDesktop.h"
 
 namespace zuv::testing {
 namespace {
@@ -36,83 +27,17 @@ class StatusBarSocketTest : public ::testing::Test {
   protected:
     void SetUp() override {
         if (!ensureWidgetsApplication()) GTEST_SKIP() << "another application object exists";
-        AppFeatures features;
-        features.makeStatusBar = [this] {
-            auto controller = std::make_unique<ui::StatusBarController>(ui::makeStandInDesktop(),
-                                                                        out_.stream(), logger_);
-            statusBar_ = controller.get();
-            return controller;
-        };
-        features.makeSettingsWindow = [this] {
-            auto controller = std::make_unique<ui::SettingsWindowController>(out_.stream());
-            settings_ = controller.get();
-            return controller;
-        };
-        delegate_ = std::make_shared<AppDelegate>(
-            AppPlatform{
-                .mainQueue = mainQueue_,
-                .terminate = [] {},
-                .runCriticalAlert = [](const CriticalAlert&) {},
-                .executablePath = (scratch_.path() / "bin" / "zuv-runtime").string(),
-                .socketSetting = socketPath_,
-                .clearLog = [] {},
-                .out = out_.stream(),
-                .logger = logger_,
-            },
-            std::move(features));
-        delegate_->applicationDidFinishLaunching();
-        driver_ = std::make_unique<DriverClient>(socketPath_);
-        ASSERT_TRUE(spinUntilPrinted("Client connected"));
+        runtime_ = std::make_unique<StatusBarRuntime>();
+        ASSERT_TRUE(runtime_->connected());
+        statusBar_ = &runtime_->statusBar();
     }
 
-    void TearDown() override {
-        if (delegate_) delegate_->applicationWillTerminate();
-    }
+    void send(const nlohmann::json& message) { runtime_->driver().sendFrame(body(message)); }
+    bool spinUntilPrinted(std::string_view line) { return runtime_->spinUntilPrinted(line); }
+    std::string nextEvent() { return runtime_->nextEvent(); }
 
-    bool spinUntilPrinted(std::string_view line, std::size_t times = 1) {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 10000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            std::size_t count = 0;
-            const std::string text = out_.text();
-            for (auto at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) {
-                ++count;
-            }
-            if (count >= times) return true;
-        }
-        return false;
-    }
-
-    void send(const nlohmann::json& message) { driver_->sendFrame(body(message)); }
-
-    // The next event as "nodeId event"; the event loop runs while it is awaited.
-    std::string nextEvent() {
-        QElapsedTimer timer;
-        timer.start();
-        while (!driver_->hasPendingBytes() && timer.elapsed() < 5000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        }
-        const auto frame = driver_->readFrame(std::chrono::seconds(1));
-        if (!frame) return "(none)";
-        const PlainMap map = plainMapOf(*frame);
-        const auto text = [&](const char* key) {
-            const auto found = map.find(key);
-            const auto* value = found == map.end() ? nullptr : found->second.get<std::string>();
-            return value ? *value : std::string("?");
-        };
-        return text("nodeId") + " " + text("event");
-    }
-
-    ScratchDir scratch_;
-    const std::string socketPath_ = (scratch_.path() / "driver.sock").string();
-    platform::QtMainQueue mainQueue_;
-    CapturedOutput out_;
-    Logger logger_{LogConfig{LogLevel::debug, false, false}, ""};
+    std::unique_ptr<StatusBarRuntime> runtime_;
     ui::StatusBarController* statusBar_ = nullptr;
-    ui::SettingsWindowController* settings_ = nullptr;
-    std::shared_ptr<AppDelegate> delegate_;
-    std::unique_ptr<DriverClient> driver_;
 };
 
 const nlohmann::json kRoot = nlohmann::json::parse(R"({"id": "root", "type": "VStack", "children": [
@@ -176,7 +101,7 @@ TEST_F(StatusBarSocketTest, MenuChoicesAndSettingsTabsReportOverTheSocket) {
                 {"title": "About", "content": {"id": "a", "type": "Markdown", "props": {"text": "v1"}}}]})")}});
     send({{"type", "settingsOpen"}});
     ASSERT_TRUE(spinUntilPrinted("\"Settings open\""));
-    QMainWindow* window = settings_->window();
+    QMainWindow* window = runtime_->settings()->window();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), "General");
