@@ -218,5 +218,20 @@ TEST(StatusBarController, TypingInThePopoverReachesTheHandlerOnlyOnceOneIsSet) {
     EXPECT_EQ(f.events, (Events{"name change:a", "name submit:a"}));
 }
 
+TEST(StatusBarController, SecureFieldTextReachesTheDriverButNeverTheLog) {
+    ControllerFixture f;
+    f.controller->updateContent(nodeFromJson(R"({"id": "root", "type": "VStack", "children": [
+        {"id": "pin", "type": "SecureField", "props": {"text": ""}}]})"));
+    ASSERT_TRUE(f.controller->popoverHost()->key("pin", Qt::Key_7, "7"));
+    f.controller->applyPatches(
+        patchesFromJson(R"([{"op": "props", "id": "pin", "props": {"text": "s3cret"}}])"));
+    EXPECT_EQ(f.events, Events{"pin change:7"});
+    const std::string log = f.dir.read("zuv.log");
+    EXPECT_NE(log.find("emitEvent: change:<redacted> for node: pin"), std::string::npos) << log;
+    EXPECT_NE(log.find("Applying patch: props to: pin props: <redacted>"), std::string::npos);
+    EXPECT_EQ(log.find("s3cret"), std::string::npos);
+    EXPECT_EQ(log.find("change:7"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace zuv::ui::testing
