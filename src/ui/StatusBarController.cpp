@@ -12,6 +12,7 @@
 #include "ui/rendering/DynamicView.h"
 #include "ui/rendering/modifiers/AnimationNames.h"
 #include "utils/DebugPrint.h"
+#include "utils/SecretNodes.h"
 
 #include "platform/views/host/ViewHost.h"
 #include "platform/views/layout/LayoutEngine.h"
@@ -36,9 +37,11 @@ std::optional<views::Animation> animationOf(const std::optional<ViewNode>& node)
     return animationFromArgs(*args);
 }
 
-// The patch's property map in the debug form of the service lines; [:] when absent.
+// The patch's property map in the debug form of the service lines; [:] when
+// absent. The text of a secure field stays out of the log.
 std::string propsText(const message::Patch& patch) {
     if (!patch.props) return "[:]";
+    if (SecretNodes::contains(patch.id)) return "<redacted>";
     return debugText(toJson(PlainValue(unwrap(*patch.props))));
 }
 
@@ -88,8 +91,8 @@ void StatusBarController::setEventHandler(EventSender handler) {
 }
 
 void StatusBarController::emitEvent(const std::string& nodeId, const std::string& event) {
-    logger_.info("emitEvent: " + event + " for node: " + nodeId + ", handler is " +
-                 (eventHandler_ ? "set" : "nil"));
+    logger_.info("emitEvent: " + SecretNodes::loggableEvent(nodeId, event) +
+                 " for node: " + nodeId + ", handler is " + (eventHandler_ ? "set" : "nil"));
     if (eventHandler_) eventHandler_(nodeId, event);
     logger_.info("emitEvent completed");
 }

@@ -84,7 +84,8 @@ bool StandInPopoverWindow::open(std::optional<QRect> iconGeometry) {
     }
     window_->setGeometry(placed);
     window_->show();
-    window_->activateWindow();
+    // Offscreen sessions have no window activation to ask for.
+    if (QGuiApplication::platformName() != "offscreen") window_->activateWindow();
     return true;
 }
 
