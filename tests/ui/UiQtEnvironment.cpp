@@ -5,10 +5,11 @@
 
 namespace {
 
-// Maps in these tests never reach a tile server on the internet.
+// Maps in these tests ask no tile server (an address without http is never
+// fetched) unless a test starts its own.
 class NoRemoteTiles : public ::testing::Environment {
   public:
-    void SetUp() override { qputenv("ZUV_MAP_TILE_URL", "http://127.0.0.1:1/{z}/{x}/{y}.png"); }
+    void SetUp() override { qputenv("ZUV_MAP_TILE_URL", "none:/{z}/{x}/{y}"); }
 };
 
 [[maybe_unused]] const auto* const registered =

@@ -162,10 +162,13 @@ TEST_F(MapView, TilesFromTheConfiguredServerFillTheGround) {
     show(R"({"latitude":48.85,"longitude":2.35,"zoom":0.05})");
     QElapsedTimer waited;
     waited.start();
-    QColor centre;
+    QColor centre, corner;
+    // Until every tile in sight is in, so no transfer outlives the test.
     while (waited.elapsed() < 10'000) {
-        centre = host.grabImage().pixelColor(150, 100);
-        if (near(centre, QColor(0, 160, 0))) break;
+        const QImage image = host.grabImage();
+        centre = image.pixelColor(150, 100);
+        corner = image.pixelColor(2, 2);
+        if (near(centre, QColor(0, 160, 0)) && near(corner, QColor(0, 160, 0))) break;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     }
     qputenv("ZUV_MAP_TILE_URL", previous);

@@ -1,5 +1,6 @@
 #include "ui/rendering/builders/map/MapTileSource.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
@@ -49,9 +50,10 @@ MapTileSource::~MapTileSource() = default;
 
 QNetworkAccessManager& MapTileSource::network() {
     if (!network_) {
-        network_ = std::make_unique<QNetworkAccessManager>();
+        // Owned by the application, so its transfers end before the application does.
+        network_ = new QNetworkAccessManager(QCoreApplication::instance());
         if (!config_.cacheDirectory.isEmpty() && QDir().mkpath(config_.cacheDirectory)) {
-            auto* cache = new QNetworkDiskCache(network_.get());
+            auto* cache = new QNetworkDiskCache(network_);
             cache->setCacheDirectory(config_.cacheDirectory);
             cache->setMaximumCacheSize(config_.cacheBytes);
             network_->setCache(cache);

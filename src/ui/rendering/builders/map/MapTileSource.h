@@ -70,7 +70,7 @@ class MapTileSource {
     QNetworkAccessManager& network();
 
     Config config_;
-    std::unique_ptr<QNetworkAccessManager> network_;
+    QNetworkAccessManager* network_ = nullptr;
     QCache<TileKey, QImage> decoded_{512};
     std::deque<TileKey> queue_;
     std::set<TileKey> inFlight_;
