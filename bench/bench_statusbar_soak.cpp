@@ -1,6 +1,6 @@
 // A driver soaks the status-bar host through the real dispatch and socket:
 // 100 renders of a 500-node tree, then 1,000 patches per second for the
-// given number of seconds (default 10; 60 for the full soak), while the
+// given number of seconds (default 30; 60 for the full soak), while the
 // user clicks the status item every 100 ms and types into the popover every
 // 50 ms. Every event the driver receives must be one the user caused, in
 // the order caused; resident memory and live widgets must stay flat.
@@ -42,7 +42,9 @@ constexpr int kPatchesPerSecond = 1000;
 constexpr int kPatchesPerMessage = 10;
 constexpr int kClickEveryMs = 100;
 constexpr int kTypeEveryMs = 50;
-constexpr int kSettleMs = 2000;
+constexpr int kMinSettleMs = 2000;
+constexpr int kSampleEveryMs = 5000;
+constexpr int kForgetEveryMs = 500;
 
 std::string body(const json& message) {
     zuv::wire::WireWriter out;
@@ -126,7 +128,7 @@ std::size_t mismatches(const std::vector<std::string>& expected,
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+    const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
     ensureWidgetsApplication();
     StatusBarRuntime runtime;
     if (!runtime.connected()) {
@@ -162,6 +164,8 @@ int main(int argc, char** argv) {
             driver.sendFrame(body(patchMessage(m)));
             ++patchMessages;
         }
+        // Handled after every patch message before it: the end of the soak.
+        driver.sendFrame(body({{"type", "settingsOpen"}}));
         patching = false;
     });
 
@@ -174,7 +178,13 @@ int main(int argc, char** argv) {
     QElapsedTimer clock;
     clock.start();
     patching = true;
+    // Caches fill during the first third (text layouts are kept up to a
+    // bound); growth is measured after that.
+    const qint64 settleMs = std::max<qint64>(kMinSettleMs, seconds * 1000 / 3);
     double settledMiB = 0;
+    std::string samples;
+    qint64 nextSample = 0;
+    qint64 nextForget = kForgetEveryMs;
     qsizetype settledWidgets = 0;
     qint64 nextClick = kClickEveryMs, nextKey = kTypeEveryMs;
     int typed = 0;
@@ -200,19 +210,29 @@ int main(int argc, char** argv) {
             ++typed;
             nextKey += kTypeEveryMs;
         }
-        if (settledMiB == 0 && now >= kSettleMs) {
+        if (settledMiB == 0 && now >= settleMs) {
             settledMiB = residentMiB();
             settledWidgets = QApplication::allWidgets().size();
         }
+        if (now >= nextForget) {
+            // The runtime's diagnostics pile up in the capture, not in the runtime.
+            runtime.output().clear();
+            nextForget += kForgetEveryMs;
+        }
+        if (now >= nextSample) {
+            samples += " " + std::to_string(int(residentMiB() * 10) / 10.0).substr(0, 4);
+            nextSample += kSampleEveryMs;
+        }
     }
     sender.join();
-    runtime.spinUntilPrinted("\"Patches applied\"", std::size_t(patchMessages.load()));
+    runtime.spinUntilPrinted("\"Settings open\"");
     const double endMiB = residentMiB();
     const qsizetype endWidgets = QApplication::allWidgets().size();
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     reading = false;
     reader.join();
 
+    std::printf("RSS every %d s (MiB):%s\n", kSampleEveryMs / 1000, samples.c_str());
     const double rate = double(patchMessages * kPatchesPerMessage) / seconds;
     std::printf(
         "renders %d, patch messages %d (%.0f patches/s), events %zu, RSS %.1f -> %.1f MiB, "

@@ -13,7 +13,9 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 
 namespace zuv::ui {
@@ -128,6 +130,8 @@ std::optional<SymbolLook> symbolLook(const message::MenuIconConfig& icon) {
 QIcon menuIcon(const message::MenuIconConfig& icon) {
     const auto look = symbolLook(icon);
     if (!look) return {};
+    // Template symbols take the text colour of menus and toolbars, light or dark.
+    const QColor foreground = QGuiApplication::palette().color(QPalette::WindowText);
     QIcon result;
     for (const int side : {16, 32}) {
         QPixmap pixmap(side, side);
@@ -135,7 +139,7 @@ QIcon menuIcon(const message::MenuIconConfig& icon) {
         QPainter painter(&pixmap);
         painter.setRenderHint(QPainter::Antialiasing);
         views::paintSymbol(painter, QRectF(0, 0, side, side), look->name,
-                           look->color.value_or(QColor(Qt::black)));
+                           look->color.value_or(foreground));
         painter.end();
         result.addPixmap(pixmap);
     }

@@ -79,12 +79,7 @@ class StatusBarRuntime {
         timer.start();
         while (timer.elapsed() < 10000) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            const std::string text = out_.text();
-            std::size_t count = 0;
-            for (auto at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) {
-                ++count;
-            }
-            if (count >= times) return true;
+            if (out_.count(line) >= times) return true;
         }
         return false;
     }

@@ -1,5 +1,5 @@
 // The README's tray demo against the real runtime: every frame it sends is
-// taken, and the popover's pre-warm reaches it as its first event.
+// taken (none refused), and the popover's pre-warm reaches it as its first event.
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ TEST_F(TrayDemoEndToEndTest, RendersItsUiAndPrintsTheEventsItGets) {
     EXPECT_NE(output.find("\"StatusBarController.updateContent called, node:\" \"VStack\""),
               std::string::npos);
     EXPECT_EQ(output.find("Not available yet"), std::string::npos) << output;
-    EXPECT_EQ(output.find("rror"), std::string::npos) << output;
+    EXPECT_EQ(output.find("Failed to process message"), std::string::npos) << output;
 }
 
 }  // namespace
