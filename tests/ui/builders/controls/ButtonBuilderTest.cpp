@@ -183,5 +183,18 @@ TEST_F(ButtonBuilder, TheLabelStyleChoosesWhatIsPlaced) {
     }
 }
 
+TEST_F(ButtonBuilder, ControlSizesGrowInTheirOrder) {
+    double last = 0;
+    for (const char* size : {"mini", "small", "Regular", "large", "extraLarge"}) {
+        SCOPED_TRACE(size);
+        show(std::string(R"({"id":"b","type":"Button","props":{"label":"Size",
+            "buttonStyles":{"controlSize":")") +
+             size + R"("}}})");
+        const double height = host.frameOf("b").value_or(QRectF()).height();
+        EXPECT_GT(height, last);
+        last = height;
+    }
+}
+
 }  // namespace
 }  // namespace zuv::ui
