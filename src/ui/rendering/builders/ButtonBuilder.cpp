@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "ui/rendering/DynamicView.h"
+#include "ui/rendering/builders/LabelContent.h"
 #include "ui/rendering/builders/button/ButtonStyles.h"
 
 #include "platform/views/Views.h"
@@ -12,20 +13,11 @@ namespace zuv::ui {
 
 namespace views = platform::views;
 
-namespace {
-
-views::View oneView(std::vector<views::View> views) {
-    if (views.size() == 1) return std::move(views.front());
-    return views::hstack(std::move(views));
-}
-
-}  // namespace
-
 views::View DynamicView::buildButton() const {
     const view::Props& p = *node().props;
     const ViewNode::ButtonStyles* styles = p.buttonStyles();
     const std::string title = p.label() ? *p.label() : std::string();
-    views::View label = node().children && !node().children->empty() ? oneView(childViews())
+    views::View label = node().children && !node().children->empty() ? labelContent(childViews())
                         : p.icon() ? views::label(views::text(title), views::symbol(*p.icon()))
                                    : views::text(title);
     views::ButtonContent content;

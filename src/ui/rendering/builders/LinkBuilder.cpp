@@ -5,6 +5,7 @@
 
 #include "platform/desktop/ExternalLinks.h"
 #include "ui/rendering/DynamicView.h"
+#include "ui/rendering/builders/LabelContent.h"
 
 #include "platform/views/Views.h"
 
@@ -13,11 +14,6 @@ namespace zuv::ui {
 namespace views = platform::views;
 
 namespace {
-
-views::View together(std::vector<views::View> views) {
-    if (views.size() == 1) return std::move(views.front());
-    return views::hstack(std::move(views));
-}
 
 // Drawn like text in the tint, pressed like a button.
 views::View linkControl(views::View label, std::function<void()> action) {
@@ -36,7 +32,7 @@ views::View DynamicView::buildLink() const {
         return views::text(p.label() ? *p.label() : std::string("Invalid URL"));
     }
     views::View label = node().children && !node().children->empty()
-                            ? together(childViews())
+                            ? labelContent(childViews())
                             : views::text(p.label() ? *p.label() : *url);
     return linkControl(std::move(label), [address = *url] { platform::openAddress(address); });
 }

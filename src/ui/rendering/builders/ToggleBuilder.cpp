@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "ui/rendering/DynamicView.h"
+#include "ui/rendering/builders/LabelContent.h"
 #include "ui/rendering/components/StatefulToggle.h"
 
 #include "platform/views/Views.h"
@@ -22,12 +23,7 @@ views::View DynamicView::buildToggle() const {
         // gaining or losing the children starts a fresh control, as for any
         // other view that changes into another.
         return StatefulToggleWithContent{isOn, std::move(styles), onEvent(), node().id,
-                                         [this] {
-                                             auto children = childViews();
-                                             return children.size() == 1
-                                                        ? std::move(children.front())
-                                                        : views::hstack(std::move(children));
-                                         }}
+                                         [this] { return labelContent(childViews()); }}
             .body()
             .environment({});
     }

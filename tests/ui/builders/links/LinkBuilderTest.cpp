@@ -140,7 +140,9 @@ TEST(ShareLinkLabels, FirstChildElseLabelAndIconElseLabelElseTheDefault) {
         EXPECT_EQ(shown(view), c.texts);
         const auto images = testing::viewsOfKind(view, ViewKind::Image);
         ASSERT_EQ(images.size(), c.symbol ? 1u : 0u);
-        if (c.symbol) EXPECT_EQ(images[0]->as<views::ImageContent>().symbolName, c.symbol);
+        if (c.symbol) {
+            EXPECT_EQ(images[0]->as<views::ImageContent>().symbolName, c.symbol);
+        }
     }
 }
 

@@ -62,6 +62,12 @@ views::View textView(const std::string& props) {
     return view;
 }
 
+views::TextRun runOf(const std::string& text) {
+    views::TextRun run;
+    run.text = text;
+    return run;
+}
+
 const views::TextContent& contentOf(const views::View& view) {
     return testing::firstOfKind(view, ViewKind::Text).as<views::TextContent>();
 }
@@ -87,7 +93,7 @@ TEST(TextBuilder, FalseFlagsAndLoneLineColoursChangeNothing) {
     const views::View view = textView(R"({"content":"Hi","textStyles":{"bold":false,
         "strikethrough":false,"strikethroughColor":"red","underlineColor":"blue",
         "allowsTightening":false}})");
-    EXPECT_EQ(contentOf(view).runs.at(0), views::TextRun{.text = "Hi"});
+    EXPECT_EQ(contentOf(view).runs.at(0), runOf("Hi"));
     EXPECT_FALSE(contentOf(view).allowsTightening);
 }
 
@@ -163,16 +169,18 @@ TEST(TextBuilder, TheCaseIsTheOutermostLayerAndCancelsAnOuterOne) {
 }
 
 TEST(TextBuilder, WithoutStylesTheTextIsBare) {
-    for (const char* props :
-         {R"({"content":"Hi"})", R"({})", R"({"content":"Hi","textStyles":{}})"}) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"content":"Hi"})", "Hi"},
+        {R"({})", ""},
+        {R"({"content":"Hi","textStyles":{}})", "Hi"},
+    };
+    for (const auto& [props, shown] : cases) {
         SCOPED_TRACE(props);
         const views::View view = textView(props);
-        EXPECT_EQ(view.kind(), ViewKind::Text);
-        EXPECT_EQ(
-            view.data().as<views::TextContent>(),
-            views::TextContent{
-                .runs = {views::TextRun{
-                    .text = std::string(props).find("Hi") != std::string::npos ? "Hi" : ""}}});
+        ASSERT_EQ(view.kind(), ViewKind::Text);
+        views::TextContent expected;
+        expected.runs.push_back(runOf(shown));
+        EXPECT_EQ(view.data().as<views::TextContent>(), expected);
     }
 }
 
