@@ -238,6 +238,10 @@ View button(View label, ButtonContent content) {
                     {{SlotName::Label, std::move(label)}});
 }
 
+View label(View title, View icon) {
+    return makeView(ViewKind::Label, EmptyContent{}, {std::move(icon), std::move(title)});
+}
+
 View native(ViewKind kind, NativeContent content, std::vector<View> children) {
     const QSizeF ideal = content.idealSize;
     content.idealSize = {nonNegative(ideal.width()), nonNegative(ideal.height())};

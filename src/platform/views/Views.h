@@ -57,6 +57,8 @@ struct GaugeLabels {
 };
 View gauge(GaugeContent content, GaugeLabels labels = {});
 View button(View label, ButtonContent content);
+// The icon before the title; the label style may show only one of them.
+View label(View title, View icon);
 
 // Text editor, table, web view, video, map, camera preview, canvas, chart.
 // `children`: views the native holds and places (see NativeContent).

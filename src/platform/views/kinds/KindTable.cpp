@@ -46,6 +46,7 @@ constexpr std::array<KindEntry, kViewKindCount> kKindTable{{
     {ViewKind::Progress, "Progress", KindRole::View, &layouts::kProgress, &painters::kProgress},
     {ViewKind::Gauge, "Gauge", KindRole::View, &layouts::kGauge, &painters::kGauge},
     {ViewKind::Button, "Button", KindRole::View, &layouts::kButton, &painters::kButton},
+    {ViewKind::Label, "Label", KindRole::View, &layouts::kLabel, &painters::kChildren},
     // embedded natives (the text editor fills what it is offered)
     {ViewKind::TextEditor, "TextEditor", KindRole::View, &layouts::kGreedy, &painters::kEditor},
     {ViewKind::Table, "Table", KindRole::View, &layouts::kNative, &painters::kNative},

@@ -31,7 +31,8 @@ void paintImage(QPainter& painter, const PlacedView& placed) {
     const auto& image = placed.data().as<ImageContent>();
     if (!image.symbolName.empty()) {
         paintSymbol(painter, placed.frame, image.symbolName,
-                    envOf(placed).resolve(envOf(placed).foregroundColor()));
+                    envOf(placed).resolve(envOf(placed).foregroundColor()),
+                    image.symbolRenderingMode.value_or(SymbolRenderingMode::Monochrome));
         return;
     }
     if (!image.picture || image.picture->isNull()) return;

@@ -13,16 +13,7 @@ namespace views = platform::views;
         return views::empty();              \
     }
 
-ZUV_PENDING_BUILDER(buildText)
-ZUV_PENDING_BUILDER(buildLabel)
 ZUV_PENDING_BUILDER(buildTextEditor)
-ZUV_PENDING_BUILDER(buildButton)
-ZUV_PENDING_BUILDER(buildToggle)
-ZUV_PENDING_BUILDER(buildPicker)
-ZUV_PENDING_BUILDER(buildGauge)
-ZUV_PENDING_BUILDER(buildShareLink)
-ZUV_PENDING_BUILDER(buildProgressView)
-ZUV_PENDING_BUILDER(buildLink)
 ZUV_PENDING_BUILDER(buildImage)
 ZUV_PENDING_BUILDER(buildVideo)
 ZUV_PENDING_BUILDER(buildTable)
