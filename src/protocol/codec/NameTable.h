@@ -41,15 +41,14 @@ template <const auto& table>
 struct NameCodec {
     using Enum = typename std::remove_cvref_t<decltype(table)>::Value;
 
-    static Enum read(const Object& value, const ReadContext& context) {
+    template <class V>
+    static Enum read(const V& value, const ReadContext&) {
         // A text that matches a name is valid UTF-8, as every name is.
-        if (value.type == msgpack::type::STR) {
-            if (const auto found = table.find({value.via.str.ptr, value.via.str.size})) {
-                return *found;
-            }
+        if (value.kind() == Kind::text) {
+            if (const auto found = table.find(value.text())) return *found;
         }
-        const std::string text = TextCodec::read(value, context);  // throws on a non-text
-        throw ReadError("\"" + text + "\" is not a " + std::string(table.what));
+        const std::string_view text = TextCodec::view(value);  // throws on a non-text
+        throw ReadError("\"" + std::string(text) + "\" is not a " + std::string(table.what));
     }
 
     static void write(WireWriter& out, Enum value) { out.text(table.name(value)); }
