@@ -48,7 +48,12 @@ struct NameCodec {
             if (const auto found = table.find(value.text())) return *found;
         }
         const std::string_view text = TextCodec::view(value);  // throws on a non-text
-        throw ReadError("\"" + std::string(text) + "\" is not a " + std::string(table.what));
+        // Built step by step: g++ 12 misreads a chain of + here (-Wrestrict).
+        std::string reason = "\"";
+        reason += text;
+        reason += "\" is not a ";
+        reason += table.what;
+        throw ReadError(std::move(reason));
     }
 
     static void write(WireWriter& out, Enum value) { out.text(table.name(value)); }
