@@ -66,11 +66,12 @@ struct ViewNode {
     Shared<Props> props = view::emptyProps();
     std::optional<NodeList> children;
     std::optional<std::vector<ViewModifier>> modifiers;  // applied in order, first innermost
-    std::optional<NodeList> backgroundViews;             // the reader puts at most one here
-    std::optional<NodeList> overlayViews;                // the reader puts at most one here
-    std::optional<NodeList> contextMenuViews;
+    // Rare fields are held shared, so a node without them stays small.
+    Shared<NodeList> backgroundViews;  // the reader puts at most one here
+    Shared<NodeList> overlayViews;     // the reader puts at most one here
+    Shared<NodeList> contextMenuViews;
     std::optional<std::string> slot;  // role among the parent's children ("label", ...)
-    std::optional<AnimationContext> animationContext;
+    Shared<AnimationContext> animationContext;
 
     // A single background or overlay node travels under the singular key;
     // the writer sends the first node of the list.
