@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QRawFont>
 #include <QTextOption>
 #include <algorithm>
 #include <climits>
@@ -321,6 +322,41 @@ void PreparedText::collectPieces(const QTextLayout& layout, int lines, QPointF o
     }
 }
 
+namespace {
+
+// Qt draws a glyph run's lines at its device positions under the painter's
+// transform again, so on any scaled painter they land far from the text; the
+// run is drawn bare and its lines are drawn here in the text's own coordinates.
+void drawDecorated(QPainter& painter, QPointF origin, QGlyphRun run, const QColor& color) {
+    const bool underline = run.underline();
+    const bool strikeOut = run.strikeOut();
+    const bool overline = run.overline();
+    const QList<QPointF> positions = run.positions();
+    if (!(underline || strikeOut || overline) || positions.isEmpty()) {
+        painter.drawGlyphRun(origin, run);
+        return;
+    }
+    run.setUnderline(false);
+    run.setStrikeOut(false);
+    run.setOverline(false);
+    painter.drawGlyphRun(origin, run);
+    const QRawFont font = run.rawFont();
+    const QList<QPointF> advances = font.advancesForGlyphIndexes(run.glyphIndexes());
+    const double left = origin.x() + positions.front().x();
+    const double right =
+        origin.x() + positions.back().x() + (advances.isEmpty() ? 0 : advances.back().x());
+    const double baseline = origin.y() + positions.front().y();
+    const double thickness = std::max(font.lineThickness(), 0.5);
+    auto line = [&](double y) {
+        painter.fillRect(QRectF(left, y - thickness / 2, right - left, thickness), color);
+    };
+    if (underline) line(baseline + font.underlinePosition());
+    if (strikeOut) line(baseline - font.xHeight() / 2);
+    if (overline) line(baseline - font.ascent());
+}
+
+}  // namespace
+
 void PreparedText::draw(QPainter& painter, QPointF origin) const {
     if (pieces_.empty()) return;
     const QPen before = painter.pen();
@@ -330,7 +366,7 @@ void PreparedText::draw(QPainter& painter, QPointF origin) const {
             current = piece.color;
             painter.setPen(current);
         }
-        painter.drawGlyphRun(origin, piece.run);
+        drawDecorated(painter, origin, piece.run, current);
     }
     painter.setPen(before);
 }
