@@ -1,5 +1,6 @@
 #include "platform/views/host/ViewHost.h"
 
+#include <QImage>
 #include <QPainter>
 
 #include "platform/views/KindEntry.h"
@@ -124,8 +125,17 @@ void ViewHost::retire(QWidget* widget) {
 }
 
 void ViewHost::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    HostPainter::paint(painter, placed_, presentations_.empty() ? nullptr : &presentations_);
+    // Painted into an image first: effects that blur what the window drew
+    // below them can read only an image's pixels.
+    const qreal ratio = devicePixelRatioF();
+    QImage frame(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    frame.setDevicePixelRatio(ratio);
+    frame.fill(Qt::transparent);
+    {
+        QPainter painter(&frame);
+        HostPainter::paint(painter, placed_, presentations_.empty() ? nullptr : &presentations_);
+    }
+    QPainter(this).drawImage(QPoint(0, 0), frame);
 }
 
 void ViewHost::resizeEvent(QResizeEvent*) {
