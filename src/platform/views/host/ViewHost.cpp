@@ -9,6 +9,7 @@
 #include "platform/views/host/PresentedValues.h"
 #include "platform/views/host/Reconciler.h"
 #include "platform/views/layout/LayoutEngine.h"
+#include "platform/views/layout/PinnedSections.h"
 
 namespace zuv::platform::views {
 namespace {
@@ -83,6 +84,9 @@ void ViewHost::bind(PlacedView& placed, QPointF shift, QRectF visible) {
             placed.contentOffset = node->scrollOffset;
         }
         if (node->native) node->native->place(&placed, placed.frame.translated(shift), visible);
+    }
+    if (placed.kind() == ViewKind::LazyVGrid || placed.kind() == ViewKind::LazyHGrid) {
+        pinSections(placed, visible.translated(-shift));
     }
     if (placed.kind() == ViewKind::Offset) {
         const auto& offset = placed.data().as<OffsetWrapper>();

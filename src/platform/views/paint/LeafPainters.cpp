@@ -74,6 +74,15 @@ void paintShape(QPainter& painter, const PlacedView& placed) {
     if (rotated) painter.restore();
 }
 
+// Cells first, then section headers and footers, which may be pinned over them.
+void paintLazyGrid(QPainter& painter, const PlacedView& placed) {
+    for (const bool spanning : {false, true}) {
+        for (const auto& child : placed.children) {
+            if (child.slot.has_value() == spanning) paintPlaced(painter, child);
+        }
+    }
+}
+
 void paintDivider(QPainter& painter, const PlacedView& placed) {
     painter.fillRect(placed.frame, kSeparator);
 }
@@ -224,6 +233,7 @@ const PaintFunction kColor = paintColor;
 const PaintFunction kShape = paintShape;
 const PaintFunction kGradient = paintGradient;
 const PaintFunction kDivider = paintDivider;
+const PaintFunction kLazyGrid = paintLazyGrid;
 const PaintFunction kRows = paintRows;
 const PaintFunction kScrollView = paintScrollView;
 const PaintFunction kNavigationLink = paintNavigationLink;
