@@ -116,17 +116,32 @@ TEST(PictureLoading, AFileIsReadAgainOnlyWhenItChanges) {
     EXPECT_EQ(pictures.fromFile(path.string()).picture->pixelColor(0, 0), QColor(Qt::blue));
 }
 
-TEST(PictureLoading, TheCacheKeepsOnlyItsCapacity) {
-    ScratchDir dir;
-    LocalPictures pictures({}, 2);
-    std::vector<Picture> held;
-    for (const char* name : {"a.png", "b.png", "c.png"}) {
-        testing::writeFile(dir.path() / name, testing::pngBytes(2, 2, Qt::red));
-        held.push_back(pictures.fromFile((dir.path() / name).string()).picture);
+TEST(PictureLoading, TheCacheKeepsOnlyItsCapacityAndBudget) {
+    const std::int64_t onePicture = 10 * 10 * 4;
+    struct Case {
+        const char* name;
+        std::size_t capacity;
+        std::int64_t budget;
+    };
+    for (const Case c : {Case{"by count", 2, kPictureCacheBytes},
+                         Case{"by bytes", 10, 2 * onePicture + onePicture / 2}}) {
+        SCOPED_TRACE(c.name);
+        ScratchDir dir;
+        LocalPictures pictures({}, c.capacity, c.budget);
+        std::vector<Picture> held;
+        for (const char* name : {"a.png", "b.png", "c.png"}) {
+            testing::writeFile(dir.path() / name, testing::pngBytes(10, 10, Qt::red));
+            held.push_back(pictures.fromFile((dir.path() / name).string()).picture);
+            ASSERT_EQ(bytesOf(held.back()), onePicture);
+        }
+        // "a" was the least recently used and is decoded anew; "c" is still kept.
+        EXPECT_NE(pictures.fromFile((dir.path() / "a.png").string()).picture, held[0]);
+        EXPECT_EQ(pictures.fromFile((dir.path() / "c.png").string()).picture, held[2]);
     }
-    // "a" was the least recently used and is decoded anew; "c" is still kept.
-    EXPECT_NE(pictures.fromFile((dir.path() / "a.png").string()).picture, held[0]);
-    EXPECT_EQ(pictures.fromFile((dir.path() / "c.png").string()).picture, held[2]);
+    // One picture over the whole budget is still shown.
+    ScratchDir dir;
+    testing::writeFile(dir.path() / "big.png", testing::pngBytes(10, 10, Qt::red));
+    EXPECT_TRUE(LocalPictures({}, 4, 1).fromFile((dir.path() / "big.png").string()).picture);
 }
 
 }  // namespace

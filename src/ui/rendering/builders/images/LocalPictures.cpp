@@ -8,8 +8,8 @@ namespace zuv::ui {
 
 namespace fs = std::filesystem;
 
-LocalPictures::LocalPictures(PictureLimits limits, std::size_t capacity)
-    : limits_(limits), capacity_(std::max<std::size_t>(capacity, 1)) {}
+LocalPictures::LocalPictures(PictureLimits limits, std::size_t capacity, std::int64_t budgetBytes)
+    : limits_(limits), capacity_(std::max<std::size_t>(capacity, 1)), budgetBytes_(budgetBytes) {}
 
 LocalPictures& LocalPictures::shared() {
     static LocalPictures pictures;
@@ -49,12 +49,20 @@ PictureResult LocalPictures::fromBase64(std::string_view text) const {
 }
 
 void LocalPictures::keep(const std::string& path, Entry entry) {
-    entries_.insert_or_assign(path, std::move(entry));
-    if (entries_.size() <= capacity_) return;
-    const auto oldest = std::min_element(entries_.begin(), entries_.end(), [](auto& a, auto& b) {
-        return a.second.used < b.second.used;
-    });
-    entries_.erase(oldest);
+    if (auto found = entries_.find(path); found != entries_.end()) {
+        heldBytes_ -= bytesOf(found->second.picture);
+        entries_.erase(found);
+    }
+    heldBytes_ += bytesOf(entry.picture);
+    entries_.emplace(path, std::move(entry));
+    // The newest stays, even alone over the budget: it is about to be shown.
+    while (entries_.size() > 1 && (entries_.size() > capacity_ || heldBytes_ > budgetBytes_)) {
+        auto oldest = std::min_element(entries_.begin(), entries_.end(), [](auto& a, auto& b) {
+            return a.second.used < b.second.used;
+        });
+        heldBytes_ -= bytesOf(oldest->second.picture);
+        entries_.erase(oldest);
+    }
 }
 
 }  // namespace zuv::ui

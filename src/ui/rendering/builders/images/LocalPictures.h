@@ -17,7 +17,9 @@ namespace zuv::ui {
 
 class LocalPictures {
   public:
-    explicit LocalPictures(PictureLimits limits = {}, std::size_t capacity = 64);
+    // Keeps at most `capacity` pictures and `budgetBytes` of them.
+    explicit LocalPictures(PictureLimits limits = {}, std::size_t capacity = 64,
+                           std::int64_t budgetBytes = kPictureCacheBytes);
 
     static LocalPictures& shared();
 
@@ -36,6 +38,8 @@ class LocalPictures {
 
     PictureLimits limits_;
     std::size_t capacity_;
+    std::int64_t budgetBytes_;
+    std::int64_t heldBytes_ = 0;
     std::map<std::string, Entry> entries_;
     std::uint64_t clock_ = 0;
 };

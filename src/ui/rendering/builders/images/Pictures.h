@@ -27,6 +27,13 @@ struct PictureResult {
     std::string failure;
 };
 
+// What decoded pictures may hold in memory in one cache.
+inline constexpr std::int64_t kPictureCacheBytes = 256 * 1024 * 1024;
+
+inline std::int64_t bytesOf(const Picture& picture) {
+    return picture ? std::int64_t(picture->sizeInBytes()) : 0;
+}
+
 PictureResult decodePicture(const QByteArray& bytes, const PictureLimits& limits);
 
 // Standard base64 only: the alphabet, padded to whole quads, no blanks or line

@@ -62,6 +62,7 @@ RemotePictures::State RemotePictures::picture(const std::string& address) {
             return entry.state;
         }
     }
+    if (found != entries_.end()) heldBytes_ -= bytesOf(found->second.state.picture);
     entries_[address] = {State{}, {}, ++clock_};
     start(address);
     return entries_[address].state;
@@ -113,23 +114,25 @@ void RemotePictures::settle(const std::string& address, PictureResult result) {
     Entry& entry = found->second;
     entry.settledAt = std::chrono::steady_clock::now();
     if (result.picture) {
+        heldBytes_ += bytesOf(result.picture);
         entry.state = {Phase::Loaded, std::move(result.picture)};
     } else {
         entry.state = {Phase::Failed, nullptr};
         Logger::shared().warn("[Image] Failed to load " + address + ": " + result.failure);
     }
-    forgetOldest();
+    forgetOldest(address);
     if (onSettled_) onSettled_();
 }
 
-void RemotePictures::forgetOldest() {
-    while (entries_.size() > settings_.capacity) {
+void RemotePictures::forgetOldest(const std::string& kept) {
+    while (entries_.size() > settings_.capacity || heldBytes_ > settings_.budgetBytes) {
         auto oldest = entries_.end();
         for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-            if (it->second.state.phase == Phase::Loading) continue;
+            if (it->second.state.phase == Phase::Loading || it->first == kept) continue;
             if (oldest == entries_.end() || it->second.used < oldest->second.used) oldest = it;
         }
         if (oldest == entries_.end()) return;
+        heldBytes_ -= bytesOf(oldest->second.state.picture);
         entries_.erase(oldest);
     }
 }

@@ -30,6 +30,7 @@ class RemotePictures {
         std::chrono::milliseconds timeout{30'000};
         std::chrono::milliseconds retryAfter{30'000};
         std::size_t capacity = 64;  // settled addresses kept
+        std::int64_t budgetBytes = kPictureCacheBytes;
     };
 
     enum class Phase { Loading, Loaded, Failed };
@@ -57,12 +58,14 @@ class RemotePictures {
     };
     void start(const std::string& address);
     void settle(const std::string& address, PictureResult result);
-    void forgetOldest();
+    // Settled addresses beyond the capacity or the budget, oldest first; never `kept`.
+    void forgetOldest(const std::string& kept);
 
     Settings settings_;
     std::function<void()> onSettled_;
     std::unique_ptr<QNetworkAccessManager> network_;
     std::map<std::string, Entry> entries_;
+    std::int64_t heldBytes_ = 0;
     std::uint64_t clock_ = 0;
 };
 
