@@ -1,5 +1,6 @@
 #include "platform/views/host/ViewHost.h"
 
+#include <QImage>
 #include <QPainter>
 
 #include "platform/views/KindEntry.h"
@@ -8,6 +9,7 @@
 #include "platform/views/host/PresentedValues.h"
 #include "platform/views/host/Reconciler.h"
 #include "platform/views/layout/LayoutEngine.h"
+#include "platform/views/layout/PinnedSections.h"
 
 namespace zuv::platform::views {
 namespace {
@@ -83,6 +85,9 @@ void ViewHost::bind(PlacedView& placed, QPointF shift, QRectF visible) {
         }
         if (node->native) node->native->place(&placed, placed.frame.translated(shift), visible);
     }
+    if (placed.kind() == ViewKind::LazyVGrid || placed.kind() == ViewKind::LazyHGrid) {
+        pinSections(placed, visible.translated(-shift));
+    }
     if (placed.kind() == ViewKind::Offset) {
         const auto& offset = placed.data().as<OffsetWrapper>();
         shift += QPointF(offset.x, offset.y);
@@ -124,8 +129,17 @@ void ViewHost::retire(QWidget* widget) {
 }
 
 void ViewHost::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    HostPainter::paint(painter, placed_, presentations_.empty() ? nullptr : &presentations_);
+    // Painted into an image first: effects that blur what the window drew
+    // below them can read only an image's pixels.
+    const qreal ratio = devicePixelRatioF();
+    QImage frame(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    frame.setDevicePixelRatio(ratio);
+    frame.fill(Qt::transparent);
+    {
+        QPainter painter(&frame);
+        HostPainter::paint(painter, placed_, presentations_.empty() ? nullptr : &presentations_);
+    }
+    QPainter(this).drawImage(QPoint(0, 0), frame);
 }
 
 void ViewHost::resizeEvent(QResizeEvent*) {

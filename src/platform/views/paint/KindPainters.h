@@ -15,6 +15,7 @@ extern const PaintFunction kColor;
 extern const PaintFunction kShape;
 extern const PaintFunction kGradient;
 extern const PaintFunction kDivider;
+extern const PaintFunction kLazyGrid;
 extern const PaintFunction kRows;
 extern const PaintFunction kScrollView;
 extern const PaintFunction kNavigationLink;

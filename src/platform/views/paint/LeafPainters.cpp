@@ -4,11 +4,13 @@
 #include <QPainterPath>
 #include <QPen>
 #include <array>
+#include <cmath>
 
 #include "platform/views/layout/PreparedText.h"
 #include "platform/views/paint/GradientBrush.h"
 #include "platform/views/paint/KindPainters.h"
 #include "platform/views/paint/Painters.h"
+#include "platform/views/paint_context/Layer.h"
 #include "platform/views/symbols/SymbolPainter.h"
 
 namespace zuv::platform::views {
@@ -71,6 +73,15 @@ void paintShape(QPainter& painter, const PlacedView& placed) {
         painter.strokePath(trimmedPath(outline, content.trimFrom, content.trimTo), pen);
     }
     if (rotated) painter.restore();
+}
+
+// Cells first, then section headers and footers, which may be pinned over them.
+void paintLazyGrid(QPainter& painter, const PlacedView& placed) {
+    for (const bool spanning : {false, true}) {
+        for (const auto& child : placed.children) {
+            if (child.slot.has_value() == spanning) paintPlaced(painter, child);
+        }
+    }
 }
 
 void paintDivider(QPainter& painter, const PlacedView& placed) {
@@ -171,15 +182,44 @@ QColor materialColor(Material material) {
                                            : QColor::fromRgbF(l, l, l, 0.82f);
 }
 
+// How far a material blurs what lies below it, in points.
+constexpr double kMaterialBlurRadius = 24;
+
+// What the window already drew under `area` (device pixels), blurred and drawn
+// back. Only an image device can be read; elsewhere the tint stands alone.
+void blurWhatLiesBelow(QPainter& painter, const QRect& area) {
+    QPaintDevice* device = painter.device();
+    if (!device || device->devType() != QInternal::Image) return;
+    const QImage& target = *static_cast<const QImage*>(device);
+    const QRect shown = area & target.rect();
+    if (shown.isEmpty()) return;
+    const double sigma = kMaterialBlurRadius * Layer::deviceScale(painter) / 2;
+    // Read around the area too, so its edges blur with their surroundings, not with nothing.
+    const int margin = static_cast<int>(std::ceil(3 * sigma));
+    const QRect source = shown.adjusted(-margin, -margin, margin, margin) & target.rect();
+    QImage below = target.copy(source);
+    below.setDevicePixelRatio(1);
+    blurImage(below, sigma);
+    painter.save();
+    painter.resetTransform();
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(shown.topLeft(), below, shown.translated(-source.topLeft()));
+    painter.restore();
+}
+
 void paintVisualEffect(QPainter& painter, const PlacedView& placed) {
     const auto& effect = placed.data().as<VisualEffectContent>();
     QColor color = materialColor(effect.material);
     if (effect.emphasized) color.setAlphaF(std::min(1.0f, color.alphaF() + 0.1f));
-    painter.save();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(color);
     const double radius = effect.cornerRadius.value_or(0);
-    painter.drawRoundedRect(placed.frame, radius, radius);
+    QPainterPath outline;
+    outline.addRoundedRect(placed.frame, radius, radius);
+    painter.save();
+    painter.setClipPath(outline, Qt::IntersectClip);
+    if (effect.withinWindow) {
+        blurWhatLiesBelow(painter, painter.worldTransform().mapRect(placed.frame).toAlignedRect());
+    }
+    painter.fillPath(outline, color);
     painter.restore();
 }
 
@@ -195,6 +235,7 @@ const PaintFunction kColor = paintColor;
 const PaintFunction kShape = paintShape;
 const PaintFunction kGradient = paintGradient;
 const PaintFunction kDivider = paintDivider;
+const PaintFunction kLazyGrid = paintLazyGrid;
 const PaintFunction kRows = paintRows;
 const PaintFunction kScrollView = paintScrollView;
 const PaintFunction kNavigationLink = paintNavigationLink;

@@ -14,14 +14,8 @@ namespace views = platform::views;
     }
 
 ZUV_PENDING_BUILDER(buildTextEditor)
-ZUV_PENDING_BUILDER(buildImage)
 ZUV_PENDING_BUILDER(buildVideo)
 ZUV_PENDING_BUILDER(buildTable)
-ZUV_PENDING_BUILDER(buildRectangle)
-ZUV_PENDING_BUILDER(buildCircle)
-ZUV_PENDING_BUILDER(buildEllipse)
-ZUV_PENDING_BUILDER(buildCapsule)
-ZUV_PENDING_BUILDER(buildVisualEffectBlur)
 ZUV_PENDING_BUILDER(buildGroup)
 ZUV_PENDING_BUILDER(buildForm)
 ZUV_PENDING_BUILDER(buildChart)

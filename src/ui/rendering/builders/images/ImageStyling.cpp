@@ -1,0 +1,90 @@
+#include "ui/rendering/builders/images/ImageStyling.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "protocol/extensions/StringExtensions.h"
+#include "ui/rendering/modifiers/FontNames.h"
+#include "ui/rendering/modifiers/Limits.h"
+
+namespace zuv::ui {
+
+namespace views = platform::views;
+
+namespace {
+
+template <class Value>
+struct Named {
+    std::string_view name;
+    Value value;
+};
+
+constexpr std::array<Named<views::SymbolRenderingMode>, 4> kRenderingModes{{
+    {"monochrome", views::SymbolRenderingMode::Monochrome},
+    {"hierarchical", views::SymbolRenderingMode::Hierarchical},
+    {"palette", views::SymbolRenderingMode::Palette},
+    {"multicolor", views::SymbolRenderingMode::Multicolor},
+}};
+
+constexpr std::array<Named<views::SymbolScale>, 3> kScales{{
+    {"small", views::SymbolScale::Small},
+    {"medium", views::SymbolScale::Medium},
+    {"large", views::SymbolScale::Large},
+}};
+
+template <class Value, std::size_t N>
+std::optional<Value> lookup(const std::array<Named<Value>, N>& table,
+                            const std::optional<std::string>& word) {
+    if (!word) return std::nullopt;
+    const std::string name = lowercased(*word);
+    for (const auto& entry : table) {
+        if (entry.name == name) return entry.value;
+    }
+    return std::nullopt;
+}
+
+const std::string* weightName(const view::ImageStyles& styles) {
+    return styles.symbolWeight ? &*styles.symbolWeight : nullptr;
+}
+
+}  // namespace
+
+views::View symbolImage(const std::string& name, const view::ImageStyles* styles) {
+    views::ImageContent content;
+    content.symbolName = name;
+    if (styles) {
+        content.symbolRenderingMode = lookup(kRenderingModes, styles->symbolRenderingMode);
+        content.symbolScale = lookup(kScales, styles->symbolScale);
+        if (content.symbolScale || styles->symbolWeight) {
+            content.symbolWeight = zuvFontWeight(weightName(*styles));
+        }
+    }
+    return views::image(std::move(content));
+}
+
+views::View pictureImage(Picture picture, const view::ImageStyles* styles) {
+    views::ImageContent content;
+    content.picture = std::move(picture);
+    if (!styles) return views::image(std::move(content));
+    content.resizable = styles->resizable.value_or(false);
+    content.contentMode = styles->scaledToFit.value_or(false)    ? views::ContentMode::Fit
+                          : styles->scaledToFill.value_or(false) ? views::ContentMode::Fill
+                                                                 : views::ContentMode::Natural;
+    // Unsmoothed whenever asked, fitted or filled alike: a pixel-art picture
+    // stays crisp at any size.
+    content.interpolation = styles->antialiased.value_or(true);
+    views::View view = views::image(std::move(content));
+    if (styles->blur && *styles->blur > 0) view = view.blur(limits::blurRadius(*styles->blur));
+    return view;
+}
+
+views::View imagePlaceholder() {
+    return views::symbol("photo").foregroundColor(views::Color::secondary());
+}
+
+views::View imageLoadingIndicator() {
+    return views::progress({});
+}
+
+}  // namespace zuv::ui

@@ -1,0 +1,68 @@
+#include "ui/rendering/builders/images/LocalPictures.h"
+
+#include <algorithm>
+
+#include <QFile>
+
+namespace zuv::ui {
+
+namespace fs = std::filesystem;
+
+LocalPictures::LocalPictures(PictureLimits limits, std::size_t capacity, std::int64_t budgetBytes)
+    : limits_(limits), capacity_(std::max<std::size_t>(capacity, 1)), budgetBytes_(budgetBytes) {}
+
+LocalPictures& LocalPictures::shared() {
+    static LocalPictures pictures;
+    return pictures;
+}
+
+PictureResult LocalPictures::fromFile(const std::string& path) {
+    std::error_code error;
+    // Anything but a regular file (a pipe, a device) could block or never end.
+    if (!fs::is_regular_file(path, error)) return {nullptr, "not a regular file"};
+    const auto size = fs::file_size(path, error);
+    const auto modified = fs::last_write_time(path, error);
+    if (error) return {nullptr, error.message()};
+    if (size > limits_.maxBytes) {
+        return {nullptr, "larger than the size cap of " + std::to_string(limits_.maxBytes) +
+                             " bytes (" + std::to_string(size) + ")"};
+    }
+    if (auto found = entries_.find(path); found != entries_.end() &&
+                                          found->second.modified == modified &&
+                                          found->second.size == size) {
+        found->second.used = ++clock_;
+        return {found->second.picture, {}};
+    }
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) return {nullptr, file.errorString().toStdString()};
+    // Read one byte past the cap: the file may have grown since it was measured.
+    const QByteArray bytes = file.read(qint64(limits_.maxBytes) + 1);
+    PictureResult result = decodePicture(bytes, limits_);
+    if (result.picture) keep(path, {modified, size, result.picture, ++clock_});
+    return result;
+}
+
+PictureResult LocalPictures::fromBase64(std::string_view text) const {
+    const auto bytes = strictBase64(text);
+    if (!bytes) return {nullptr, "not base64 text"};
+    return decodePicture(*bytes, limits_);
+}
+
+void LocalPictures::keep(const std::string& path, Entry entry) {
+    if (auto found = entries_.find(path); found != entries_.end()) {
+        heldBytes_ -= bytesOf(found->second.picture);
+        entries_.erase(found);
+    }
+    heldBytes_ += bytesOf(entry.picture);
+    entries_.emplace(path, std::move(entry));
+    // The newest stays, even alone over the budget: it is about to be shown.
+    while (entries_.size() > 1 && (entries_.size() > capacity_ || heldBytes_ > budgetBytes_)) {
+        auto oldest = std::min_element(entries_.begin(), entries_.end(), [](auto& a, auto& b) {
+            return a.second.used < b.second.used;
+        });
+        heldBytes_ -= bytesOf(oldest->second.picture);
+        entries_.erase(oldest);
+    }
+}
+
+}  // namespace zuv::ui

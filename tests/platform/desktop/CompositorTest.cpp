@@ -1,0 +1,53 @@
+// A compositing manager is known by its ownership of the "_NET_WM_CM_S0"
+// selection on a private X server.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/desktop/Compositor.h"
+#include "platform/desktop/XcbConnection.h"
+#include "support/XvfbServer.h"
+
+namespace zuv::platform {
+namespace {
+
+// A client that claims the selection, as a compositing manager does, until it goes.
+class FakeCompositor {
+  public:
+    explicit FakeCompositor(const std::string& display) : x_(display) {
+        if (!x_.isOpen()) return;
+        const std::string name = "_NET_WM_CM_S0";
+        const auto cookie = xcb_intern_atom(x_.get(), 0, uint16_t(name.size()), name.data());
+        xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(x_.get(), cookie, nullptr);
+        const xcb_window_t window = xcb_generate_id(x_.get());
+        xcb_create_window(x_.get(), XCB_COPY_FROM_PARENT, window, x_.root(), 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+        xcb_set_selection_owner(x_.get(), window, atom->atom, XCB_CURRENT_TIME);
+        std::free(atom);
+        // A round trip, so the claim has reached the server before anyone asks.
+        std::free(xcb_get_input_focus_reply(x_.get(), xcb_get_input_focus(x_.get()), nullptr));
+    }
+
+  private:
+    XcbConnection x_;
+};
+
+TEST(Compositor, KnownWhileTheSelectionIsOwned) {
+    testing::XvfbServer x("320x240x24");
+    if (!x.isRunning()) GTEST_SKIP() << "no Xvfb";
+    EXPECT_FALSE(x11CompositorRunning(x.display()));
+    {
+        FakeCompositor compositor(x.display());
+        EXPECT_TRUE(x11CompositorRunning(x.display()));
+    }
+    EXPECT_FALSE(x11CompositorRunning(x.display()));
+    EXPECT_FALSE(x11CompositorRunning(":999"));
+}
+
+TEST(Compositor, NoneOffscreen) {
+    EXPECT_FALSE(compositorRunning());
+}
+
+}  // namespace
+}  // namespace zuv::platform
