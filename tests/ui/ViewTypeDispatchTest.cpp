@@ -82,7 +82,7 @@ constexpr TypeRow kRows[] = {
     {"SectorMark", ViewKind::Empty},
     {"Map", ViewKind::Empty},
     {"CameraPreview", ViewKind::Empty},
-    {"Canvas", ViewKind::Empty},
+    {"Canvas", ViewKind::FixedFrame},
     {"WebView", ViewKind::Empty},
 };
 static_assert(std::size(kRows) == 61);
