@@ -13,12 +13,8 @@ namespace zuv::ui {
 namespace {
 
 using testing::near;
+using testing::Probe;
 using testing::shootCanvas;
-
-struct Probe {
-    double x, y;
-    int r, g, b;
-};
 
 struct CommandCase {
     const char* name;

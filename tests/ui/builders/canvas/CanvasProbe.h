@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "ui/UiTestSupport.h"
 
@@ -67,6 +68,19 @@ inline ::testing::AssertionResult near(const QColor& actual, int r, int g, int b
     return ::testing::AssertionFailure()
            << "got (" << actual.red() << ", " << actual.green() << ", " << actual.blue()
            << "), expected (" << r << ", " << g << ", " << b << ")";
+}
+
+// A pixel expected at a canvas point; 255, 255, 255 is the white behind.
+struct Probe {
+    double x, y;
+    int r, g, b;
+};
+
+inline void expectProbes(const CanvasShot& shot, const std::vector<Probe>& probes,
+                         const std::string& name) {
+    for (const Probe& p : probes) {
+        EXPECT_TRUE(near(shot.at(p.x, p.y), p.r, p.g, p.b)) << name << " at " << p.x << "," << p.y;
+    }
 }
 
 }  // namespace zuv::ui::testing

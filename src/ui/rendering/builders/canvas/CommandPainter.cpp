@@ -17,9 +17,10 @@ using view::BezierCommand;
 using view::DrawCommand;
 using view::PathElement;
 
-// Qt measures a miter from the join point, half the length the usual limit
-// of 10 measures across the whole join.
-constexpr double kMiterLimit = 10.0 / 2;
+// Qt's SVG miter bevels a join longer than the limit (in stroke widths), as
+// the usual miter does; its plain miter would cut the point off instead.
+constexpr double kMiterLimit = 10;
+constexpr Qt::PenJoinStyle kMiter = Qt::SvgMiterJoin;
 
 Qt::PenCapStyle capOf(std::string_view name) {
     if (name == "round") return Qt::RoundCap;
@@ -30,11 +31,11 @@ Qt::PenCapStyle capOf(std::string_view name) {
 Qt::PenJoinStyle joinOf(const std::optional<std::string>& name) {
     if (name == "round") return Qt::RoundJoin;
     if (name == "bevel") return Qt::BevelJoin;
-    return Qt::MiterJoin;
+    return kMiter;
 }
 
 QPen penOf(QColor color, double width, Qt::PenCapStyle cap = Qt::FlatCap,
-           Qt::PenJoinStyle join = Qt::MiterJoin) {
+           Qt::PenJoinStyle join = kMiter) {
     QPen pen(color, std::max(0.0, width), Qt::SolidLine, cap, join);
     pen.setMiterLimit(kMiterLimit);
     return pen;
@@ -46,7 +47,7 @@ std::optional<QPointF> pointOf(const std::vector<double>& numbers) {
 }
 
 void fillAndStroke(CommandTarget& target, QPainterPath path, const DrawCommand& command,
-                   Qt::PenJoinStyle join = Qt::MiterJoin) {
+                   Qt::PenJoinStyle join = kMiter) {
     QPainter& p = target.painter;
     path.setFillRule(Qt::WindingFill);
     if (command.fill) {
@@ -113,7 +114,7 @@ bool drawPath(CommandTarget& t, const DrawCommand& c) {
     auto path = polylinePath(c);
     if (!path) return true;
     if (!path->finite()) return false;
-    fillAndStroke(t, path->take(), c, c.lineJoin ? joinOf(c.lineJoin) : Qt::MiterJoin);
+    fillAndStroke(t, path->take(), c, joinOf(c.lineJoin));
     return true;
 }
 
