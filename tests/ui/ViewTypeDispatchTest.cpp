@@ -72,7 +72,7 @@ constexpr TypeRow kRows[] = {
     {"NavigationStack", ViewKind::NavigationStack},
     {"NavigationLink", ViewKind::NavigationLink},
     {"DisclosureGroup", ViewKind::DisclosureGroup},
-    {"Chart", ViewKind::Empty},
+    {"Chart", ViewKind::Text},  // "Chart: No data"
     {"LineMark", ViewKind::Empty},
     {"BarMark", ViewKind::Empty},
     {"AreaMark", ViewKind::Empty},
