@@ -43,8 +43,9 @@ views::View DynamicView::buildChart() const {
 
     const chart::ColumnTable table = chart::ColumnTable::parse(data->columnsJson);
     chart::ChartModel model = chart::resolveChart(n, table);
-    debugPrint("[Chart] rowCount: " + std::to_string(data->rowCount) + ", marks: " +
-               std::to_string(model.specs.size()) + ", columns: " + nameList(table.names()));
+    debugPrint("[Chart] rowCount: " + std::to_string(data->rowCount) +
+               ", marks: " + std::to_string(n.children ? n.children->size() : 0) +
+               ", columns: " + nameList(table.names()));
     views::NativeContent content;
     content.idealSize = kIdealSize;
     content.drawing = std::make_shared<chart::ChartDrawing>(node_, std::move(model));

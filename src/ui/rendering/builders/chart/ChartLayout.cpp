@@ -162,7 +162,8 @@ ChartLayout layoutChart(const ChartModel& model, const QRectF& bounds, const Mea
     if (layout.x.shown) {
         const double top = layout.plot.bottom() + kGap + (layout.x.ticks ? kTickLength : 0);
         for (std::size_t i : layout.shownCategories) {
-            layout.xLabels.push_back({{layout.categoryCenter(i, count), top}, model.categories[i]});
+            layout.xLabels.push_back(
+                {{layout.categoryCenter(i, count), top}, model.categories[i], Anchor::TopCenter});
         }
         if (!layout.x.title.empty()) {
             layout.xTitle =
@@ -172,12 +173,16 @@ ChartLayout layoutChart(const ChartModel& model, const QRectF& bounds, const Mea
     if (layout.y.shown) {
         const double left = layout.plot.right() + kGap + (layout.y.ticks ? kTickLength : 0);
         for (std::size_t i = 0; i < model.y.ticks.size(); ++i) {
-            layout.yLabels.push_back(
-                {{left, layout.valueY(model.y, model.y.ticks[i])}, tickTexts[i]});
+            layout.yLabels.push_back({{left, layout.valueY(model.y, model.y.ticks[i])},
+                                      tickTexts[i],
+                                      Anchor::MiddleLeft});
         }
         if (!layout.y.title.empty()) {
+            // Above the value labels, ending at the chart's trailing edge.
             layout.yTitle =
-                AxisLabel{{left, layout.plot.top() - kGap - lineHeight / 2}, layout.y.title};
+                AxisLabel{{bounds.right() - kGap, layout.plot.top() - kGap - lineHeight / 2},
+                          layout.y.title,
+                          Anchor::MiddleRight};
         }
     }
     return layout;

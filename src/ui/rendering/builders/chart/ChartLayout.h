@@ -26,9 +26,12 @@ struct AxisLook {
 };
 AxisLook axisLook(const std::optional<view::ChartAxisConfig>& config);
 
+enum class Anchor { TopCenter, MiddleLeft, MiddleRight };
+
 struct AxisLabel {
-    QPointF at;  // x labels: top centre; y labels: middle left
+    QPointF at;
     std::string text;
+    Anchor anchor = Anchor::TopCenter;  // the point of the text that sits at `at`
 };
 
 struct LegendItem {

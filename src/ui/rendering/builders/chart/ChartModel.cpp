@@ -105,7 +105,11 @@ class Resolver {
             mark.category = indexIn(model_.categories, categoryIndex_, *x);
             mark.value = y;
         }
-        if (spec.kind != MarkKind::Rule) mark.foreground = foregroundOf(spec.kind, p, row);
+        if (spec.kind == MarkKind::Rule) {
+            mark.foreground.color = defaultMarkColor();
+        } else {
+            mark.foreground = foregroundOf(spec.kind, p, row);
+        }
         model_.marks.push_back(mark);
     }
 

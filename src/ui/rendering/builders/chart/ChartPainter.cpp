@@ -28,8 +28,6 @@ constexpr double kRectShare = 0.8;  // likewise, for rectangles
 constexpr double kRectHeight = 20;
 constexpr double kTickLength = 4;
 
-enum class Anchor { TopCenter, MiddleLeft };
-
 class Painter {
   public:
     Painter(QPainter& p, const ChartModel& model, const views::Environment& env)
@@ -287,16 +285,20 @@ class Painter {
         angle += sweep;
     }
 
-    void drawLabel(const std::string& text, QPointF at, Anchor anchor, const QColor& color) {
-        QTextLayout layout(QString::fromStdString(text), font_,
+    void drawLabel(const AxisLabel& label, const QColor& color) {
+        const QPointF at = label.at;
+        const Anchor anchor = label.anchor;
+        QTextLayout layout(QString::fromStdString(label.text), font_,
                            views::FontResolver::referenceDevice());
         layout.beginLayout();
         QTextLine line = layout.createLine();
+        if (line.isValid()) line.setNumColumns(int(label.text.size()) + 1);
         layout.endLayout();
         if (!line.isValid()) return;
         const double width = line.naturalTextWidth(), height = line.height();
-        const QPointF topLeft =
-            anchor == Anchor::TopCenter ? at - QPointF(width / 2, 0) : at - QPointF(0, height / 2);
+        QPointF topLeft = at - QPointF(width / 2, 0);
+        if (anchor == Anchor::MiddleLeft) topLeft = at - QPointF(0, height / 2);
+        if (anchor == Anchor::MiddleRight) topLeft = at - QPointF(width, height / 2);
         p_.setPen(color);
         layout.draw(&p_, topLeft);
     }
@@ -320,14 +322,10 @@ class Painter {
         }
         const QColor xColor = env_.resolve(layout_.x.labelColor);
         const QColor yColor = env_.resolve(layout_.y.labelColor);
-        for (const AxisLabel& label : layout_.xLabels)
-            drawLabel(label.text, label.at, Anchor::TopCenter, xColor);
-        for (const AxisLabel& label : layout_.yLabels)
-            drawLabel(label.text, label.at, Anchor::MiddleLeft, yColor);
-        if (layout_.xTitle)
-            drawLabel(layout_.xTitle->text, layout_.xTitle->at, Anchor::TopCenter, xColor);
-        if (layout_.yTitle)
-            drawLabel(layout_.yTitle->text, layout_.yTitle->at, Anchor::MiddleLeft, yColor);
+        for (const AxisLabel& label : layout_.xLabels) drawLabel(label, xColor);
+        for (const AxisLabel& label : layout_.yLabels) drawLabel(label, yColor);
+        if (layout_.xTitle) drawLabel(*layout_.xTitle, xColor);
+        if (layout_.yTitle) drawLabel(*layout_.yTitle, yColor);
     }
 
     void paintLegend() {
@@ -336,7 +334,7 @@ class Painter {
             p_.setPen(Qt::NoPen);
             p_.setBrush(env_.resolve(seriesColor(item.series)));
             p_.drawEllipse(item.swatch);
-            drawLabel(model_.series[item.series], item.textAt, Anchor::MiddleLeft, text);
+            drawLabel({item.textAt, model_.series[item.series], Anchor::MiddleLeft}, text);
         }
     }
 
