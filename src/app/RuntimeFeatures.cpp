@@ -2,8 +2,12 @@
 
 #include "app/core/BundleLayout.h"
 #include "app/handlers/ClipboardHandler.h"
+#include "app/managers/HotkeyManager.h"
 #include "app/services/PlatformServices.h"
+#include "platform/desktop/QtKeyMonitors.h"
 #include "ui/FontManager.h"
+
+#include <iostream>
 
 namespace zuv {
 namespace {
@@ -25,6 +29,8 @@ AppFeatures makeRuntimeFeatures(platform::Clipboard& clipboard) {
                              const ZuvMessage::ClipboardPayload& payload,
                              const EventSender& sendEvent) { handler->handle(payload, sendEvent); };
     features.fonts = std::make_unique<SharedFontManager>();
+    features.hotkeys = std::make_unique<HotkeyManager>(
+        std::make_shared<platform::QtKeyMonitors>(std::cout), std::cout);
     // Platform services register with features.services.setHandler(name, handler).
     installPlatformServices(features, currentExecutablePath());
     return features;
