@@ -4,7 +4,7 @@
 
 #include "ui/rendering/DynamicView.h"
 #include "ui/rendering/builders/canvas/CanvasColors.h"
-#include "ui/rendering/builders/canvas/CanvasDrawing.h"
+#include "ui/rendering/builders/canvas/CanvasModel.h"
 
 namespace zuv::ui {
 
@@ -24,8 +24,9 @@ views::View DynamicView::buildCanvas() const {
     if (props.backgroundColor()) background = canvas::hexColor(*props.backgroundColor());
     views::NativeContent content;
     content.idealSize = QSizeF(width, height);
-    content.drawing = std::make_shared<canvas::CanvasDrawing>(
-        props.commands() ? *props.commands() : std::vector<view::DrawCommand>{}, background);
+    content.model = std::make_shared<canvas::CanvasModel>(canvas::CanvasModel::Settings{
+        props.commands() ? *props.commands() : std::vector<view::DrawCommand>{}, background,
+        props.canvasGestures() ? *props.canvasGestures() : false, node().id, onEvent()});
     return views::native(views::ViewKind::Canvas, std::move(content)).frame(width, height);
 }
 

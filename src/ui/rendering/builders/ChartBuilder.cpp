@@ -1,5 +1,6 @@
 // The chart: the node's column table and mark children resolved into a
-// model, drawn by us. Every build writes its two diagnostic lines.
+// model, drawn by us. Every build writes its two diagnostic lines; the
+// column names inside the second take the debug form's list brackets.
 
 #include <memory>
 #include <string>
@@ -24,14 +25,6 @@ std::string describe(const view::ChartData* data) {
            "\", rowCount: " + std::to_string(data->rowCount) + ")";
 }
 
-std::string nameList(const std::vector<std::string>& names) {
-    std::string list = "[";
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        list += (i ? ", \"" : "\"") + names[i] + "\"";
-    }
-    return list + "]";
-}
-
 }  // namespace
 
 views::View DynamicView::buildChart() const {
@@ -45,7 +38,7 @@ views::View DynamicView::buildChart() const {
     chart::ChartModel model = chart::resolveChart(n, table);
     debugPrint("[Chart] rowCount: " + std::to_string(data->rowCount) +
                ", marks: " + std::to_string(n.children ? n.children->size() : 0) +
-               ", columns: " + nameList(table.names()));
+               ", columns: " + debugLine(table.names()));
     views::NativeContent content;
     content.idealSize = kIdealSize;
     content.drawing = std::make_shared<chart::ChartDrawing>(node_, std::move(model));
