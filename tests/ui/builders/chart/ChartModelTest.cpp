@@ -215,7 +215,9 @@ TEST_P(ChartCurve, RunsThroughEveryPoint) {
     EXPECT_EQ(segments.front().cubic, c.cubic) << c.name;
     for (const auto& s : segments) {
         const bool onPoint = std::find(points.begin(), points.end(), s.to) != points.end();
-        if (s.cubic) EXPECT_TRUE(onPoint) << c.name;
+        if (s.cubic) {
+            EXPECT_TRUE(onPoint) << c.name;
+        }
     }
 }
 
