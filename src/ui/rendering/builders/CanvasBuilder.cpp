@@ -1,5 +1,7 @@
 // The canvas: a fixed-size surface that paints the node's drawing commands.
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "ui/rendering/DynamicView.h"
@@ -14,12 +16,18 @@ namespace {
 
 constexpr double kDefaultSide = 100;
 
+// A side that is not a number takes the default; a negative one is empty.
+double sideOf(const double* value) {
+    if (!value || !std::isfinite(*value)) return kDefaultSide;
+    return std::max(0.0, *value);
+}
+
 }  // namespace
 
 views::View DynamicView::buildCanvas() const {
     const view::Props& props = *node().props;
-    const double width = props.canvasWidth() ? *props.canvasWidth() : kDefaultSide;
-    const double height = props.canvasHeight() ? *props.canvasHeight() : kDefaultSide;
+    const double width = sideOf(props.canvasWidth());
+    const double height = sideOf(props.canvasHeight());
     std::optional<QColor> background;
     if (props.backgroundColor()) background = canvas::hexColor(*props.backgroundColor());
     views::NativeContent content;

@@ -222,6 +222,18 @@ TEST(CanvasView, BackgroundIsAHexColourUnderTheCommands) {
     EXPECT_TRUE(near(shot.at(50, 50), 0, 255, 0));
 }
 
+TEST(CanvasView, ANegativeSideIsEmpty) {
+    testing::Events events;
+    platform::views::ViewHost host;
+    host.resize(200, 200);
+    host.render(testing::render(R"({"id":"c","type":"Canvas","props":{"canvasWidth":-5.0,
+        "commands":[{"type":"fill","fill":"#ff0000"}]}})",
+                                events));
+    EXPECT_EQ(host.frameOf("c").value_or(QRectF()).size(), QSizeF(0, 100));
+    const QImage image = host.grabImage();
+    EXPECT_EQ(image.pixel(image.width() / 2, image.height() / 2), image.pixel(2, 2));
+}
+
 TEST(CanvasView, AHugeCanvasPaintsOnlyWhatShows) {
     // A billion points square: the layer covers the window, not the canvas.
     const auto shot = shootCanvas(R"([{"type":"fill","fill":"#ff0000"}])", 100, 100,
