@@ -8,6 +8,8 @@
 
 #include <QPointF>
 #include <QRectF>
+#include <QSizeF>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,6 +38,16 @@ struct NativeLink {
     // Runs an outward event the way controls report: the host stays intact
     // while the receiver re-renders.
     std::function<void(std::function<void()>)> report;
+    // Lay out and paint again (the views it holds moved).
+    std::function<void()> relayout;
+};
+
+// Where a native puts the views it holds (a map's annotations), asked at every
+// layout with the native's frame size and the view's own size.
+class NativeChildPlacer {
+  public:
+    virtual ~NativeChildPlacer() = default;
+    virtual QPointF origin(std::size_t index, QSizeF frame, QSizeF child) const = 0;
 };
 
 class LiveNative {
@@ -50,6 +62,9 @@ class LiveNative {
     // Hosted natives give their widget once, right after they are made; the
     // host owns, places, clips and retires it.
     virtual QWidget* takeWidget() { return nullptr; }
+    // Natives that hold views place them through this; without one they sit
+    // at the top leading corner.
+    virtual std::shared_ptr<const NativeChildPlacer> childPlacer() const { return nullptr; }
     // True when the input was taken; a taken press captures the moves and the
     // release that follow it.
     virtual bool pointer(const NativePointer& event) {

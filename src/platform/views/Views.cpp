@@ -238,10 +238,10 @@ View button(View label, ButtonContent content) {
                     {{SlotName::Label, std::move(label)}});
 }
 
-View native(ViewKind kind, NativeContent content) {
+View native(ViewKind kind, NativeContent content, std::vector<View> children) {
     const QSizeF ideal = content.idealSize;
     content.idealSize = {nonNegative(ideal.width()), nonNegative(ideal.height())};
-    return makeView(kind, std::move(content));
+    return makeView(kind, std::move(content), std::move(children));
 }
 
 View textEditor(TextFieldContent content) {

@@ -59,7 +59,8 @@ View gauge(GaugeContent content, GaugeLabels labels = {});
 View button(View label, ButtonContent content);
 
 // Text editor, table, web view, video, map, camera preview, canvas, chart.
-View native(ViewKind kind, NativeContent content);
+// `children`: views the native holds and places (see NativeContent).
+View native(ViewKind kind, NativeContent content, std::vector<View> children = {});
 View textEditor(TextFieldContent content);
 View visualEffect(VisualEffectContent content);
 

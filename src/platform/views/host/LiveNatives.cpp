@@ -51,7 +51,8 @@ void makeLive(LiveNode& node, const NativeModel& model) {
     LiveHost& host = node.host;
     QWidget* surface = &host.surface();
     NativeLink link{[surface] { surface->update(); },
-                    [&host](std::function<void()> send) { host.report(send); }};
+                    [&host](std::function<void()> send) { host.report(send); },
+                    [&host] { host.localStateChanged(); }};
     node.live = model.makeLive(link);
     if (!node.live) return;
     if (QWidget* widget = node.live->takeWidget()) {

@@ -55,10 +55,15 @@ void ViewHost::handFocus(const HitPath& path) {
     }
 }
 
-// The deepest live native on the path, with where its own coordinates start.
+// The deepest live native on the path, with where its own coordinates start;
+// none when a tap or a control it holds lies under the point.
 ViewHost::NativeTarget ViewHost::liveNativeOn(const HitPath& path, QPointF at) const {
     for (std::size_t i = path.views().size(); i-- > 0;) {
         const PlacedView& view = *path.views()[i];
+        const ViewKind kind = view.kind();
+        if (kind == ViewKind::Tap || (kind >= ViewKind::TextField && kind <= ViewKind::Button)) {
+            return {};
+        }
         LiveNode* node = liveOf(view);
         if (!node || !node->live) continue;
         if (!view.frame.contains(path.points()[i])) return {};

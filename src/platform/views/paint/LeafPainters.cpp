@@ -154,6 +154,7 @@ void paintNative(QPainter& painter, const PlacedView& placed) {
         painter.save();
         painter.setClipRect(placed.frame, Qt::IntersectClip);
         native.drawing->paint(painter, placed.frame, envOf(placed));
+        paintChildren(painter, placed);
         painter.restore();
         return;
     }
