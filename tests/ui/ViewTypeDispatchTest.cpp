@@ -80,7 +80,7 @@ constexpr TypeRow kRows[] = {
     {"RuleMark", ViewKind::Empty},
     {"RectMark", ViewKind::Empty},
     {"SectorMark", ViewKind::Empty},
-    {"Map", ViewKind::Empty},
+    {"Map", ViewKind::Map},
     {"CameraPreview", ViewKind::Empty},
     {"Canvas", ViewKind::FixedFrame},
     {"WebView", ViewKind::Empty},
