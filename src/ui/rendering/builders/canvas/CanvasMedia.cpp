@@ -6,15 +6,17 @@
 #include <cmath>
 #include <string>
 
+// The records first: Qt's keyword macros must not reach them.
 #include "ui/rendering/builders/canvas/CommandPainter.h"
-// (after the records, before Qt)
+
 #include "ui/rendering/builders/canvas/CanvasColors.h"
+
+#include "platform/views/fonts/FontResolver.h"
+#include "platform/views/paint_context/Layer.h"
 
 #include <QImage>
 #include <QPainterPath>
 #include <QTextLayout>
-#include "platform/views/fonts/FontResolver.h"
-#include "platform/views/paint_context/Layer.h"
 
 namespace zuv::ui::canvas {
 

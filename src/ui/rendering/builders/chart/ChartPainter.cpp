@@ -1,11 +1,5 @@
 #include "ui/rendering/builders/chart/ChartPainter.h"
 
-#include <QConicalGradient>
-#include <QFontMetricsF>
-#include <QLinearGradient>
-#include <QPainterPath>
-#include <QRadialGradient>
-#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -15,6 +9,13 @@
 #include "ui/rendering/modifiers/ViewColors.h"
 
 #include "platform/views/fonts/FontResolver.h"
+
+#include <QConicalGradient>
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QTextLayout>
 
 namespace zuv::ui::chart {
 
