@@ -72,7 +72,7 @@ constexpr TypeRow kRows[] = {
     {"NavigationStack", ViewKind::NavigationStack},
     {"NavigationLink", ViewKind::NavigationLink},
     {"DisclosureGroup", ViewKind::DisclosureGroup},
-    {"Chart", ViewKind::Empty},
+    {"Chart", ViewKind::Text},  // "Chart: No data"
     {"LineMark", ViewKind::Empty},
     {"BarMark", ViewKind::Empty},
     {"AreaMark", ViewKind::Empty},
@@ -82,7 +82,7 @@ constexpr TypeRow kRows[] = {
     {"SectorMark", ViewKind::Empty},
     {"Map", ViewKind::Map},
     {"CameraPreview", ViewKind::Empty},
-    {"Canvas", ViewKind::Empty},
+    {"Canvas", ViewKind::FixedFrame},
     {"WebView", ViewKind::Empty},
 };
 static_assert(std::size(kRows) == 61);

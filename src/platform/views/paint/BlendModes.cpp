@@ -111,4 +111,26 @@ void blendNonSeparable(QImage& destination, QPoint at, const QImage& source, Ble
     }
 }
 
+void blendPlusDarker(QImage& destination, QPoint at, const QImage& source) {
+    const QRect area = QRect(at, source.size()) & destination.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto* src = reinterpret_cast<const QRgb*>(source.constScanLine(y - at.y()));
+        auto* dst = reinterpret_cast<QRgb*>(destination.scanLine(y));
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb s = src[x - at.x()];
+            const int sa = qAlpha(s);
+            if (sa == 0) continue;
+            const QRgb d = dst[x];
+            const int da = qAlpha(d);
+            const int ra = sa + da - (sa * da + 127) / 255;
+            // Premultiplied: what each side lacks of its own alpha darkens the result.
+            auto channel = [&](int sc, int dc) {
+                return std::max(0, ra - ((sa - sc) + (da - dc)));
+            };
+            dst[x] = qRgba(channel(qRed(s), qRed(d)), channel(qGreen(s), qGreen(d)),
+                           channel(qBlue(s), qBlue(d)), ra);
+        }
+    }
+}
+
 }  // namespace zuv::platform::views

@@ -16,4 +16,9 @@ std::optional<QPainter::CompositionMode> compositionModeOf(BlendMode mode);
 // four non-separable modes, then composites source-over.
 void blendNonSeparable(QImage& destination, QPoint at, const QImage& source, BlendMode mode);
 
+// Composites `source` onto `destination` (both premultiplied) with the
+// plus-darker mode: the sum of the two colours less one, never below zero,
+// and the source shown plainly where the backdrop is transparent.
+void blendPlusDarker(QImage& destination, QPoint at, const QImage& source);
+
 }  // namespace zuv::platform::views

@@ -1,0 +1,41 @@
+// The canvas: a fixed-size surface that paints the node's drawing commands.
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "ui/rendering/DynamicView.h"
+#include "ui/rendering/builders/canvas/CanvasColors.h"
+#include "ui/rendering/builders/canvas/CanvasModel.h"
+
+namespace zuv::ui {
+
+namespace views = platform::views;
+
+namespace {
+
+constexpr double kDefaultSide = 100;
+
+// A side that is not a number takes the default; a negative one is empty.
+double sideOf(const double* value) {
+    if (!value || !std::isfinite(*value)) return kDefaultSide;
+    return std::max(0.0, *value);
+}
+
+}  // namespace
+
+views::View DynamicView::buildCanvas() const {
+    const view::Props& props = *node().props;
+    const double width = sideOf(props.canvasWidth());
+    const double height = sideOf(props.canvasHeight());
+    std::optional<QColor> background;
+    if (props.backgroundColor()) background = canvas::hexColor(*props.backgroundColor());
+    views::NativeContent content;
+    content.idealSize = QSizeF(width, height);
+    content.model = std::make_shared<canvas::CanvasModel>(canvas::CanvasModel::Settings{
+        props.commands() ? *props.commands() : std::vector<view::DrawCommand>{}, background,
+        props.canvasGestures() ? *props.canvasGestures() : false, node().id, onEvent()});
+    return views::native(views::ViewKind::Canvas, std::move(content)).frame(width, height);
+}
+
+}  // namespace zuv::ui

@@ -1,0 +1,48 @@
+// The chart: the node's column table and mark children resolved into a
+// model, drawn by us. Every build writes its two diagnostic lines; the
+// column names inside the second take the debug form's list brackets.
+
+#include <memory>
+#include <string>
+
+#include "ui/rendering/DynamicView.h"
+#include "ui/rendering/builders/chart/ChartDrawing.h"
+#include "ui/rendering/builders/chart/ChartTable.h"
+#include "utils/DebugPrint.h"
+
+namespace zuv::ui {
+
+namespace views = platform::views;
+
+namespace {
+
+// Charts take the space they are offered; this is what they ask for without an offer.
+const QSizeF kIdealSize{300, 200};
+
+std::string describe(const view::ChartData* data) {
+    if (!data) return "nil";
+    return "ChartData(columnsJson: \"" + data->columnsJson +
+           "\", rowCount: " + std::to_string(data->rowCount) + ")";
+}
+
+}  // namespace
+
+views::View DynamicView::buildChart() const {
+    const ViewNode& n = node();
+    const view::ChartData* data = n.props->chartData();
+    debugPrint("[buildChart] chartData: " + describe(data) + ", children: " +
+               (n.children ? std::to_string(n.children->size()) : std::string("nil")));
+    if (!data) return views::text("Chart: No data");
+
+    const chart::ColumnTable table = chart::ColumnTable::parse(data->columnsJson);
+    chart::ChartModel model = chart::resolveChart(n, table);
+    debugPrint("[Chart] rowCount: " + std::to_string(data->rowCount) +
+               ", marks: " + std::to_string(n.children ? n.children->size() : 0) +
+               ", columns: " + debugLine(table.names()));
+    views::NativeContent content;
+    content.idealSize = kIdealSize;
+    content.drawing = std::make_shared<chart::ChartDrawing>(node_, std::move(model));
+    return views::native(views::ViewKind::Chart, std::move(content));
+}
+
+}  // namespace zuv::ui

@@ -1,0 +1,42 @@
+#pragma once
+
+// What a canvas node shows and how it answers the pointer: the model is
+// rebuilt on every render; its live half paints the newest one and, when the
+// node asks for gestures, reports presses, drags, releases and hovering.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "protocol/DrawCommand.h"
+#include "ui/rendering/EventCallback.h"
+
+#include "platform/views/LiveNative.h"
+
+#include <QColor>
+
+namespace zuv::ui::canvas {
+
+class CanvasModel : public platform::views::NativeModel {
+  public:
+    struct Settings {
+        std::vector<view::DrawCommand> commands;
+        std::optional<QColor> background;
+        bool gestures = false;
+        std::string nodeId;
+        SharedEventCallback onEvent;
+    };
+
+    explicit CanvasModel(Settings settings) : settings_(std::move(settings)) {}
+
+    std::unique_ptr<platform::views::LiveNative> makeLive(
+        const platform::views::NativeLink& link) const override;
+    std::string describe() const override;
+
+    const Settings& settings() const { return settings_; }
+
+  private:
+    Settings settings_;
+};
+
+}  // namespace zuv::ui::canvas
