@@ -150,9 +150,13 @@ class NativeDrawing {
     virtual std::string describe() const = 0;
 };
 
+class NativeModel;
+
 struct NativeContent {
     QSizeF idealSize{100, 100};
     std::shared_ptr<const NativeDrawing> drawing;
+    // Natives with live state (LiveNative.h); the host paints them through it.
+    std::shared_ptr<const NativeModel> model;
     bool operator==(const NativeContent&) const = default;
 };
 

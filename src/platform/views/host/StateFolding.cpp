@@ -65,6 +65,11 @@ void foldControl(LiveNode& node, Edit& edit) {
             break;
         }
         default:
+            // Natives with live state paint through it.
+            if (node.liveDrawing) {
+                foldValue(edit, data, &NativeContent::drawing,
+                          std::shared_ptr<const NativeDrawing>(node.liveDrawing));
+            }
             break;
     }
 }
