@@ -5,7 +5,7 @@
 
 #include "ui/rendering/DynamicView.h"
 #include "ui/rendering/builders/video/MediaPlaceholder.h"
-#include "ui/rendering/builders/video/VideoRequest.h"
+#include "ui/rendering/builders/video/VideoNative.h"
 
 namespace zuv::ui {
 
@@ -16,7 +16,9 @@ views::View DynamicView::buildVideo() const {
     if (const auto* message = std::get_if<std::string>(&request)) {
         return mediaPlaceholder("video.slash", views::Color::black(), *message);
     }
-    return views::native(views::ViewKind::Video, {});
+    views::NativeContent content;
+    content.model = videoModel(std::get<VideoRequest>(std::move(request)));
+    return views::native(views::ViewKind::Video, std::move(content));
 }
 
 }  // namespace zuv::ui
