@@ -29,12 +29,7 @@ QString guarded(const QString& script) {
 class EngineWebPage final : public WebPage {
   public:
     explicit EngineWebPage(int loadTimeoutMs) : view_(new QWebEngineView) {
-        // The view may outlive this object (the host owns it): the page
-        // reports only while this object is there.
-        QPointer<QObject> alive(&context_);
-        auto* page = new SafePage(view_, [this, alive](const std::string& reason) {
-            if (alive && events_.provisionallyFailed) events_.provisionallyFailed(reason);
-        });
+        auto* page = new SafePage(view_);
         view_->setPage(page);
         gate_ = new GestureGate(view_);
         view_->installEventFilter(gate_);
@@ -116,6 +111,14 @@ class EngineWebPage final : public WebPage {
         }
         if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus) return;
         timeout_.stop();
+        // Refused schemes end here, whether the engine or the page turned them away.
+        if (!SafePage::allowsScheme(info.url().scheme())) {
+            if (events_.provisionallyFailed) {
+                events_.provisionallyFailed("unsupported URL: " +
+                                            info.url().scheme().toStdString());
+            }
+            return;
+        }
         if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus) {
             if (events_.finished) events_.finished();
         } else if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus) {

@@ -1,5 +1,6 @@
 #include "ui/rendering/builders/web/engine/SafePage.h"
 
+#include <algorithm>
 #include <array>
 
 #include <QWebEngineCertificateError>
@@ -9,8 +10,7 @@
 
 namespace zuv::ui::engine {
 
-SafePage::SafePage(QObject* parent, std::function<void(const std::string&)> refused)
-    : QWebEnginePage(&safeProfile(), parent), refused_(std::move(refused)) {
+SafePage::SafePage(QObject* parent) : QWebEnginePage(&safeProfile(), parent) {
     connect(this, &QWebEnginePage::featurePermissionRequested, this,
             [this](const QUrl& origin, Feature feature) {
                 setFeaturePermission(origin, feature, PermissionDeniedByUser);
@@ -26,12 +26,8 @@ bool SafePage::allowsScheme(const QString& scheme) {
     return std::find(allowed.begin(), allowed.end(), scheme.toLower()) != allowed.end();
 }
 
-bool SafePage::acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) {
-    if (allowsScheme(url.scheme())) return true;
-    if (isMainFrame && refused_) {
-        refused_("unsupported URL: " + url.scheme().toStdString());
-    }
-    return false;
+bool SafePage::acceptNavigationRequest(const QUrl& url, NavigationType, bool) {
+    return allowsScheme(url.scheme());
 }
 
 QWebEnginePage* SafePage::createWindow(WebWindowType) {
