@@ -23,6 +23,8 @@ class FakeCaptureBackend : public platform::CaptureBackend {
         std::vector<platform::CaptureDevice> devices;
         FrameHandler onFrame;  // of the open session
         std::atomic<int> openSessions = 0;
+        std::vector<std::string> opened;  // device ids, in the order opened
+        std::string openError;            // when set, opening fails with it
         QImage photo{64, 48, QImage::Format_RGB32};
     };
 
@@ -44,8 +46,10 @@ class FakeCaptureBackend : public platform::CaptureBackend {
         if (state_->devices.empty()) return std::nullopt;
         return state_->devices.front();
     }
-    Opened open(const platform::CaptureDevice&, FrameHandler onFrame) override {
+    Opened open(const platform::CaptureDevice& device, FrameHandler onFrame) override {
         const std::lock_guard lock(state_->mutex);
+        if (!state_->openError.empty()) return state_->openError;
+        state_->opened.push_back(device.id);
         ++state_->openSessions;
         state_->onFrame = std::move(onFrame);
         return std::make_unique<Session>(state_);
