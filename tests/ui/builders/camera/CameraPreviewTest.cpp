@@ -19,6 +19,7 @@
 #include "support/FakeCaptureBackend.h"
 #include "ui/rendering/builders/camera/CameraPreviewSession.h"
 
+#include <QDir>
 #include <QPainter>
 
 namespace zuv::ui {
@@ -180,6 +181,17 @@ TEST_F(CameraPreviewTest, ThePreviewLivesAndStopsWithItsNode) {
     const double scale = shown.width() / 120.0;
     EXPECT_EQ(shown.pixelColor(QPoint(60, 45) * scale), QColor(Qt::green));
 
+    host.render(tree(R"({"id":"cam","type":"CameraPreview","props":{"deviceId":"gone"}})"));
+    EXPECT_EQ(fake->openSessions, 0) << "the camera stops for the next set-up";
+    QDir().mkpath("views-gallery");
+    const QImage message = host.grabImage();
+    EXPECT_TRUE(message.save("views-gallery/camera-preview-message.png"));
+    EXPECT_LT(qGray(message.pixel(message.width() / 2, message.height() / 2)), 250)
+        << "the message is drawn where the picture was";
+
+    host.render(tree(R"({"id":"cam","type":"CameraPreview","props":{"deviceId":"cam-1"}})"));
+    ASSERT_TRUE(waitUntil([&] { return fake->openSessions == 1; }));
+    zuv::testing::runLoopFor(std::chrono::milliseconds(100));  // the preview takes it over
     host.render(tree(""));
     EXPECT_EQ(fake->openSessions, 0) << "the camera stops with its node";
     EXPECT_TRUE(events.empty());
