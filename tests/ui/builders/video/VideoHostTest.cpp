@@ -65,6 +65,18 @@ TEST_F(VideoHostTest, PlaysItsFramesAndClosesItsFileWhenTheNodeGoes) {
     EXPECT_TRUE(events.empty());
 }
 
+TEST_F(VideoHostTest, ANewAddressDoesNotReachAPlayerThatExists) {
+    const auto other = testing::writeY4m(dir.path() / "other.y4m", 3);
+    show(videoNode(R"({"autoplay":true,"loop":true})"));
+    ASSERT_TRUE(waitUntil([&] { return holdsOpen(file); }));
+    const std::string second = videoNode(R"({"autoplay":true})");
+    show(second.substr(0, second.find(file.string())) + other.string() +
+         second.substr(second.find(file.string()) + file.string().size()));
+    zuv::testing::runLoopFor(300ms);
+    EXPECT_TRUE(holdsOpen(file));
+    EXPECT_FALSE(holdsOpen(other));
+}
+
 TEST_F(VideoHostTest, ThePlayButtonStartsAPausedVideo) {
     show(videoNode("{}"));
     zuv::testing::runLoopFor(300ms);

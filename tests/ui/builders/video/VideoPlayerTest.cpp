@@ -5,10 +5,14 @@
 #include <chrono>
 
 #include "support/ScratchDir.h"
+#include "ui/builders/video/ThreadedHttpFile.h"
 #include "ui/builders/video/Y4mFile.h"
 #include "ui/rendering/builders/video/VideoPlayer.h"
 // Qt last
 #include "support/EventLoopWait.h"
+
+#include <fstream>
+#include <sstream>
 
 #include <QImage>
 #include <QPainter>
@@ -96,6 +100,18 @@ TEST_F(VideoPlayerTest, WithoutLoopItStopsAtTheEnd) {
     runLoopFor(500ms);
     EXPECT_LE(player.framesShown(), 6);
     EXPECT_FALSE(player.isPlaying());
+}
+
+TEST_F(VideoPlayerTest, AnHttpSourcePlaysLikeAFile) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(testing::writeY4m(dir.path() / "served.y4m", 10), std::ios::binary)
+                 .rdbuf();
+    testing::ThreadedHttpFile served(bytes.str());
+    VideoPlayer player({.url = QUrl(QString::fromStdString(served.url())), .autoplay = true},
+                       [] {});
+    ASSERT_TRUE(waitUntil([&] { return player.framesShown() >= 3; }));
+    EXPECT_GE(served.requests(), 1);
+    EXPECT_GT(qGray(player.frame().pixel(8, 8)), 30);
 }
 
 TEST_F(VideoPlayerTest, MutingFollowsTheNode) {
