@@ -1,14 +1,18 @@
 # Helpers that keep the per-folder CMake files one line per target.
 
-# zuv_add_layer(<target> DIRS <dir>... LIBS <lib>...)
-# One static library per layer, built from every .cpp under the given folders.
+# zuv_add_layer(<target> DIRS <dir>... LIBS <lib>... [EXCLUDE <regex>])
+# One static library per layer, built from every .cpp under the given folders
+# (but those whose path matches EXCLUDE, which a module of their own builds).
 function(zuv_add_layer target)
-  cmake_parse_arguments(ARG "" "" "DIRS;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "EXCLUDE" "DIRS;LIBS" ${ARGN})
   set(sources)
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp)
     list(APPEND sources ${found})
   endforeach()
+  if(ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE}")
+  endif()
   if(sources)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)

@@ -42,6 +42,9 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // The web engine, loaded with the first web view, needs shared GL
+    // contexts from the start; the attribute alone costs nothing.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     // A tray application lives on when its last window (popover, alert) closes.
     QApplication::setQuitOnLastWindowClosed(false);

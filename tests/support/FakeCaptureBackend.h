@@ -23,6 +23,8 @@ class FakeCaptureBackend : public platform::CaptureBackend {
         std::vector<platform::CaptureDevice> devices;
         FrameHandler onFrame;  // of the open session
         std::atomic<int> openSessions = 0;
+        std::vector<std::string> opened;  // device ids, in the order opened
+        std::string openError;            // when set, opening fails with it
         QImage photo{64, 48, QImage::Format_RGB32};
     };
 
@@ -44,11 +46,13 @@ class FakeCaptureBackend : public platform::CaptureBackend {
         if (state_->devices.empty()) return std::nullopt;
         return state_->devices.front();
     }
-    Opened open(const platform::CaptureDevice&, FrameHandler onFrame) override {
+    Opened open(const platform::CaptureDevice& device, FrameHandler onFrame) override {
         const std::lock_guard lock(state_->mutex);
+        if (!state_->openError.empty()) return state_->openError;
+        state_->opened.push_back(device.id);
         ++state_->openSessions;
         state_->onFrame = std::move(onFrame);
-        return std::make_unique<Session>(state_);
+        return std::make_unique<Session>(state_, state_->opened.size());
     }
 
     // Delivers one frame to the open session, as a camera thread would.
@@ -60,11 +64,13 @@ class FakeCaptureBackend : public platform::CaptureBackend {
   private:
     class Session : public platform::CaptureSession {
       public:
-        explicit Session(std::shared_ptr<State> state) : state_(std::move(state)) {}
+        Session(std::shared_ptr<State> state, std::size_t number)
+            : state_(std::move(state)), number_(number) {}
         ~Session() override {
             const std::lock_guard lock(state_->mutex);
             --state_->openSessions;
-            state_->onFrame = nullptr;
+            // The frames belong to the newest session; an older one closing leaves them.
+            if (state_->opened.size() == number_) state_->onFrame = nullptr;
         }
         void capturePhoto(PhotoDone done) override {
             QImage photo;
@@ -77,6 +83,7 @@ class FakeCaptureBackend : public platform::CaptureBackend {
 
       private:
         std::shared_ptr<State> state_;
+        std::size_t number_;
     };
 
     std::shared_ptr<State> state_;

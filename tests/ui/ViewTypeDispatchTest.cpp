@@ -49,7 +49,7 @@ constexpr TypeRow kRows[] = {
     {"Label", ViewKind::Label},
     {"Link", ViewKind::Text},
     {"Image", ViewKind::Group},
-    {"Video", ViewKind::Empty},
+    {"Video", ViewKind::ZStack},
     {"Markdown", ViewKind::FlexibleFrame},
     {"Table", ViewKind::Empty},
     {"Shape", ViewKind::Empty},
@@ -81,9 +81,9 @@ constexpr TypeRow kRows[] = {
     {"RectMark", ViewKind::Empty},
     {"SectorMark", ViewKind::Empty},
     {"Map", ViewKind::Map},
-    {"CameraPreview", ViewKind::Empty},
+    {"CameraPreview", ViewKind::CameraPreview},
     {"Canvas", ViewKind::FixedFrame},
-    {"WebView", ViewKind::Empty},
+    {"WebView", ViewKind::ZStack},
 };
 static_assert(std::size(kRows) == 61);
 

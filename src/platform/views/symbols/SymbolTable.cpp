@@ -149,6 +149,7 @@ constexpr auto kSymbols = std::to_array<Row>({
     {"trash", glyph(0xe872)},
     {"trash.fill", glyph(0xe872)},
     {"video", glyph(0xe04b)},
+    {"video.slash", glyph(0xe04c)},
     {"wifi", glyph(0xe63e)},
     {"wifi.slash", glyph(0xe648)},
     {"xmark", glyph(0xe5cd)},

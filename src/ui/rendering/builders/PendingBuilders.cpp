@@ -14,12 +14,9 @@ namespace views = platform::views;
     }
 
 ZUV_PENDING_BUILDER(buildTextEditor)
-ZUV_PENDING_BUILDER(buildVideo)
 ZUV_PENDING_BUILDER(buildTable)
 ZUV_PENDING_BUILDER(buildGroup)
 ZUV_PENDING_BUILDER(buildForm)
-ZUV_PENDING_BUILDER(buildCameraPreview)
-ZUV_PENDING_BUILDER(buildWebView)
 
 #undef ZUV_PENDING_BUILDER
 

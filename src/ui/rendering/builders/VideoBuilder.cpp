@@ -1,0 +1,24 @@
+// "Video": a player for the node's address, or a placeholder naming why there
+// is none.
+
+#include <variant>
+
+#include "ui/rendering/DynamicView.h"
+#include "ui/rendering/builders/video/MediaPlaceholder.h"
+#include "ui/rendering/builders/video/VideoNative.h"
+
+namespace zuv::ui {
+
+namespace views = platform::views;
+
+views::View DynamicView::buildVideo() const {
+    auto request = videoRequestOf(*node().props);
+    if (const auto* message = std::get_if<std::string>(&request)) {
+        return mediaPlaceholder("video.slash", views::Color::black(), *message);
+    }
+    views::NativeContent content;
+    content.model = videoModel(std::get<VideoRequest>(std::move(request)));
+    return views::native(views::ViewKind::Video, std::move(content));
+}
+
+}  // namespace zuv::ui

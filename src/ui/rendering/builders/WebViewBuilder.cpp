@@ -1,0 +1,23 @@
+// "WebView": a page for the node's address or HTML text, or a placeholder
+// when it gives neither.
+
+#include "ui/rendering/DynamicView.h"
+#include "ui/rendering/builders/video/MediaPlaceholder.h"
+#include "ui/rendering/builders/web/WebNative.h"
+
+namespace zuv::ui {
+
+namespace views = platform::views;
+
+views::View DynamicView::buildWebView() const {
+    auto request = webViewRequestOf(node());
+    if (!request) {
+        // The light control background of the desktop's own views.
+        return mediaPlaceholder("globe", views::Color::white(), "No content");
+    }
+    views::NativeContent content;
+    content.model = webViewModel(std::move(*request));
+    return views::native(views::ViewKind::WebView, std::move(content));
+}
+
+}  // namespace zuv::ui

@@ -1,0 +1,17 @@
+#pragma once
+
+// A "CameraPreview" node in the view kit: the model carries the device id;
+// the live session the host keeps while the node stays in its place.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/views/LiveNative.h"
+
+namespace zuv::ui {
+
+std::shared_ptr<const platform::views::NativeModel> cameraPreviewModel(
+    std::optional<std::string> deviceId);
+
+}  // namespace zuv::ui

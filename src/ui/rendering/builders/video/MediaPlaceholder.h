@@ -1,0 +1,16 @@
+#pragma once
+
+// What a video or web view shows when its node names nothing to show: a
+// filled rectangle with a grey symbol and a grey caption over it.
+
+#include <string>
+
+#include "platform/views/Views.h"
+#include "platform/views/values/Color.h"
+
+namespace zuv::ui {
+
+platform::views::View mediaPlaceholder(const std::string& symbolName, platform::views::Color fill,
+                                       const std::string& message);
+
+}  // namespace zuv::ui
