@@ -5,6 +5,7 @@
 #include "app/managers/HotkeyManager.h"
 #include "app/services/PlatformServices.h"
 #include "ui/FontManager.h"
+#include "ui/RerenderRequests.h"
 #include "ui/SettingsWindowController.h"
 #include "ui/StatusBarController.h"
 
@@ -34,6 +35,7 @@ AppFeatures makeRuntimeFeatures(platform::Clipboard& clipboard) {
                              const ZuvMessage::ClipboardPayload& payload,
                              const EventSender& sendEvent) { handler->handle(payload, sendEvent); };
     features.fonts = std::make_unique<SharedFontManager>();
+    ui::FontManager::shared().setOnFontsChanged([] { ui::requestRerender(); });
     features.hotkeys = std::make_unique<HotkeyManager>(
         std::make_shared<platform::QtKeyMonitors>(std::cout), std::cout);
     features.makeStatusBar = [] {

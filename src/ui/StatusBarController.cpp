@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "app/core/ValueText.h"
+#include "ui/RerenderRequests.h"
 #include "ui/StatusBarMenu.h"
 #include "ui/StatusBarPatches.h"
 #include "ui/StatusBarPopoverView.h"
@@ -76,6 +77,8 @@ StatusBarController::StatusBarController(StatusBarDesktop desktop, std::ostream&
         });
     }
     storeObservation_ = viewStore_->observe([this] { renderPopover(); });
+    // A picture or font that arrived later is drawn by rendering the tree again.
+    rerenderObservation_ = observeRerenderRequests([this] { renderPopover(); });
     renderPopover();
 }
 

@@ -101,6 +101,7 @@ class StatusBarController final : public StatusBarHost {
     platform::views::Animation storeAnimation_;
     std::uint64_t animationValue_ = 0;
     std::shared_ptr<void> storeObservation_;
+    std::shared_ptr<void> rerenderObservation_;
     QPointer<platform::views::ViewHost> popoverHost_;
     // Last, so the platform parts go first and call back into nothing.
     StatusBarDesktop desktop_;
