@@ -33,15 +33,23 @@ struct FakeNetwork {
 
 class FontManagerTest : public ::testing::Test {
   protected:
+    // Registered fonts stay with the process, and the symbols of later tests
+    // are drawn from the family these copies register: the copies outlive
+    // each test's scratch folder.
+    static const std::filesystem::path& kept() {
+        static const zuv::testing::ScratchDir folder;
+        return folder.path();
+    }
     FontManager make() {
         return FontManager(scratch.path() / "cache" / "zuv-fonts", out,
                            {platform::registerApplicationFont, network.fetcher()});
     }
     std::string fontCopy(const std::string& name) {
-        const auto path = scratch.path() / name;
+        const auto path = kept() / (std::to_string(++copies_) + "-" + name);
         std::filesystem::copy_file(kIconFont, path);
         return path.string();
     }
+    static inline int copies_ = 0;
     std::string takeOutput() {
         std::string text = out.str();
         out.str({});
