@@ -10,11 +10,25 @@
 
 namespace zuv::platform::views {
 
+enum class TextLineAlignment { Leading, Center, Trailing };
+
+// How a text editor sets its text, beyond the font and colour it inherits.
+struct TextEditorLook {
+    double lineSpacing = 0;  // extra points between lines
+    TextLineAlignment alignment = TextLineAlignment::Leading;
+    std::optional<int> lineLimit;  // tall enough for this many lines at most; < 1: absent
+    bool scrollDisabled = false;
+    bool backgroundHidden = false;  // its own background is not painted
+    bool plainStyle = false;        // no bezel
+    bool operator==(const TextEditorLook&) const = default;
+};
+
 struct TextFieldContent {
     std::string placeholder;
     std::string text;
     std::function<void(const std::string&)> onChange;
     std::function<void(const std::string&)> onSubmit;
+    TextEditorLook editor;  // text editors only
 };
 
 struct ToggleContent {

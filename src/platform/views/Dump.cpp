@@ -125,6 +125,17 @@ std::string describeMaterial(const VisualEffectContent& effect) {
         .text();
 }
 
+Fields& describeEditorLook(Fields& fields, const TextEditorLook& look) {
+    static constexpr const char* kAlignments[] = {"leading", "center", "trailing"};
+    if (look.lineSpacing != 0) fields.add("lineSpacing", look.lineSpacing);
+    if (look.alignment != TextLineAlignment::Leading)
+        fields.add("alignment", kAlignments[static_cast<int>(look.alignment)]);
+    if (look.lineLimit) fields.add("lineLimit", static_cast<double>(*look.lineLimit));
+    return fields.flag("scrollDisabled", look.scrollDisabled)
+        .flag("backgroundHidden", look.backgroundHidden)
+        .flag("plainStyle", look.plainStyle);
+}
+
 std::string describePayload(const ViewData& view) {
     return std::visit(
         Overloaded{
@@ -172,6 +183,10 @@ std::string describePayload(const ViewData& view) {
                     .flag("hiddenIndicators", !s.showsIndicators)
                     .text();
             },
+            [](const RowsContent& r) {
+                return r.scrolledTo != 0 ? Fields().add("scrolledTo", r.scrolledTo).text()
+                                         : std::string();
+            },
             [](const NativeContent& n) {
                 Fields fields;
                 fields.add("ideal", formatNumber(n.idealSize.width()) + "x" +
@@ -181,10 +196,9 @@ std::string describePayload(const ViewData& view) {
             },
             [](const VisualEffectContent& v) { return describeMaterial(v); },
             [](const TextFieldContent& t) {
-                return Fields()
-                    .addQuoted("placeholder", t.placeholder)
-                    .addQuoted("text", t.text)
-                    .text();
+                Fields fields;
+                fields.addQuoted("placeholder", t.placeholder).addQuoted("text", t.text);
+                return describeEditorLook(fields, t.editor).text();
             },
             [](const ToggleContent& t) { return Fields().flag("on", t.isOn).text(); },
             [](const SliderContent& s) {

@@ -46,8 +46,8 @@ constexpr std::array<KindEntry, kViewKindCount> kKindTable{{
     {ViewKind::Progress, "Progress", KindRole::View, &layouts::kProgress, &painters::kProgress},
     {ViewKind::Gauge, "Gauge", KindRole::View, &layouts::kGauge, &painters::kGauge},
     {ViewKind::Button, "Button", KindRole::View, &layouts::kButton, &painters::kButton},
-    // embedded natives (the text editor fills what it is offered)
-    {ViewKind::TextEditor, "TextEditor", KindRole::View, &layouts::kGreedy, &painters::kEditor},
+    // embedded natives
+    {ViewKind::TextEditor, "TextEditor", KindRole::View, &layouts::kTextEditor, &painters::kEditor},
     {ViewKind::Table, "Table", KindRole::View, &layouts::kNative, &painters::kNative},
     {ViewKind::WebView, "WebView", KindRole::View, &layouts::kNative, &painters::kNative},
     {ViewKind::Video, "Video", KindRole::View, &layouts::kNative, &painters::kNative},

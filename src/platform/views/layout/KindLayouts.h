@@ -40,6 +40,7 @@ extern const KindLayout kSection;
 extern const KindLayout kForm;
 
 extern const KindLayout kTextField;
+extern const KindLayout kTextEditor;
 extern const KindLayout kToggle;
 extern const KindLayout kSlider;
 extern const KindLayout kPicker;
