@@ -51,7 +51,7 @@ constexpr TypeRow kRows[] = {
     {"Image", ViewKind::Empty},
     {"Video", ViewKind::Empty},
     {"Markdown", ViewKind::FlexibleFrame},
-    {"Table", ViewKind::Empty},
+    {"Table", ViewKind::VStack},
     {"Shape", ViewKind::Empty},
     {"Rectangle", ViewKind::Empty},
     {"RoundedRectangle", ViewKind::Empty},

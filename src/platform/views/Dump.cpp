@@ -200,6 +200,17 @@ std::string describePayload(const ViewData& view) {
                 fields.addQuoted("placeholder", t.placeholder).addQuoted("text", t.text);
                 return describeEditorLook(fields, t.editor).text();
             },
+            [](const TableRowsContent& t) {
+                Fields fields;
+                fields.add("rows", static_cast<double>(t.rowCount)).add("rowHeight", t.rowHeight);
+                if (t.selection) {
+                    std::string rows;
+                    for (const auto row : *t.selection)
+                        rows += (rows.empty() ? "" : ",") + std::to_string(row);
+                    fields.add("selection", "[" + rows + "]");
+                }
+                return fields.text();
+            },
             [](const ToggleContent& t) { return Fields().flag("on", t.isOn).text(); },
             [](const SliderContent& s) {
                 return Fields()

@@ -244,6 +244,10 @@ View native(ViewKind kind, NativeContent content) {
     return makeView(kind, std::move(content));
 }
 
+View tableRows(TableRowsContent content) {
+    return makeView(ViewKind::Table, std::move(content));
+}
+
 View textEditor(TextFieldContent content) {
     return makeView(ViewKind::TextEditor, std::move(content));
 }

@@ -61,6 +61,7 @@ View button(View label, ButtonContent content);
 // Text editor, table, web view, video, map, camera preview, canvas, chart.
 View native(ViewKind kind, NativeContent content);
 View textEditor(TextFieldContent content);
+View tableRows(TableRowsContent content);
 View visualEffect(VisualEffectContent content);
 
 }  // namespace zuv::platform::views

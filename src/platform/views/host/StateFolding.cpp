@@ -59,6 +59,9 @@ void foldControl(LiveNode& node, Edit& edit) {
             // Layout places only the rows in sight.
             foldValue(edit, data, &RowsContent::scrolledTo, node.scrollOffset.y());
             break;
+        case ViewKind::Table:
+            foldValue(edit, data, &TableRowsContent::selected, node.selectedRows);
+            break;
         case ViewKind::Slider: {
             // Bounds as a usable slider has them, whatever the description held.
             const auto& slider = data.as<SliderContent>();

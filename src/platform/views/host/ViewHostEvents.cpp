@@ -76,7 +76,7 @@ void ViewHost::mousePressEvent(QMouseEvent* event) {
     const QPointF at = event->position();
     const HitPath path = hitAt(at);
     handFocus(path);
-    drag_ = pressControl(path, index_, at);
+    drag_ = pressControl(path, index_, at, event->modifiers());
 }
 
 void ViewHost::mouseMoveEvent(QMouseEvent* event) {

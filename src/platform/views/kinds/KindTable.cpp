@@ -48,7 +48,7 @@ constexpr std::array<KindEntry, kViewKindCount> kKindTable{{
     {ViewKind::Button, "Button", KindRole::View, &layouts::kButton, &painters::kButton},
     // embedded natives
     {ViewKind::TextEditor, "TextEditor", KindRole::View, &layouts::kTextEditor, &painters::kEditor},
-    {ViewKind::Table, "Table", KindRole::View, &layouts::kNative, &painters::kNative},
+    {ViewKind::Table, "Table", KindRole::Scroller, &layouts::kTableRows, &painters::kTableRows},
     {ViewKind::WebView, "WebView", KindRole::View, &layouts::kNative, &painters::kNative},
     {ViewKind::Video, "Video", KindRole::View, &layouts::kNative, &painters::kNative},
     {ViewKind::Map, "Map", KindRole::View, &layouts::kNative, &painters::kNative},

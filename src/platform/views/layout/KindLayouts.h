@@ -38,6 +38,7 @@ extern const KindLayout kScrollView;
 extern const KindLayout kList;
 extern const KindLayout kSection;
 extern const KindLayout kForm;
+extern const KindLayout kTableRows;
 
 extern const KindLayout kTextField;
 extern const KindLayout kTextEditor;
