@@ -38,9 +38,18 @@ const SelectionCase kCases[] = {
      {"render:a,b,c,d", "click:1", "shift:3"},
      {1, 2, 3},
      {"t selection:b", "t selection:b,c,d"}},
-    {"AClickOnTheChosenRowReportsNothing", {"render:a,b", "click:1", "click:1"}, {1}, {"t selection:b"}},
-    {"AClickBelowTheRowsClears", {"render:a,b", "click:1", "below"}, {}, {"t selection:b", "t selection:"}},
-    {"KeptAcrossARenderWithoutSelection", {"render:a,b,c", "click:1", "render:a,b,c"}, {1}, {"t selection:b"}},
+    {"AClickOnTheChosenRowReportsNothing",
+     {"render:a,b", "click:1", "click:1"},
+     {1},
+     {"t selection:b"}},
+    {"AClickBelowTheRowsClears",
+     {"render:a,b", "click:1", "below"},
+     {},
+     {"t selection:b", "t selection:"}},
+    {"KeptAcrossARenderWithoutSelection",
+     {"render:a,b,c", "click:1", "render:a,b,c"},
+     {1},
+     {"t selection:b"}},
     {"AnEmptyWantedSelectionClearsQuietly",
      {"render:a,b,c", "click:1", R"(render:a,b,c|,"tableSelection":[])"},
      {},
@@ -49,8 +58,14 @@ const SelectionCase kCases[] = {
      {"render:a,b,c", "click:0", R"(render:a,b,c|,"tableSelection":["c","b","zz"])"},
      {1, 2},
      {"t selection:a"}},
-    {"ARepeatedIdSelectsEveryRowOfIt", {"render:a,a", R"(render:a,a|,"tableSelection":["a"])"}, {0, 1}, {}},
-    {"TheFirstRenderReportsItsSelection", {R"(render:a,b|,"tableSelection":["b"])"}, {1}, {"t selection:b"}},
+    {"ARepeatedIdSelectsEveryRowOfIt",
+     {"render:a,a", R"(render:a,a|,"tableSelection":["a"])"},
+     {0, 1},
+     {}},
+    {"TheFirstRenderReportsItsSelection",
+     {R"(render:a,b|,"tableSelection":["b"])"},
+     {1},
+     {"t selection:b"}},
     {"RowsRemovedUnderTheSelectionLeaveItQuietly",
      {"render:a,b,c", "click:0", "ctrl:2", "render:a,b"},
      {0},
@@ -83,7 +98,8 @@ TEST_P(TableSelection, FollowsTheUserAndTheDriver) {
     for (const auto& step : GetParam().steps) {
         const std::size_t colon = step.find(':');
         const std::string verb = step.substr(0, colon);
-        const std::string rest = colon == std::string::npos ? std::string() : step.substr(colon + 1);
+        const std::string rest =
+            colon == std::string::npos ? std::string() : step.substr(colon + 1);
         if (verb == "render") {
             const std::size_t bar = rest.find('|');
             TableTree tree;
@@ -94,7 +110,7 @@ TEST_P(TableSelection, FollowsTheUserAndTheDriver) {
         }
         const auto* rows = testing::tableRowsOf(host);
         ASSERT_NE(rows, nullptr);
-        const double row = verb == "below" ? 10 : std::stod(rest);
+        const double row = verb == "below" ? 5 : std::stod(rest);
         const QPointF at(rows->frame.center().x(), rows->frame.y() + 28 * row + 14);
         const Qt::KeyboardModifiers modifiers = verb == "ctrl"    ? Qt::ControlModifier
                                                 : verb == "shift" ? Qt::ShiftModifier

@@ -1,5 +1,6 @@
 #include "ui/rendering/builders/table/TableColumns.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -29,9 +30,15 @@ views::FlexibleFrame widthFrame(
         frame.minWidth = std::max(0.0, *width->value);
         frame.maxWidth = frame.minWidth;
     } else if (width->type == "range") {
+        // An ideal width is the column's width, within its bounds.
         frame.minWidth = positive(width->min).value_or(0);
-        frame.idealWidth = positive(width->ideal);
         frame.maxWidth = positive(width->max).value_or(kUnbounded);
+        if (const auto ideal = positive(width->ideal)) {
+            const double within =
+                std::clamp(*ideal, *frame.minWidth, std::max(*frame.minWidth, *frame.maxWidth));
+            frame.minWidth = within;
+            frame.maxWidth = within;
+        }
     }
     return frame;
 }

@@ -1,5 +1,6 @@
 #include "ui/rendering/builders/table/ZuvTableView.h"
 
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -35,7 +36,12 @@ views::View headerCell(const TableColumn& column, const SharedEventCallback& onE
         parts.push_back(views::spacer(0));
         parts.push_back(views::symbol(*column.sortAscending ? "chevron.up" : "chevron.down"));
     }
-    views::View label = views::hstack(std::move(parts), views::VerticalAlignment::Center, 4);
+    // The whole width of the column takes the click.
+    views::FlexibleFrame fill;
+    fill.maxWidth = std::numeric_limits<double>::infinity();
+    fill.alignment = {column.alignment, views::VerticalAlignment::Center};
+    views::View label =
+        views::hstack(std::move(parts), views::VerticalAlignment::Center, 4).frame(fill);
     if (column.sortable) {
         views::ButtonContent click;
         click.action = [onEvent, nodeId, id = column.id] {
