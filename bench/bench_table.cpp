@@ -88,7 +88,7 @@ Shared<ViewNode> tableNode(int rows, bool changed) {
         std::fprintf(stderr, "table frame refused\n");
         std::exit(2);
     }
-    return std::make_shared<const ViewNode>(*payload->root);
+    return Shared<ViewNode>(*payload->root);
 }
 
 views::View tableView(const Shared<ViewNode>& node) {
@@ -102,7 +102,8 @@ views::View rawCells(int firstRow, int rows) {
     for (int r = firstRow; r < firstRow + rows; ++r) {
         std::vector<views::View> cells;
         for (int c = 0; c < kColumns; ++c) cells.push_back(views::text(cellText(r, c, false)));
-        lines.push_back(views::hstack(std::move(cells)).frame(std::nullopt, 28));
+        lines.push_back(
+            views::hstack(std::move(cells)).frame(views::FixedFrame{std::nullopt, 28.0, {}}));
     }
     return views::vstack(std::move(lines), views::HorizontalAlignment::Leading, 0);
 }
