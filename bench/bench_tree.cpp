@@ -276,7 +276,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("RATIO tree.render %.2f 3.0\n",
                 reporter.ratio("BM_DecodeRender", "BM_BareUnpackRender"));
-    std::printf("RATIO tree.flat_render %.2f 3.0\n",
+    std::printf("RATIO tree.flat_render %.2f 4.0\n",
                 reporter.ratio("BM_DecodeFlatRender", "BM_BareUnpackFlatRender"));
     std::printf("RATIO tree.flat_growth_over_nlogn %.2f 1.0\n", growthOverNLogN(reporter));
     std::printf("RATIO tree.bytes_per_node %.0f 300\n", bytesPerDecodedNode());

@@ -2,8 +2,17 @@
 
 #include "app/core/BundleLayout.h"
 #include "app/handlers/ClipboardHandler.h"
+#include "app/managers/HotkeyManager.h"
 #include "app/services/PlatformServices.h"
 #include "ui/FontManager.h"
+#include "ui/SettingsWindowController.h"
+#include "ui/StatusBarController.h"
+
+#include "platform/desktop/QtKeyMonitors.h"
+#include "platform/desktop/tray/DesktopPopoverWindow.h"
+#include "platform/desktop/tray/TrayStatusItem.h"
+
+#include <iostream>
 
 namespace zuv {
 namespace {
@@ -25,6 +34,13 @@ AppFeatures makeRuntimeFeatures(platform::Clipboard& clipboard) {
                              const ZuvMessage::ClipboardPayload& payload,
                              const EventSender& sendEvent) { handler->handle(payload, sendEvent); };
     features.fonts = std::make_unique<SharedFontManager>();
+    features.hotkeys = std::make_unique<HotkeyManager>(
+        std::make_shared<platform::QtKeyMonitors>(std::cout), std::cout);
+    features.makeStatusBar = [] {
+        return std::make_unique<ui::StatusBarController>(ui::StatusBarDesktop{
+            platform::makeTrayStatusItem(), platform::makeDesktopPopoverWindow()});
+    };
+    features.makeSettingsWindow = [] { return std::make_unique<ui::SettingsWindowController>(); };
     // Platform services register with features.services.setHandler(name, handler).
     installPlatformServices(features, currentExecutablePath());
     return features;

@@ -114,7 +114,9 @@ ZuvMessage parseMessage(RawMessage raw, std::ostream& out) {
     debugPrintTo(out, "parseMessage: type =", raw.type);
     for (const Route& route : kRoutes) {
         if (route.type == raw.type) {
-            return route.build(raw.payload ? std::move(*raw.payload) : Payload{}, out);
+            // Moved once: the payload is a large record.
+            if (raw.payload) return route.build(std::move(*raw.payload), out);
+            return route.build(Payload{}, out);
         }
     }
     plainPrintTo(out, "Unknown message type: " + raw.type);

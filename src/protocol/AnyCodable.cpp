@@ -1,7 +1,5 @@
 #include "protocol/AnyCodable.h"
 
-#include "protocol/codec/Utf8.h"
-
 namespace zuv {
 
 PlainMap unwrap(const std::map<std::string, AnyCodable>& values) {
@@ -11,46 +9,6 @@ PlainMap unwrap(const std::map<std::string, AnyCodable>& values) {
 }
 
 namespace wire {
-
-PlainValue Codec<PlainValue>::read(const Object& value, const ReadContext& context) {
-    using msgpack::type::object_type;
-    switch (value.type) {
-        case object_type::POSITIVE_INTEGER:
-            if (value.via.u64 > std::uint64_t(INT64_MAX)) return {};
-            return std::int64_t(value.via.u64);
-        case object_type::NEGATIVE_INTEGER:
-            return value.via.i64;
-        case object_type::FLOAT64:
-            return value.via.f64;
-        case object_type::BOOLEAN:
-            return value.via.boolean;
-        case object_type::STR: {
-            const std::string_view text(value.via.str.ptr, value.via.str.size);
-            if (!isValidUtf8(text)) return {};
-            return std::string(text);
-        }
-        case object_type::ARRAY: {
-            PlainList list;
-            list.reserve(value.via.array.size);
-            for (std::uint32_t i = 0; i < value.via.array.size; ++i) {
-                list.push_back(read(value.via.array.ptr[i], context));
-            }
-            return list;
-        }
-        case object_type::MAP: {
-            PlainMap map;
-            for (std::uint32_t i = 0; i < value.via.map.size; ++i) {
-                const auto& entry = value.via.map.ptr[i];
-                if (entry.key.type != object_type::STR) continue;
-                map.insert_or_assign(std::string(entry.key.via.str.ptr, entry.key.via.str.size),
-                                     read(entry.val, context));
-            }
-            return map;
-        }
-        default:
-            return {};
-    }
-}
 
 void Codec<PlainValue>::write(WireWriter& out, const PlainValue& value) {
     std::visit(

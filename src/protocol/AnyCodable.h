@@ -51,13 +51,50 @@ namespace wire {
 // the signed range, binary, extensions) is null.
 template <>
 struct Codec<PlainValue> {
-    static PlainValue read(const Object& value, const ReadContext& context);
+    template <class V>
+    static PlainValue read(const V& value, const ReadContext& context) {
+        switch (value.kind()) {
+            case Kind::positiveInteger:
+                if (value.u64() > std::uint64_t(INT64_MAX)) return {};
+                return std::int64_t(value.u64());
+            case Kind::negativeInteger:
+                return value.i64();
+            case Kind::float64:
+                return value.f64();
+            case Kind::boolean:
+                return value.boolean();
+            case Kind::text: {
+                const std::string_view text = value.text();
+                if (!isValidText(text)) return {};
+                return std::string(text);
+            }
+            case Kind::array: {
+                PlainList list;
+                list.reserve(value.size());
+                value.forEachElement([&](std::uint32_t, const V& element) {
+                    list.push_back(read(element, context));
+                });
+                return list;
+            }
+            case Kind::map: {
+                PlainMap map;
+                value.forEachEntry([&](const V& key, const V& mapped) {
+                    if (key.kind() != Kind::text) return;
+                    map.insert_or_assign(std::string(key.text()), read(mapped, context));
+                });
+                return map;
+            }
+            default:
+                return {};
+        }
+    }
     static void write(WireWriter& out, const PlainValue& value);
 };
 
 template <>
 struct Codec<AnyCodable> {
-    static AnyCodable read(const Object& value, const ReadContext& context) {
+    template <class V>
+    static AnyCodable read(const V& value, const ReadContext& context) {
         return {Codec<PlainValue>::read(value, context)};
     }
     static void write(WireWriter& out, const AnyCodable& value) {

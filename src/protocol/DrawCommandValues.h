@@ -5,6 +5,8 @@
 // Canvas numbers accept a float 64 or any integer, and a value of any other
 // kind leaves the field absent instead of failing the frame.
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,20 +16,67 @@
 
 #include "protocol/codec/NameTable.h"
 #include "protocol/codec/Record.h"
+#include "protocol/types/UtilityTypes.h"
 
 namespace zuv::view {
+
+namespace numbers {
+
+// A float as the rules read one: under the JSON rules any number is.
+template <class V>
+std::optional<double> floatOf(const V& value, const wire::ReadContext& context) {
+    if (value.kind() == wire::Kind::float64) return value.f64();
+    if (context.rules == wire::Rules::Json) return NumericValue::tryRead(value);
+    return std::nullopt;
+}
+
+template <class V>
+std::optional<double> integerOf(const V& value) {
+    if (value.kind() == wire::Kind::float64) return std::nullopt;
+    return NumericValue::tryRead(value);
+}
+
+// Every element of an array through one try, or nothing.
+template <class V, class Try>
+std::optional<std::vector<double>> everyElement(const V& list, Try tryElement) {
+    std::vector<double> out;
+    out.reserve(list.size());
+    bool complete = true;
+    list.forEachElement([&](std::uint32_t, const V& element) {
+        const auto number = tryElement(element);
+        if (number) out.push_back(*number);
+        complete = number.has_value();
+        return complete;
+    });
+    if (!complete) return std::nullopt;
+    return out;
+}
+
+}  // namespace numbers
 
 // One canvas number: a float 64, or an integer converted; anything else is
 // absent.
 struct LenientNumberCodec {
-    static std::optional<double> read(const wire::Object& value, const wire::ReadContext& context);
+    template <class V>
+    static std::optional<double> read(const V& value, const wire::ReadContext&) {
+        return NumericValue::tryRead(value);
+    }
     static void write(wire::WireWriter& out, double value) { out.float64(value); }
 };
 
 // A bare list of numbers, each element taken once: floats kept, integers
 // converted, anything else skipped.
 struct NumericArrayCodec {
-    static std::vector<double> read(const wire::Object& value, const wire::ReadContext& context);
+    template <class V>
+    static std::vector<double> read(const V& value, const wire::ReadContext& context) {
+        std::vector<double> out;
+        if (!wire::opensList(value, context)) return out;
+        out.reserve(value.size());
+        value.forEachElement([&](std::uint32_t, const V& element) {
+            if (const auto number = NumericValue::tryRead(element)) out.push_back(*number);
+        });
+        return out;
+    }
     static void write(wire::WireWriter& out, const std::vector<double>& values);
 };
 
@@ -35,15 +84,30 @@ struct NumericArrayCodec {
 // decoder refuses the value at either level.
 struct PointListCodec {
     using Points = std::vector<std::vector<double>>;
-    static std::optional<Points> read(const wire::Object& value, const wire::ReadContext& context);
+    using Lists = wire::ListCodec<std::vector<double>, NumericArrayCodec>;
+    template <class V>
+    static std::optional<Points> read(const V& value, const wire::ReadContext& context) {
+        return wire::attempt([&] { return Lists::read(value, context); });
+    }
     static void write(wire::WireWriter& out, const Points& points);
 };
 
 // A gradient's number list: every element a float, or every element an
 // integer; a list mixing the two (or holding anything else) is absent.
 struct GradientNumbersCodec {
-    static std::optional<std::vector<double>> read(const wire::Object& value,
-                                                   const wire::ReadContext& context);
+    template <class V>
+    static std::optional<std::vector<double>> read(const V& value,
+                                                   const wire::ReadContext& context) {
+        const auto opened = wire::attempt([&] { return wire::opensList(value, context); });
+        if (!opened) return std::nullopt;
+        if (!*opened) return std::vector<double>{};  // frame rules: a non-list reads as empty
+        using numbers::everyElement;
+        if (auto floats =
+                everyElement(value, [&](const V& v) { return numbers::floatOf(v, context); })) {
+            return floats;
+        }
+        return everyElement(value, [](const V& v) { return numbers::integerOf(v); });
+    }
     static void write(wire::WireWriter& out, const std::vector<double>& values) {
         NumericArrayCodec::write(out, values);
     }
@@ -195,13 +259,58 @@ namespace zuv::wire {
 
 template <>
 struct Codec<view::FillValue> {
-    static view::FillValue read(const Object& value, const ReadContext& context);
+    template <class V>
+    static view::FillValue read(const V& value, const ReadContext& context) {
+        // Each try looks at its own kind only: nothing else reads as "" or {}.
+        if (value.kind() == Kind::text) {
+            if (auto color = attempt([&] { return TextCodec::read(value, context); })) {
+                return {std::move(*color)};
+            }
+        }
+        if (isMap(value)) {
+            if (auto wrapper =
+                    attempt([&] { return readRecord<view::GradientWrapper>(value, context); })) {
+                return {std::move(wrapper->gradient)};
+            }
+        }
+        throw ReadError("Expected String or gradient dict");
+    }
     static void write(WireWriter& out, const view::FillValue& fill);
 };
 
 template <>
 struct Codec<view::BezierCommand> {
-    static view::BezierCommand read(const Object& value, const ReadContext& context);
+    template <class V>
+    static view::BezierCommand read(const V& value, const ReadContext& context) {
+        using view::BezierCommand;
+        constexpr std::size_t kSteps = view::kBezierStepKeys.names.size();
+        std::array<V, kSteps> found;
+        std::array<bool, kSteps> present{};
+        if (opensMap(value, context)) {
+            value.forEachEntry([&](const V& key, const V& entry) {
+                if (key.kind() != Kind::text) return;
+                if (const auto step = view::kBezierStepKeys.find(key.text())) {
+                    found[std::size_t(*step)] = entry;  // the last duplicate wins
+                    present[std::size_t(*step)] = true;
+                }
+            });
+        }
+        // The first key in table order decides, wherever it stands in the map.
+        for (std::size_t i = 0; i < kSteps; ++i) {
+            if (!present[i]) continue;
+            BezierCommand command{BezierCommand::Step(i), {}};
+            if (command.step != BezierCommand::Step::close) {
+                // Floats, then integers, then a numeric array: the first two
+                // tries give what the third gives whenever they succeed, so one
+                // read serves; a value no try reads leaves the list empty.
+                command.numbers = attempt([&] {
+                                      return view::NumericArrayCodec::read(found[i], context);
+                                  }).value_or(std::vector<double>{});
+            }
+            return command;
+        }
+        throw ReadError("Unknown bezier command");
+    }
     static void write(WireWriter& out, const view::BezierCommand& command);
 };
 

@@ -88,9 +88,9 @@ class FlatTreeBuilder {
                       std::move(flat.props),
                       namedList(flat.childIds),
                       std::move(flat.modifiers),
-                      namedOne(flat.backgroundId),
-                      namedOne(flat.overlayId),
-                      namedList(flat.contextMenuIds),
+                      shared(namedOne(flat.backgroundId)),
+                      shared(namedOne(flat.overlayId)),
+                      shared(namedList(flat.contextMenuIds)),
                       std::move(flat.slot),
                       std::move(flat.animationContext)};
         if (size_ > kMaxFlatTreeNodes || height_ > kMaxFlatTreeDepth) return false;
@@ -102,6 +102,11 @@ class FlatTreeBuilder {
     [[nodiscard]] const BuiltNode* find(std::string_view id) const { return built_.find(id); }
 
   private:
+    static Shared<ViewNode::NodeList> shared(std::optional<ViewNode::NodeList> list) {
+        if (!list) return {};
+        return std::move(*list);
+    }
+
     // Ids that name no built node are skipped; a list with none found is absent.
     std::optional<ViewNode::NodeList> namedList(
         const std::optional<std::vector<std::string>>& ids) {

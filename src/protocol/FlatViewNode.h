@@ -26,7 +26,7 @@ struct FlatViewNode {
     SharedRequired<view::Props> props = view::emptyProps();
     std::optional<std::vector<view::ViewModifier>> modifiers;
     std::optional<std::string> slot;
-    std::optional<view::AnimationContext> animationContext;
+    Shared<view::AnimationContext> animationContext;
     std::optional<std::string> parentId;  // read, never used: nodes are placed where named
     std::optional<std::vector<std::string>> childIds;
     std::optional<std::string> backgroundId;

@@ -57,8 +57,32 @@ namespace zuv::wire {
 // each form so that it reads back as the same form.
 template <>
 struct Codec<message::MenuIconConfig> {
-    static message::MenuIconConfig read(const Object& value, const ReadContext& context);
+    template <class V>
+    static message::MenuIconConfig read(const V& value, const ReadContext& context) {
+        using Icon = message::MenuIconConfig;
+        if (auto name = attempt([&] { return TextCodec::read(value, context); })) {
+            return {std::move(*name)};
+        }
+        if (auto wrapper = tryRecord<Icon::ViewWrapper>(value, context)) {
+            return {std::move(wrapper->view)};
+        }
+        if (auto config = tryRecord<Icon::MenuIconFullConfig>(value, context)) {
+            return {std::move(*config)};
+        }
+        throw ReadError(
+            "type mismatch for MenuIconConfig: Expected String, MenuIconFullConfig, or "
+            "ViewWrapper");
+    }
     static void write(WireWriter& out, const message::MenuIconConfig& icon);
+
+  private:
+    // A try for a record succeeds only on a map: a non-map never reads as an
+    // empty one here.
+    template <class Record, class V>
+    static std::optional<Record> tryRecord(const V& value, const ReadContext& context) {
+        if (!isMap(value)) return std::nullopt;
+        return attempt([&] { return readRecord<Record>(value, context); });
+    }
 };
 
 }  // namespace zuv::wire

@@ -57,7 +57,8 @@ struct OptionalTraits<Shared<T>> {
 template <class T>
 struct Codec<Shared<T>> {
     // Read straight into the shared allocation where the value's codec can.
-    static Shared<T> read(const Object& value, const ReadContext& context) {
+    template <class V>
+    static Shared<T> read(const V& value, const ReadContext& context) {
         if constexpr (ReadsInPlace<Codec<T>, T>) {
             auto held = std::make_shared<T>();
             Codec<T>::readInto(value, *held, context);

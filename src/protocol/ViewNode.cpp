@@ -1,11 +1,8 @@
 #include "protocol/ViewNode.h"
 
-namespace zuv {
+#include "protocol/ViewTreeReading.h"
 
-ViewNode::NodeList ViewNode::SingleNodeCodec::read(const wire::Object& value,
-                                                   const wire::ReadContext& context) {
-    return {wire::Codec<ViewNode>::read(value, context)};
-}
+namespace zuv {
 
 void ViewNode::SingleNodeCodec::write(wire::WireWriter& out, const NodeList& nodes) {
     if (nodes.empty()) return out.nil();
@@ -20,16 +17,22 @@ bool ViewNode::operator==(const ViewNode& other) const {
 
 namespace zuv::wire {
 
-ViewNode Codec<ViewNode>::read(const Object& value, const ReadContext& context) {
-    return readRecord<ViewNode>(value, context);
-}
-
-void Codec<ViewNode>::readInto(const Object& value, ViewNode& out, const ReadContext& context) {
-    readFields(value, out, context);
-}
-
 void Codec<ViewNode>::write(WireWriter& out, const ViewNode& node) {
     writeRecord(out, node);
 }
 
 }  // namespace zuv::wire
+
+// The tree readers for the frame reader, compiled once here.
+namespace zuv {
+template ViewNode::NodeList ViewNode::SingleNodeCodec::read(const wire::Value&,
+                                                            const wire::ReadContext&);
+template Shared<view::Props> view::SharedPropsCodec::read(const wire::Value&,
+                                                          const wire::ReadContext&);
+template view::Props wire::Codec<view::Props>::read(const wire::Value&, const wire::ReadContext&);
+template view::MapAnnotationData wire::Codec<view::MapAnnotationData>::read(
+    const wire::Value&, const wire::ReadContext&);
+template ViewNode wire::Codec<ViewNode>::read(const wire::Value&, const wire::ReadContext&);
+template void wire::Codec<ViewNode>::readInto(const wire::Value&, ViewNode&,
+                                              const wire::ReadContext&);
+}  // namespace zuv

@@ -66,16 +66,18 @@ struct ViewNode {
     Shared<Props> props = view::emptyProps();
     std::optional<NodeList> children;
     std::optional<std::vector<ViewModifier>> modifiers;  // applied in order, first innermost
-    std::optional<NodeList> backgroundViews;             // the reader puts at most one here
-    std::optional<NodeList> overlayViews;                // the reader puts at most one here
-    std::optional<NodeList> contextMenuViews;
+    // Rare fields are held shared, so a node without them stays small.
+    Shared<NodeList> backgroundViews;  // the reader puts at most one here
+    Shared<NodeList> overlayViews;     // the reader puts at most one here
+    Shared<NodeList> contextMenuViews;
     std::optional<std::string> slot;  // role among the parent's children ("label", ...)
-    std::optional<AnimationContext> animationContext;
+    Shared<AnimationContext> animationContext;
 
     // A single background or overlay node travels under the singular key;
     // the writer sends the first node of the list.
     struct SingleNodeCodec {
-        static NodeList read(const wire::Object& value, const wire::ReadContext& context);
+        template <class V>
+        static NodeList read(const V& value, const wire::ReadContext& context);
         static void write(wire::WireWriter& out, const NodeList& nodes);
     };
 
@@ -119,12 +121,15 @@ inline constexpr std::size_t kMaxFlatTreeDepth = wire::kMaxNestingDepth / 2;
 
 namespace zuv::wire {
 
-// Instantiated once, in ViewNode.cpp. Nothing sends a node at run time; the
-// writer mirrors the reader for the envelope's writer and for tests.
+// Read in ViewTreeReading.h, instantiated once, in ViewNode.cpp. Nothing
+// sends a node at run time; the writer mirrors the reader for the envelope's
+// writer and for tests.
 template <>
 struct Codec<ViewNode> {
-    static ViewNode read(const Object& value, const ReadContext& context);
-    static void readInto(const Object& value, ViewNode& out, const ReadContext& context);
+    template <class V>
+    static ViewNode read(const V& value, const ReadContext& context);
+    template <class V>
+    static void readInto(const V& value, ViewNode& out, const ReadContext& context);
     static void write(WireWriter& out, const ViewNode& node);
 };
 

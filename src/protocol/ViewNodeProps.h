@@ -306,7 +306,8 @@ const Shared<Props>& emptyProps();
 // Reads a property record into a shared holder. Records with no field set
 // share emptyProps(), so trees of bare nodes stay small.
 struct SharedPropsCodec {
-    static Shared<Props> read(const wire::Object& value, const wire::ReadContext& context);
+    template <class V>
+    static Shared<Props> read(const V& value, const wire::ReadContext& context);
     static void write(wire::WireWriter& out, const Props& props);
     static void write(wire::WireWriter& out, const Shared<Props>& props) { write(out, *props); }
 };
@@ -322,10 +323,11 @@ Props propsFromPlainMap(const PlainMap& values);
 
 namespace zuv::wire {
 
-// Instantiated once, in ViewNodeProps.cpp.
+// Read in ViewTreeReading.h, instantiated once, in ViewNode.cpp.
 template <>
 struct Codec<view::Props> {
-    static view::Props read(const Object& value, const ReadContext& context);
+    template <class V>
+    static view::Props read(const V& value, const ReadContext& context);
     static void write(WireWriter& out, const view::Props& props);
 };
 

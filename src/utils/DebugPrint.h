@@ -10,6 +10,7 @@
 #include <concepts>
 #include <cstdint>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -17,8 +18,19 @@
 namespace zuv {
 
 template <class T>
-concept DebugItem = std::same_as<T, bool> || std::integral<T> || std::floating_point<T> ||
+concept DebugScalar = std::same_as<T, bool> || std::integral<T> || std::floating_point<T> ||
     std::convertible_to<const T&, std::string_view>;
+
+// A list prints as its items in square brackets, joined by ", ".
+template <class T>
+concept DebugList = requires(const T& list) {
+    { *std::begin(list) } -> std::convertible_to<const typename T::value_type&>;
+    std::end(list);
+}
+&&DebugScalar<typename T::value_type> && !std::convertible_to<const T&, std::string_view>;
+
+template <class T>
+concept DebugItem = DebugScalar<T> || DebugList<T>;
 
 namespace debug_form {
 
@@ -30,9 +42,8 @@ void appendFloat(std::string& line, double number);
 // never mix within a line.
 void writeLine(std::ostream& out, std::string& line);
 
-template <DebugItem T>
-void appendItem(std::string& line, const T& item) {
-    if (!line.empty()) line.push_back(' ');
+template <DebugScalar T>
+void appendValue(std::string& line, const T& item) {
     if constexpr (std::same_as<T, bool>) {
         line += item ? "true" : "false";
     } else if constexpr (std::same_as<T, char>) {
@@ -45,6 +56,23 @@ void appendItem(std::string& line, const T& item) {
         appendFloat(line, double(item));
     } else {
         appendText(line, std::string_view(item));
+    }
+}
+
+template <DebugItem T>
+void appendItem(std::string& line, const T& item) {
+    if (!line.empty()) line.push_back(' ');
+    if constexpr (DebugList<T>) {
+        line.push_back('[');
+        bool first = true;
+        for (const auto& element : item) {
+            if (!first) line += ", ";
+            first = false;
+            appendValue(line, element);
+        }
+        line.push_back(']');
+    } else {
+        appendValue(line, item);
     }
 }
 

@@ -16,6 +16,10 @@ using testing::fromHex;
 using testing::Mp;
 
 std::string errorOf(std::string_view body, std::string* lines = nullptr) {
+    try {
+        testing::readBothWays<wire::Codec<RawMessage>>(body);  // checks that both agree
+    } catch (const wire::ReadError&) {
+    }
     std::ostringstream out;
     const auto result = decodeFrame(body, out);
     if (lines) *lines = out.str();

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <msgpack.hpp>
+
 #include "protocol/RawMessage.h"
 #include "protocol/RequestRecords.h"
 #include "protocol/codec/Wire.h"
@@ -161,8 +163,8 @@ TEST(Envelope, EveryPayloadKeyIsReadAndWrittenBack) {
     // The writer mirrors the reader: all 42 keys go out again, and read back the same.
     const RawMessage again = wire::readBody<RawMessage>(written);
     EXPECT_EQ(wire::writeBody(again), written);
-    const wire::UnpackedBody unpacked(written);
-    const auto& envelope = unpacked.root().via.map;
+    const msgpack::object_handle unpacked = msgpack::unpack(written.data(), written.size());
+    const auto& envelope = unpacked.get().via.map;
     ASSERT_EQ(envelope.size, 2u);
     EXPECT_EQ(envelope.ptr[1].val.via.map.size, 42u);
     EXPECT_EQ(raw.payload->trigger->interval, 60.0);

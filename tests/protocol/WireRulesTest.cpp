@@ -8,6 +8,7 @@
 
 #include "protocol/codec/Wire.h"
 #include "support/Hex.h"
+#include "support/ObjectTreeOracle.h"
 
 namespace zuv::wire {
 namespace {
@@ -60,12 +61,11 @@ void expectCases(const std::vector<Case<T>>& cases, Rules rules = Rules::Frame) 
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.encoding) + " [" + std::string(c.valueHex) + "]");
         const std::string bytes = oneKeyBody(c.valueHex);
-        const UnpackedBody body(bytes);
         if (c.outcome == Outcome::Rejected) {
-            EXPECT_THROW(readRecord<Probe<T>>(body.root(), ReadContext{rules}), ReadError);
+            EXPECT_THROW(testing::readBothWays<Codec<Probe<T>>>(bytes, rules), ReadError);
             continue;
         }
-        const auto probe = readRecord<Probe<T>>(body.root(), ReadContext{rules});
+        const auto probe = testing::readBothWays<Codec<Probe<T>>>(bytes, rules);
         if constexpr (std::is_same_v<Probe<T>, OptionalProbe<T>>) {
             if (c.outcome == Outcome::Absent) {
                 EXPECT_FALSE(probe.v.has_value());

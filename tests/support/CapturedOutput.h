@@ -49,6 +49,13 @@ class CapturedOutput : private std::streambuf {
         return occurrences(needle);
     }
 
+    // Forgets what was written so far: for long runs that only wait on what comes next.
+    void clear() {
+        const std::lock_guard lock(mutex_);
+        text_.clear();
+        text_.shrink_to_fit();
+    }
+
   private:
     std::size_t occurrences(std::string_view needle) const {
         std::size_t found = 0;

@@ -32,8 +32,8 @@ inline std::string frameOf(std::string_view body) {
 
 // A frame body read as a plain value (a map for every record the runtime sends).
 inline PlainValue plainValueOf(std::string_view body) {
-    const wire::UnpackedBody unpacked(body);
-    return wire::Codec<PlainValue>::read(unpacked.root(), wire::ReadContext{});
+    const wire::ScannedBody scanned(body);
+    return wire::Codec<PlainValue>::read(scanned.root(), wire::ReadContext{});
 }
 
 // The map a frame body holds; empty when it holds something else.

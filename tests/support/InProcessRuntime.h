@@ -29,11 +29,14 @@ namespace zuv::testing {
 
 class InProcessRuntime {
   public:
-    // `install` puts the services under test behind the router.
-    explicit InProcessRuntime(const std::function<void(ServiceRouter&)>& install) {
+    // `install` puts the services under test behind the router; `configure`
+    // may set further features (a status-bar host, …).
+    explicit InProcessRuntime(const std::function<void(ServiceRouter&)>& install,
+                              const std::function<void(AppFeatures&)>& configure = {}) {
         AppFeatures features;
         features.services = ServiceRouter(out_.stream(), logger_);
         install(features.services);
+        if (configure) configure(features);
         delegate_ = std::make_shared<AppDelegate>(
             AppPlatform{
                 .mainQueue = mainQueue_,

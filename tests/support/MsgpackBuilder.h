@@ -19,6 +19,9 @@
 #include "protocol/codec/Record.h"
 #include "protocol/codec/Wire.h"
 #include "protocol/codec/WireWriter.h"
+#ifdef ZUV_OBJECT_TREE_ORACLE
+#include "ObjectTreeOracle.h"
+#endif
 
 namespace zuv::testing {
 
@@ -86,10 +89,16 @@ class Mp {
 
 // Reads one value of `T` through `ValueCodec` under the given rules, after the
 // same well-formedness scan as a frame body. Throws wire::ReadError.
+// Test programs built with ZUV_OBJECT_TREE_ORACLE also read it through the
+// object tree and check that both readings agree.
 template <class T, class ValueCodec = wire::Codec<T>>
 auto readAs(const Mp& value, wire::Rules rules = wire::Rules::Frame) {
-    const wire::UnpackedBody unpacked(value.bytes());
-    return ValueCodec::read(unpacked.root(), wire::ReadContext{rules});
+#ifdef ZUV_OBJECT_TREE_ORACLE
+    return readBothWays<ValueCodec>(value.bytes(), rules);
+#else
+    const wire::ScannedBody scanned(value.bytes());
+    return ValueCodec::read(scanned.root(), wire::ReadContext{rules});
+#endif
 }
 
 // The bytes one value of `T` writes through `ValueCodec`.

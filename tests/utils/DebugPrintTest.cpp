@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace zuv {
 namespace {
@@ -33,6 +35,13 @@ TEST(DebugPrint, EscapesQuotesBackslashesAndControlCharacters) {
         {"it's", R"("it's")"},
     };
     for (const auto& c : cases) EXPECT_EQ(debugLine(c.text), c.expected);
+}
+
+TEST(DebugPrint, WritesListsInSquareBracketsWithTheirItemsInDebugForm) {
+    EXPECT_EQ(debugLine("Registered hotkeys:", std::vector<std::string>{"cmd+k", "cmd+k", "a\"b"}),
+              R"("Registered hotkeys:" ["cmd+k", "cmd+k", "a\"b"])");
+    EXPECT_EQ(debugLine(std::vector<double>{1, 2.5}), "[1.0, 2.5]");
+    EXPECT_EQ(debugLine(std::vector<std::string>{}), "[]");
 }
 
 TEST(DebugPrint, WritesWholeLines) {

@@ -157,9 +157,17 @@ class NativeDrawing {
     virtual std::string describe() const = 0;
 };
 
+class NativeModel;
+class NativeChildPlacer;
+
+// A native's children (views it holds, such as a map's annotations) are laid
+// out at their ideal sizes, placed by the live native and clipped to it.
 struct NativeContent {
     QSizeF idealSize{100, 100};
     std::shared_ptr<const NativeDrawing> drawing;
+    // Natives with live state (LiveNative.h); the host paints them through it.
+    std::shared_ptr<const NativeModel> model;
+    std::shared_ptr<const NativeChildPlacer> placer;
     bool operator==(const NativeContent&) const = default;
 };
 

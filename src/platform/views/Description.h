@@ -49,6 +49,7 @@ enum class ViewKind {
     Progress,
     Gauge,
     Button,
+    Label,  // an icon and a title, shown as the label style says
     // embedded natives
     TextEditor,
     Table,

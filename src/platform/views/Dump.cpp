@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/views/Description.h"
+#include "platform/views/LiveNative.h"
 #include "platform/views/values/Describe.h"
 
 namespace zuv::platform::views {
@@ -192,6 +193,7 @@ std::string describePayload(const ViewData& view) {
                 fields.add("ideal", formatNumber(n.idealSize.width()) + "x" +
                                         formatNumber(n.idealSize.height()));
                 if (n.drawing) fields.add("drawing", n.drawing->describe());
+                if (n.model) fields.add("model", n.model->describe());
                 return fields.text();
             },
             [](const VisualEffectContent& v) { return describeMaterial(v); },

@@ -238,10 +238,14 @@ View button(View label, ButtonContent content) {
                     {{SlotName::Label, std::move(label)}});
 }
 
-View native(ViewKind kind, NativeContent content) {
+View label(View title, View icon) {
+    return makeView(ViewKind::Label, EmptyContent{}, {std::move(icon), std::move(title)});
+}
+
+View native(ViewKind kind, NativeContent content, std::vector<View> children) {
     const QSizeF ideal = content.idealSize;
     content.idealSize = {nonNegative(ideal.width()), nonNegative(ideal.height())};
-    return makeView(kind, std::move(content));
+    return makeView(kind, std::move(content), std::move(children));
 }
 
 View tableRows(TableRowsContent content) {

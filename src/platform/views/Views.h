@@ -57,9 +57,12 @@ struct GaugeLabels {
 };
 View gauge(GaugeContent content, GaugeLabels labels = {});
 View button(View label, ButtonContent content);
+// The icon before the title; the label style may show only one of them.
+View label(View title, View icon);
 
 // Text editor, table, web view, video, map, camera preview, canvas, chart.
-View native(ViewKind kind, NativeContent content);
+// `children`: views the native holds and places (see NativeContent).
+View native(ViewKind kind, NativeContent content, std::vector<View> children = {});
 View textEditor(TextFieldContent content);
 View tableRows(TableRowsContent content);
 View visualEffect(VisualEffectContent content);

@@ -1,94 +1,57 @@
 #include "protocol/codec/Codec.h"
 
 #include <cmath>
-#include <limits>
 
 #include "protocol/codec/Utf8.h"
 
 namespace zuv::wire {
 
-std::string_view describe(const Object& value) {
-    switch (value.type) {
-        case msgpack::type::NIL:
+std::string_view describe(Kind kind) {
+    switch (kind) {
+        case Kind::nil:
             return "nil";
-        case msgpack::type::BOOLEAN:
+        case Kind::boolean:
             return "boolean";
-        case msgpack::type::POSITIVE_INTEGER:
+        case Kind::positiveInteger:
+        case Kind::negativeInteger:
             return "integer";
-        case msgpack::type::NEGATIVE_INTEGER:
-            return "integer";
-        case msgpack::type::FLOAT32:
+        case Kind::float32:
             return "float 32";
-        case msgpack::type::FLOAT64:
+        case Kind::float64:
             return "float 64";
-        case msgpack::type::STR:
+        case Kind::text:
             return "text";
-        case msgpack::type::BIN:
+        case Kind::binary:
             return "binary data";
-        case msgpack::type::ARRAY:
+        case Kind::array:
             return "array";
-        case msgpack::type::MAP:
+        case Kind::map:
             return "map";
-        case msgpack::type::EXT:
+        case Kind::extension:
             return "extension";
     }
     return "unknown value";
 }
 
-void throwMismatch(std::string_view expected, const Object& value) {
+void throwMismatch(std::string_view expected, Kind found) {
     throw ReadError("expected " + std::string(expected) + ", found " +
-                    std::string(describe(value)));
+                    std::string(describe(found)));
 }
 
-std::string TextCodec::read(const Object& value, const ReadContext&) {
-    if (value.type != msgpack::type::STR) throwMismatch("text", value);
-    std::string_view text(value.via.str.ptr, value.via.str.size);
-    if (!isValidUtf8(text)) throw ReadError("text is not valid UTF-8");
-    return std::string(text);
+void throwInvalidUtf8() {
+    throw ReadError("text is not valid UTF-8");
 }
 
-bool BooleanCodec::read(const Object& value, const ReadContext&) {
-    if (value.type != msgpack::type::BOOLEAN) throwMismatch("boolean", value);
-    return value.via.boolean;
+bool isValidText(std::string_view text) {
+    return isValidUtf8(text);
 }
 
-std::int64_t IntegerCodec::read(const Object& value, const ReadContext& context) {
-    constexpr auto kMax = std::uint64_t(std::numeric_limits<std::int64_t>::max());
-    switch (value.type) {
-        case msgpack::type::POSITIVE_INTEGER:
-            if (value.via.u64 > kMax) throw ReadError("integer does not fit 64 signed bits");
-            return std::int64_t(value.via.u64);
-        case msgpack::type::NEGATIVE_INTEGER:
-            return value.via.i64;
-        case msgpack::type::FLOAT64:
-            if (context.rules == Rules::Json) {
-                // Range test in doubles first: a NaN, infinity or huge value
-                // never reaches the conversion.
-                const double number = value.via.f64;
-                if (std::isfinite(number) && number == std::trunc(number) && number >= -0x1p63 &&
-                    number < 0x1p63) {
-                    return std::int64_t(number);
-                }
-            }
-            [[fallthrough]];
-        default:
-            throwMismatch("integer", value);
+std::optional<std::int64_t> wholeNumber(double number) {
+    if (std::isfinite(number) && number == std::trunc(number) && number >= -0x1p63 &&
+        number < 0x1p63) {
+        return std::int64_t(number);
     }
-}
-
-double Float64Codec::read(const Object& value, const ReadContext& context) {
-    if (value.type == msgpack::type::FLOAT64) return value.via.f64;
-    if (context.rules == Rules::Json) {
-        if (value.type == msgpack::type::POSITIVE_INTEGER) return double(value.via.u64);
-        if (value.type == msgpack::type::NEGATIVE_INTEGER) return double(value.via.i64);
-    }
-    throwMismatch("float 64", value);
-}
-
-std::vector<std::uint8_t> BinaryCodec::read(const Object& value, const ReadContext&) {
-    if (value.type != msgpack::type::BIN) throwMismatch("binary data", value);
-    const auto* data = reinterpret_cast<const std::uint8_t*>(value.via.bin.ptr);
-    return {data, data + value.via.bin.size};
+    return std::nullopt;
 }
 
 }  // namespace zuv::wire

@@ -11,14 +11,15 @@
 #include <string_view>
 #include <vector>
 
-#include <msgpack.hpp>
-
 #include "protocol/codec/ReadError.h"
+#include "protocol/codec/Value.h"
 #include "protocol/codec/WireWriter.h"
 
 namespace zuv::wire {
 
-using Object = msgpack::object;
+// Readers take the value as a template parameter: the product reads a Value
+// straight from the frame bytes; any other source with the same members
+// (kind(), u64(), text(), forEachEntry(), ...) reads through the same code.
 
 // Frame: the socket's strict rules. Json: the rules of a value that went
 // through JSON text on its way (integers serve floating-point fields and a
@@ -29,78 +30,137 @@ struct ReadContext {
     Rules rules = Rules::Frame;
 };
 
-// "float 32", "array", ... for error texts.
-std::string_view describe(const Object& value);
+[[noreturn]] void throwMismatch(std::string_view expected, Kind found);
 
-[[noreturn]] void throwMismatch(std::string_view expected, const Object& value);
-
-inline bool isNil(const Object& value) {
-    return value.type == msgpack::type::NIL;
+template <class V>
+bool isNil(const V& value) {
+    return value.kind() == Kind::nil;
 }
-inline bool isMap(const Object& value) {
-    return value.type == msgpack::type::MAP;
+template <class V>
+bool isMap(const V& value) {
+    return value.kind() == Kind::map;
 }
-inline bool isArray(const Object& value) {
-    return value.type == msgpack::type::ARRAY;
+template <class V>
+bool isArray(const V& value) {
+    return value.kind() == Kind::array;
 }
 
 // Whether a list or map field has elements to read. Under the frame rules any
 // other value reads as an empty one; JSON text keeps its kinds apart, so there
 // it is a type mismatch.
-inline bool opensList(const Object& value, const ReadContext& context) {
-    if (isArray(value)) return true;
-    if (context.rules == Rules::Json) throwMismatch("array", value);
+template <class V>
+bool opensList(const V& value, const ReadContext& context) {
+    const Kind kind = value.kind();
+    if (kind == Kind::array) return true;
+    if (context.rules == Rules::Json) throwMismatch("array", kind);
     return false;
 }
-inline bool opensMap(const Object& value, const ReadContext& context) {
-    if (isMap(value)) return true;
-    if (context.rules == Rules::Json) throwMismatch("map", value);
+template <class V>
+bool opensMap(const V& value, const ReadContext& context) {
+    const Kind kind = value.kind();
+    if (kind == Kind::map) return true;
+    if (context.rules == Rules::Json) throwMismatch("map", kind);
     return false;
 }
 
-// A codec is a type with `static T read(const Object&, const ReadContext&)` and
-// `static void write(WireWriter&, const T&)`. The primary template is left
-// undefined: a field type without a codec fails to compile.
+// A codec is a type with `template <class V> static T read(const V&, const
+// ReadContext&)` and `static void write(WireWriter&, const T&)`. The primary
+// template is left undefined: a field type without a codec fails to compile.
 template <class T, class = void>
 struct Codec;
 
 // A codec that can also fill a freshly constructed value where it stands:
-// `static void readInto(const Object&, T&, const ReadContext&)`.
+// `template <class V> static void readInto(const V&, T&, const ReadContext&)`.
 template <class ValueCodec, class T>
-concept ReadsInPlace = requires(const Object& value, T& out, const ReadContext& context) {
+concept ReadsInPlace = requires(const Value& value, T& out, const ReadContext& context) {
     ValueCodec::readInto(value, out, context);
 };
 
+// Checks strict UTF-8 (see Utf8.h); out of line so this header stays light.
+[[noreturn]] void throwInvalidUtf8();
+bool isValidText(std::string_view text);
+
 struct TextCodec {
-    static std::string read(const Object& value, const ReadContext& context);
+    template <class V>
+    static std::string read(const V& value, const ReadContext&) {
+        return std::string(view(value));
+    }
+    // The text without a copy; it points into the frame body.
+    template <class V>
+    static std::string_view view(const V& value) {
+        const Kind kind = value.kind();
+        if (kind != Kind::text) throwMismatch("text", kind);
+        const std::string_view text = value.text();
+        if (!isValidText(text)) throwInvalidUtf8();
+        return text;
+    }
     static void write(WireWriter& out, const std::string& value) { out.text(value); }
 };
 
 struct BooleanCodec {
-    static bool read(const Object& value, const ReadContext& context);
+    template <class V>
+    static bool read(const V& value, const ReadContext&) {
+        const Kind kind = value.kind();
+        if (kind != Kind::boolean) throwMismatch("boolean", kind);
+        return value.boolean();
+    }
     static void write(WireWriter& out, bool value) { out.boolean(value); }
 };
 
+// Whether a JSON number that came as a float is a whole number in range, and
+// which; a NaN, infinity or huge value never reaches the conversion.
+std::optional<std::int64_t> wholeNumber(double number);
+
 struct IntegerCodec {
-    static std::int64_t read(const Object& value, const ReadContext& context);
+    template <class V>
+    static std::int64_t read(const V& value, const ReadContext& context) {
+        constexpr auto kMax = std::uint64_t(INT64_MAX);
+        const Kind kind = value.kind();
+        if (kind == Kind::positiveInteger) {
+            if (value.u64() > kMax) throw ReadError("integer does not fit 64 signed bits");
+            return std::int64_t(value.u64());
+        }
+        if (kind == Kind::negativeInteger) return value.i64();
+        if (kind == Kind::float64 && context.rules == Rules::Json) {
+            if (const auto whole = wholeNumber(value.f64())) return *whole;
+        }
+        throwMismatch("integer", kind);
+    }
     static void write(WireWriter& out, std::int64_t value) { out.integer(value); }
 };
 
 // File sizes: read like any integer, always written as int 64.
 struct FixedInt64Codec {
-    static std::int64_t read(const Object& value, const ReadContext& context) {
+    template <class V>
+    static std::int64_t read(const V& value, const ReadContext& context) {
         return IntegerCodec::read(value, context);
     }
     static void write(WireWriter& out, std::int64_t value) { out.fixedInt64(value); }
 };
 
 struct Float64Codec {
-    static double read(const Object& value, const ReadContext& context);
+    template <class V>
+    static double read(const V& value, const ReadContext& context) {
+        const Kind kind = value.kind();
+        if (kind == Kind::float64) return value.f64();
+        if (context.rules == Rules::Json) {
+            if (kind == Kind::positiveInteger) return double(value.u64());
+            if (kind == Kind::negativeInteger) return double(value.i64());
+        }
+        throwMismatch("float 64", kind);
+    }
     static void write(WireWriter& out, double value) { out.float64(value); }
 };
 
 struct BinaryCodec {
-    static std::vector<std::uint8_t> read(const Object& value, const ReadContext& context);
+    template <class V>
+    static std::vector<std::uint8_t> read(const V& value, const ReadContext&) {
+        const Kind kind = value.kind();
+        if (kind != Kind::binary) throwMismatch("binary data", kind);
+        const std::string_view bytes = value.binary();
+        const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+        return {data, data + bytes.size()};
+    }
     static void write(WireWriter& out, const std::vector<std::uint8_t>& value) {
         out.binary(value);
     }
@@ -120,22 +180,23 @@ struct Codec<std::vector<std::uint8_t>> : BinaryCodec {};
 // A list: anything but an array reads as empty; an element error is the list's.
 template <class Element, class ElementCodec = Codec<Element>>
 struct ListCodec {
-    static std::vector<Element> read(const Object& value, const ReadContext& context) {
+    template <class V>
+    static std::vector<Element> read(const V& value, const ReadContext& context) {
         std::vector<Element> out;
         if (!opensList(value, context)) return out;
-        out.reserve(value.via.array.size);
-        for (std::uint32_t i = 0; i < value.via.array.size; ++i) {
+        out.reserve(value.size());
+        value.forEachElement([&](std::uint32_t i, const V& element) {
             try {
                 if constexpr (ReadsInPlace<ElementCodec, Element>) {
-                    ElementCodec::readInto(value.via.array.ptr[i], out.emplace_back(), context);
+                    ElementCodec::readInto(element, out.emplace_back(), context);
                 } else {
-                    out.push_back(ElementCodec::read(value.via.array.ptr[i], context));
+                    out.push_back(ElementCodec::read(element, context));
                 }
             } catch (ReadError& error) {
                 error.prependIndex(i);
                 throw;
             }
-        }
+        });
         return out;
     }
     static void write(WireWriter& out, const std::vector<Element>& value) {
@@ -147,20 +208,19 @@ struct ListCodec {
 // A map from text: anything but a map reads as empty; the last duplicate key wins.
 template <class Mapped, class MappedCodec = Codec<Mapped>>
 struct TextMapCodec {
-    static std::map<std::string, Mapped> read(const Object& value, const ReadContext& context) {
+    template <class V>
+    static std::map<std::string, Mapped> read(const V& value, const ReadContext& context) {
         std::map<std::string, Mapped> out;
         if (!opensMap(value, context)) return out;
-        for (std::uint32_t i = 0; i < value.via.map.size; ++i) {
-            const auto& entry = value.via.map.ptr[i];
-            std::string key = TextCodec::read(entry.key, context);
+        value.forEachEntry([&](const V& key, const V& mapped) {
+            const std::string_view name = TextCodec::view(key);
             try {
-                Mapped mapped = MappedCodec::read(entry.val, context);
-                out.insert_or_assign(std::move(key), std::move(mapped));
+                out.insert_or_assign(std::string(name), MappedCodec::read(mapped, context));
             } catch (ReadError& error) {
-                error.prependKey(key);
+                error.prependKey(name);
                 throw;
             }
-        }
+        });
         return out;
     }
     static void write(WireWriter& out, const std::map<std::string, Mapped>& value) {

@@ -12,7 +12,8 @@ namespace {
 
 class Scanner {
   public:
-    Scanner(std::string_view bytes, std::size_t maxDepth) : bytes_(bytes), maxDepth_(maxDepth) {}
+    Scanner(std::string_view bytes, std::size_t maxDepth, std::vector<ContainerSpan>* spans)
+        : bytes_(bytes), maxDepth_(maxDepth), spans_(spans) {}
 
     std::size_t run() {
         do {
@@ -21,7 +22,7 @@ class Scanner {
             value(isKey);
             if (open_.size() > depthBefore) {
                 if (open_.back().itemsLeft > 0) continue;  // read its items next
-                open_.pop_back();  // an empty container is one finished item
+                close();  // an empty container is one finished item
             }
             finishItem();
         } while (!open_.empty());
@@ -31,6 +32,8 @@ class Scanner {
   private:
     struct Container {
         std::uint64_t itemsLeft;  // map: keys and values counted separately
+        std::size_t start;        // where its header begins
+        std::size_t span;         // its entry in spans_, when they are kept
         bool isMap;
         bool keyNext;
     };
@@ -64,11 +67,25 @@ class Scanner {
         const std::uint64_t items = isMap ? count * 2 : count;
         if (items > remaining()) fail("container claims more items than bytes left");
         if (open_.size() >= maxDepth_) fail("nesting deeper than " + std::to_string(maxDepth_));
-        open_.push_back({items, isMap, true});
+        std::size_t span = 0;
+        if (spans_ != nullptr) {
+            span = spans_->size();
+            spans_->push_back({});
+        }
+        open_.push_back({items, headerStart_, span, isMap, true});
+    }
+
+    void close() {
+        const Container& c = open_.back();
+        if (spans_ != nullptr) {
+            (*spans_)[c.span] = {std::uint32_t(pos_ - c.start), std::uint32_t(spans_->size())};
+        }
+        open_.pop_back();
     }
 
     void value(bool isKey) {
         if (remaining() == 0) fail("truncated");
+        headerStart_ = pos_;
         const std::uint8_t b = std::uint8_t(bytes_[pos_++]);
         if (isKey) {
             if (b >= 0xa0 && b <= 0xbf) return text(b & 0x1f, true);
@@ -137,7 +154,7 @@ class Scanner {
             --c.itemsLeft;
             if (c.isMap) c.keyNext = !c.keyNext;
             if (c.itemsLeft > 0) return;
-            open_.pop_back();
+            close();
         }
     }
 
@@ -151,14 +168,22 @@ class Scanner {
 
     std::string_view bytes_;
     std::size_t maxDepth_;
+    std::vector<ContainerSpan>* spans_;
     std::size_t pos_ = 0;
+    std::size_t headerStart_ = 0;
     std::vector<Container>& open_ = emptyStack();
 };
 
 }  // namespace
 
 std::size_t scanValue(std::string_view bytes, std::size_t maxDepth) {
-    return Scanner(bytes, maxDepth).run();
+    return Scanner(bytes, maxDepth, nullptr).run();
+}
+
+std::size_t scanValue(std::string_view bytes, std::vector<ContainerSpan>& spans,
+                      std::size_t maxDepth) {
+    spans.clear();
+    return Scanner(bytes, maxDepth, &spans).run();
 }
 
 }  // namespace zuv::wire

@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
 #include "protocol/codec/Limits.h"
+#include "protocol/codec/Value.h"
 
 namespace zuv::wire {
 
@@ -13,5 +15,10 @@ namespace zuv::wire {
 // it are not looked at); throws ReadError otherwise. Allocates nothing, so a
 // hostile count is refused before anything sizes a buffer from it.
 std::size_t scanValue(std::string_view bytes, std::size_t maxDepth = kMaxNestingDepth);
+
+// The same, keeping one span per container (see Value.h) in the order they
+// start. The value must be shorter than 4 GiB.
+std::size_t scanValue(std::string_view bytes, std::vector<ContainerSpan>& spans,
+                      std::size_t maxDepth = kMaxNestingDepth);
 
 }  // namespace zuv::wire

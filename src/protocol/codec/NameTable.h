@@ -41,15 +41,19 @@ template <const auto& table>
 struct NameCodec {
     using Enum = typename std::remove_cvref_t<decltype(table)>::Value;
 
-    static Enum read(const Object& value, const ReadContext& context) {
+    template <class V>
+    static Enum read(const V& value, const ReadContext&) {
         // A text that matches a name is valid UTF-8, as every name is.
-        if (value.type == msgpack::type::STR) {
-            if (const auto found = table.find({value.via.str.ptr, value.via.str.size})) {
-                return *found;
-            }
+        if (value.kind() == Kind::text) {
+            if (const auto found = table.find(value.text())) return *found;
         }
-        const std::string text = TextCodec::read(value, context);  // throws on a non-text
-        throw ReadError("\"" + text + "\" is not a " + std::string(table.what));
+        const std::string_view text = TextCodec::view(value);  // throws on a non-text
+        // Built step by step: g++ 12 misreads a chain of + here (-Wrestrict).
+        std::string reason = "\"";
+        reason += text;
+        reason += "\" is not a ";
+        reason += table.what;
+        throw ReadError(std::move(reason));
     }
 
     static void write(WireWriter& out, Enum value) { out.text(table.name(value)); }

@@ -134,8 +134,8 @@ namespace detail {
 
 // Puts one value into its member: in place when the codec reads that way (a
 // nested record is then never built aside and moved in).
-template <class ValueCodec, class Member>
-void readValue(const Object& value, Member& target, const ReadContext& context) {
+template <class ValueCodec, class V, class Member>
+void readValue(const V& value, Member& target, const ReadContext& context) {
     using Value = typename OptionalTraits<Member>::Value;
     if constexpr (ReadsInPlace<ValueCodec, Member>) {
         ValueCodec::readInto(value, target, context);
@@ -148,8 +148,8 @@ void readValue(const Object& value, Member& target, const ReadContext& context) 
 }
 
 // False when the field stays absent (an optional field missing or nil).
-template <class Record, class Member, class ValueCodec>
-bool readField(const Field<Record, Member, ValueCodec>& f, const Object* value, Record& out,
+template <class Record, class Member, class ValueCodec, class V>
+bool readField(const Field<Record, Member, ValueCodec>& f, const V* value, Record& out,
                const ReadContext& context) {
     try {
         if constexpr (OptionalTraits<Member>::isOptional) {
@@ -165,8 +165,8 @@ bool readField(const Field<Record, Member, ValueCodec>& f, const Object* value, 
     }
 }
 
-template <class Record, auto K, class ValueCodec>
-bool readField(const KeyedField<Record, K, ValueCodec>& f, const Object* value, Record& out,
+template <class Record, auto K, class ValueCodec, class V>
+bool readField(const KeyedField<Record, K, ValueCodec>& f, const V* value, Record& out,
                const ReadContext& context) {
     using Value = typename Record::template ValueOf<K>;
     using Stored = typename Record::template StoredOf<K>;
@@ -193,17 +193,17 @@ bool readField(const KeyedField<Record, K, ValueCodec>& f, const Object* value, 
 
 // One reader per field position, and which positions are required, so a read
 // visits only the keys a map holds (plus the required ones it lacks).
-template <WireRecord T>
+template <WireRecord T, class V>
 struct FieldReaders {
     static constexpr std::size_t kCount = fieldCount<T>;
     static constexpr std::size_t kWords = (kCount + 63) / 64;
     static constexpr auto kFields = T::wireFields();
 
-    using Reader = bool (*)(const Object*, T&, const ReadContext&);
+    using Reader = bool (*)(const V*, T&, const ReadContext&);
     using Mask = std::array<std::uint64_t, kWords>;
 
     template <std::size_t I>
-    static bool readAt(const Object* value, T& out, const ReadContext& context) {
+    static bool readAt(const V* value, T& out, const ReadContext& context) {
         return readField(std::get<I>(kFields), value, out, context);
     }
 
@@ -264,21 +264,19 @@ void writeField(const Field<Record, Member, ValueCodec>& f, const Record& record
 // order; anything but a map reads as a map without keys, and of duplicate
 // keys the last one wins. The first failing field ends the read. Returns how
 // many fields it set.
-template <WireRecord T>
-std::size_t readFields(const Object& value, T& out, const ReadContext& context) {
-    using Readers = detail::FieldReaders<T>;
+template <WireRecord T, class V>
+std::size_t readFields(const V& value, T& out, const ReadContext& context) {
+    using Readers = detail::FieldReaders<T, V>;
     typename Readers::Mask present{};
-    std::array<const Object*, Readers::kCount> slots{};
+    std::array<V, Readers::kCount> slots;  // set where `present` says so
     if (opensMap(value, context)) {
-        for (std::uint32_t i = 0; i < value.via.map.size; ++i) {
-            const auto& entry = value.via.map.ptr[i];
-            if (entry.key.type != msgpack::type::STR) continue;
-            const std::size_t position =
-                KeyIndex<T>::find({entry.key.via.str.ptr, entry.key.via.str.size});
-            if (position == KeyIndex<T>::kNone) continue;
-            slots[position] = &entry.val;  // last one wins
+        value.forEachEntry([&](const V& key, const V& entry) {
+            if (key.kind() != Kind::text) return;
+            const std::size_t position = KeyIndex<T>::find(key.text());
+            if (position == KeyIndex<T>::kNone) return;
+            slots[position] = entry;  // last one wins
             present[position / 64] |= std::uint64_t(1) << (position % 64);
-        }
+        });
     }
     if constexpr (requires { out.reserveFields(std::size_t(0)); }) {
         std::size_t count = 0;
@@ -291,15 +289,17 @@ std::size_t readFields(const Object& value, T& out, const ReadContext& context) 
              pending &= pending - 1) {
             const auto bit = std::size_t(std::countr_zero(pending));
             const std::size_t position = word * 64 + bit;
-            set += std::size_t(Readers::kReaders[position](slots[position], out, context));
+            const bool found = (present[word] >> bit) & 1;
+            set += std::size_t(
+                Readers::kReaders[position](found ? &slots[position] : nullptr, out, context));
         }
     }
     return set;
 }
 
 // The same into a new record.
-template <WireRecord T>
-T readRecord(const Object& value, const ReadContext& context) {
+template <WireRecord T, class V>
+T readRecord(const V& value, const ReadContext& context) {
     T out{};
     readFields(value, out, context);
     return out;
@@ -318,10 +318,12 @@ void writeRecord(WireWriter& out, const T& record) {
 
 template <WireRecord T>
 struct Codec<T> {
-    static T read(const Object& value, const ReadContext& context) {
+    template <class V>
+    static T read(const V& value, const ReadContext& context) {
         return readRecord<T>(value, context);
     }
-    static void readInto(const Object& value, T& out, const ReadContext& context) {
+    template <class V>
+    static void readInto(const V& value, T& out, const ReadContext& context) {
         readFields(value, out, context);
     }
     static void write(WireWriter& out, const T& record) { writeRecord(out, record); }

@@ -1,27 +1,32 @@
 #include "protocol/codec/Wire.h"
 
+#include <cstdint>
+#include <utility>
+
 #include "protocol/codec/FrameScanner.h"
 
 namespace zuv::wire {
 namespace {
 
-// Strings and binary data stay in the body instead of being copied.
-bool referenceInPlace(msgpack::type::object_type, std::size_t, void*) {
-    return true;
+// One span list per thread, handed from body to body: a large frame's list
+// is allocated once, not once per frame. A body read while another is open
+// on the same thread simply starts a list of its own.
+std::vector<ContainerSpan>& spareSpans() {
+    thread_local std::vector<ContainerSpan> spare;
+    return spare;
 }
 
 }  // namespace
 
-UnpackedBody::UnpackedBody(std::string_view body) {
-    const std::size_t size = scanValue(body);
-    // The scan already bounded every count and the depth; the limits only
-    // back it up.
-    const msgpack::unpack_limit limits(size, size, size, size, size, kMaxNestingDepth + 1);
-    try {
-        handle_ = msgpack::unpack(body.data(), size, referenceInPlace, nullptr, limits);
-    } catch (const std::exception& error) {
-        throw ReadError(std::string("malformed frame: ") + error.what());
-    }
+ScannedBody::ScannedBody(std::string_view body)
+    : body_(body), spans_(std::exchange(spareSpans(), {})) {
+    // Spans count in 32 bits; frames are capped far below this.
+    if (body.size() > UINT32_MAX) throw ReadError("malformed frame: longer than 4 GiB");
+    scanValue(body, spans_);
+}
+
+ScannedBody::~ScannedBody() {
+    if (spans_.capacity() > spareSpans().capacity()) spareSpans() = std::move(spans_);
 }
 
 }  // namespace zuv::wire

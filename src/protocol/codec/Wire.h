@@ -4,29 +4,36 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "protocol/codec/Framing.h"
 #include "protocol/codec/Record.h"
 
 namespace zuv::wire {
 
-// The frame body unpacked once checked well-formed; strings point into the
-// body, which must outlive it.
-class UnpackedBody {
+// A frame body checked well-formed, ready to be read where it stands. Values
+// point into the body, which must outlive it.
+class ScannedBody {
   public:
-    explicit UnpackedBody(std::string_view body);  // throws ReadError
+    explicit ScannedBody(std::string_view body);  // throws ReadError
+    ~ScannedBody();
+    ScannedBody(const ScannedBody&) = delete;
+    ScannedBody& operator=(const ScannedBody&) = delete;
 
-    [[nodiscard]] const Object& root() const { return handle_.get(); }
+    [[nodiscard]] Value root() const {
+        return {reinterpret_cast<const std::uint8_t*>(body_.data()), spans_.data(), 0};
+    }
 
   private:
-    msgpack::object_handle handle_;
+    std::string_view body_;
+    std::vector<ContainerSpan> spans_;
 };
 
 // Reads one record from a frame body under the frame rules. Throws ReadError.
 template <WireRecord T>
 T readBody(std::string_view body) {
-    const UnpackedBody unpacked(body);
-    return readRecord<T>(unpacked.root(), ReadContext{Rules::Frame});
+    const ScannedBody scanned(body);
+    return readRecord<T>(scanned.root(), ReadContext{Rules::Frame});
 }
 
 // Room that most replies fit in, so writing one grows the buffer at most once.

@@ -31,11 +31,6 @@ bool MapSettings::operator==(const MapSettings& other) const {
 
 namespace zuv::wire {
 
-view::MapAnnotationData Codec<view::MapAnnotationData>::read(const Object& value,
-                                                             const ReadContext& context) {
-    return readRecord<view::MapAnnotationData>(value, context);
-}
-
 void Codec<view::MapAnnotationData>::write(WireWriter& out,
                                            const view::MapAnnotationData& annotation) {
     writeRecord(out, annotation);

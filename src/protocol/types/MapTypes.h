@@ -137,10 +137,12 @@ struct MapSettings {
 
 namespace zuv::wire {
 
-// Read where the view node reader is at hand, since an annotation holds one.
+// Read where the view node reader is at hand (ViewTreeReading.h), since an
+// annotation holds one.
 template <>
 struct Codec<view::MapAnnotationData> {
-    static view::MapAnnotationData read(const Object& value, const ReadContext& context);
+    template <class V>
+    static view::MapAnnotationData read(const V& value, const ReadContext& context);
     static void write(WireWriter& out, const view::MapAnnotationData& annotation);
 };
 

@@ -3,7 +3,9 @@
 // Small values held in view properties: a picker's choices and a gradient
 // view's stops, and the one-number reader the stops use.
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -32,7 +34,21 @@ struct NumericValue {
 
     // The number a value holds, or nothing; never fails, so callers can use
     // it as a try that consumes nothing.
-    static std::optional<double> tryRead(const wire::Object& value);
+    template <class V>
+    static std::optional<double> tryRead(const V& value) {
+        switch (value.kind()) {
+            case wire::Kind::float64:
+                return value.f64();
+            case wire::Kind::positiveInteger:
+                // A uint 64 beyond the signed range is no integer of the protocol.
+                if (value.u64() > std::uint64_t(INT64_MAX)) return std::nullopt;
+                return double(value.u64());
+            case wire::Kind::negativeInteger:
+                return double(value.i64());
+            default:
+                return std::nullopt;
+        }
+    }
 
     bool operator==(const NumericValue&) const = default;
 };
@@ -52,7 +68,11 @@ namespace zuv::wire {
 
 template <>
 struct Codec<view::NumericValue> {
-    static view::NumericValue read(const Object& value, const ReadContext& context);
+    template <class V>
+    static view::NumericValue read(const V& value, const ReadContext&) {
+        if (const auto number = view::NumericValue::tryRead(value)) return {*number};
+        throw ReadError("Expected numeric value");
+    }
     static void write(WireWriter& out, const view::NumericValue& value) {
         out.float64(value.doubleValue);
     }
@@ -60,7 +80,34 @@ struct Codec<view::NumericValue> {
 
 template <>
 struct Codec<view::GradientStop> {
-    static view::GradientStop read(const Object& value, const ReadContext& context);
+    template <class V>
+    static view::GradientStop read(const V& value, const ReadContext& context) {
+        std::array<V, 2> elements;
+        std::uint32_t count = 0;
+        if (opensList(value, context)) {
+            value.forEachElement([&](std::uint32_t index, const V& element) {
+                elements[index] = element;
+                count = index + 1;
+                return count < elements.size();
+            });
+        }
+        const auto readElement = [&](std::uint32_t index, auto read) {
+            try {
+                if (index >= count) throw ReadError("Unexpected end of data");
+                return read(elements[index]);
+            } catch (ReadError& error) {
+                error.prependIndex(index);
+                throw;
+            }
+        };
+        view::GradientStop stop;
+        stop.position = readElement(0, [&](const V& position) {
+            return Codec<view::NumericValue>::read(position, context).doubleValue;
+        });
+        stop.color =
+            readElement(1, [&](const V& color) { return TextCodec::read(color, context); });
+        return stop;
+    }
     static void write(WireWriter& out, const view::GradientStop& stop);
 };
 

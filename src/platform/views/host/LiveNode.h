@@ -21,6 +21,8 @@ class QWidget;
 namespace zuv::platform::views {
 
 class LiveNode;
+class LiveNative;
+class NativeDrawing;
 class NativeWidget;
 
 // What live nodes need from the widget hosting them.
@@ -70,6 +72,9 @@ class LiveNode {
     double viewportHeight = 0;
     NodeAnimationState animation;
     std::unique_ptr<NativeWidget> native;
+    // Natives with live state: the live half, and the drawing that paints through it.
+    std::shared_ptr<LiveNative> live;
+    std::shared_ptr<const NativeDrawing> liveDrawing;
 
     // Set by the host after each layout; null while the node is not shown.
     const PlacedView* placed = nullptr;

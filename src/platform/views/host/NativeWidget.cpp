@@ -187,9 +187,10 @@ std::unique_ptr<NativeWidget> NativeWidget::create(LiveNode& node) {
     }
 }
 
-NativeWidget::NativeWidget(LiveNode& node, QWidget* widget) : node_(node), widget_(widget) {
+NativeWidget::NativeWidget(LiveNode& node, QWidget* widget, bool seeThrough)
+    : node_(node), widget_(widget) {
     widget_->setParent(&node.host.surface());
-    makeSeeThrough(*widget_);
+    if (seeThrough) makeSeeThrough(*widget_);
     widget_->hide();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
-// The real Qt widget behind a text field, secure field or text editor. It is
-// made with its live node, follows the node's description on every render,
-// and reports edits through the callbacks the node holds at that moment.
+// The real Qt widget behind a text field, secure field, text editor or hosted
+// live native. It is made with its live node, follows the node's description
+// on every render, and reports edits through the callbacks the node holds at
+// that moment.
 
 #include <QRectF>
 #include <functional>
@@ -34,7 +35,8 @@ class NativeWidget {
     void place(const PlacedView* placed, const QRectF& rect, const QRectF& visible);
 
   protected:
-    NativeWidget(LiveNode& node, QWidget* widget);
+    // See-through widgets draw only their text over the bezel the host paints.
+    NativeWidget(LiveNode& node, QWidget* widget, bool seeThrough = true);
     virtual QRectF contentRect(const QRectF& frame) const = 0;
 
     LiveNode& node_;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/views/host/LiveNatives.h"
 #include "platform/views/host/NativeWidget.h"
 #include "platform/views/host/TableRows.h"
 
@@ -86,6 +87,7 @@ std::unique_ptr<LiveNode> Reconciler::reconcile(std::unique_ptr<LiveNode> old, c
     reconcileChildren(node, inside);
     reconcileSlots(node, inside);
     if (fresh) node.native = NativeWidget::create(node);
+    syncLiveNative(node);
     if (node.native) node.native->rendered(reports_);
     return old;
 }

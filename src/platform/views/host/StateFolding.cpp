@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "platform/views/LiveNative.h"
 #include "platform/views/Views.h"
 #include "platform/views/host/PresentedValues.h"
 #include "platform/views/values/Sanitize.h"
@@ -73,6 +74,12 @@ void foldControl(LiveNode& node, Edit& edit) {
             break;
         }
         default:
+            // Natives with live state paint through it.
+            if (node.liveDrawing) {
+                foldValue(edit, data, &NativeContent::drawing,
+                          std::shared_ptr<const NativeDrawing>(node.liveDrawing));
+                foldValue(edit, data, &NativeContent::placer, node.live->childPlacer());
+            }
             break;
     }
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/views/Environment.h"
+#include "platform/views/LiveNative.h"
 #include "platform/views/animation/AnimationClock.h"
 #include "platform/views/animation/Presentation.h"
 #include "platform/views/host/ControlActions.h"
@@ -103,6 +104,18 @@ class ViewHost : public QWidget, private LiveHost {
     void updateHover(std::optional<QPointF> at);
     void handFocus(const HitPath& path);
 
+    // Pointer input for live natives (ViewHostEvents.cpp).
+    struct NativeTarget {
+        std::weak_ptr<const bool> alive;
+        LiveNode* node = nullptr;
+        QPointF origin;  // the view's top-left in host coordinates
+        bool live() const { return node && !alive.expired(); }
+    };
+    NativeTarget liveNativeOn(const HitPath& path, QPointF at) const;
+    bool sendPointer(const NativeTarget& target, NativePointer::Phase phase, QPointF at,
+                     Qt::KeyboardModifiers modifiers, QPointF wheelDelta = {});
+    void updateNativeHover(std::optional<QPointF> at, Qt::KeyboardModifiers modifiers);
+
     // Animation (ViewHostAnimation.cpp).
     void takeGhosts(std::vector<Ghost> ghosts);
     // Paints the ghosts among the children of their parents' views.
@@ -115,6 +128,8 @@ class ViewHost : public QWidget, private LiveHost {
     LiveIndex index_;
     PlacedView placed_;
     SliderDrag drag_;
+    NativeTarget pressedNative_;
+    NativeTarget hoveredNative_;
     HoverTracker<LiveNode*> hover_;
     int reporting_ = 0;
     std::vector<std::function<void()>> pendingReports_;

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QToolTip>
 #include <QWheelEvent>
+#include <utility>
 
 #include "platform/views/host/NativeWidget.h"
 #include "platform/views/host/ViewHost.h"
@@ -54,6 +55,41 @@ void ViewHost::handFocus(const HitPath& path) {
     }
 }
 
+// The deepest live native on the path, with where its own coordinates start;
+// none when a tap or a control it holds lies under the point.
+ViewHost::NativeTarget ViewHost::liveNativeOn(const HitPath& path, QPointF at) const {
+    for (std::size_t i = path.views().size(); i-- > 0;) {
+        const PlacedView& view = *path.views()[i];
+        const ViewKind kind = view.kind();
+        if (kind == ViewKind::Tap || (kind >= ViewKind::TextField && kind <= ViewKind::Button)) {
+            return {};
+        }
+        LiveNode* node = liveOf(view);
+        if (!node || !node->live) continue;
+        if (!view.frame.contains(path.points()[i])) return {};
+        const QPointF local = path.points()[i] - view.frame.topLeft();
+        return {node->alive, node, at - local};
+    }
+    return {};
+}
+
+bool ViewHost::sendPointer(const NativeTarget& target, NativePointer::Phase phase, QPointF at,
+                           Qt::KeyboardModifiers modifiers, QPointF wheelDelta) {
+    if (!target.live() || !target.node->live) return false;
+    // The native may report, and the report may re-render: keep it alive meanwhile.
+    const std::shared_ptr<LiveNative> live = target.node->live;
+    return live->pointer({phase, at - target.origin, wheelDelta, modifiers});
+}
+
+void ViewHost::updateNativeHover(std::optional<QPointF> at, Qt::KeyboardModifiers modifiers) {
+    const NativeTarget under = at ? liveNativeOn(hitAt(*at), *at) : NativeTarget{};
+    if (hoveredNative_.live() && hoveredNative_.node != under.node) {
+        sendPointer(hoveredNative_, NativePointer::Phase::Leave, at.value_or(QPointF()), modifiers);
+    }
+    hoveredNative_ = under;
+    if (at) sendPointer(under, NativePointer::Phase::Hover, *at, modifiers);
+}
+
 LiveNode* ViewHost::dropTargetAt(QPointF at) const {
     const PlacedView* target = hitAt(at).dropTarget();
     return target ? liveOf(*target) : nullptr;
@@ -76,21 +112,34 @@ void ViewHost::mousePressEvent(QMouseEvent* event) {
     const QPointF at = event->position();
     const HitPath path = hitAt(at);
     handFocus(path);
+    const NativeTarget native = liveNativeOn(path, at);
+    if (sendPointer(native, NativePointer::Phase::Press, at, event->modifiers())) {
+        pressedNative_ = native;
+        return;
+    }
     drag_ = pressControl(path, index_, at, event->modifiers());
 }
 
 void ViewHost::mouseMoveEvent(QMouseEvent* event) {
     const QPointF at = event->position();
+    if (pressedNative_.live() && (event->buttons() & Qt::LeftButton)) {
+        sendPointer(pressedNative_, NativePointer::Phase::Move, at, event->modifiers());
+        return;
+    }
     if (drag_.slider && (event->buttons() & Qt::LeftButton)) dragSlider(drag_, at);
     updateHover(at);
+    updateNativeHover(at, event->modifiers());
 }
 
-void ViewHost::mouseReleaseEvent(QMouseEvent*) {
+void ViewHost::mouseReleaseEvent(QMouseEvent* event) {
+    const NativeTarget pressed = std::exchange(pressedNative_, {});
+    sendPointer(pressed, NativePointer::Phase::Release, event->position(), event->modifiers());
     drag_ = {};
 }
 
 void ViewHost::leaveEvent(QEvent*) {
     updateHover(std::nullopt);
+    updateNativeHover(std::nullopt, Qt::NoModifier);
 }
 
 void ViewHost::contextMenuEvent(QContextMenuEvent* event) {
@@ -114,6 +163,10 @@ void ViewHost::wheelEvent(QWheelEvent* event) {
     const QPointF delta = event->pixelDelta().isNull() ? QPointF(event->angleDelta()) / 120 * 20
                                                        : QPointF(event->pixelDelta());
     const HitPath path = hitAt(event->position());
+    if (sendPointer(liveNativeOn(path, event->position()), NativePointer::Phase::Wheel,
+                    event->position(), event->modifiers(), delta)) {
+        return event->accept();
+    }
     bool moved = false;
     for (const Axis axis : {Axis::Horizontal, Axis::Vertical}) {
         const double along = axis == Axis::Horizontal ? delta.x() : delta.y();

@@ -46,6 +46,7 @@ constexpr std::array<KindEntry, kViewKindCount> kKindTable{{
     {ViewKind::Progress, "Progress", KindRole::View, &layouts::kProgress, &painters::kProgress},
     {ViewKind::Gauge, "Gauge", KindRole::View, &layouts::kGauge, &painters::kGauge},
     {ViewKind::Button, "Button", KindRole::View, &layouts::kButton, &painters::kButton},
+    {ViewKind::Label, "Label", KindRole::View, &layouts::kLabel, &painters::kChildren},
     // embedded natives
     {ViewKind::TextEditor, "TextEditor", KindRole::View, &layouts::kTextEditor, &painters::kEditor},
     {ViewKind::Table, "Table", KindRole::Scroller, &layouts::kTableRows, &painters::kTableRows},

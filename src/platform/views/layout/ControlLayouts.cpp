@@ -164,11 +164,31 @@ BezelInsets buttonInsets(ButtonStyle style) {
     }
 }
 
+// How much smaller or larger than regular a control size draws its label.
+double controlScale(ControlSize size) {
+    static constexpr double scales[] = {0.75, 0.87, 1.0, 1.15, 1.3};
+    return scales[static_cast<int>(size)];
+}
+
+Font scaledFont(const Font& font, double factor) {
+    if (font.kind == Font::Kind::Custom) {
+        Font scaled = font;
+        scaled.size = font.pointSize() * factor;
+        return scaled;
+    }
+    Font scaled = Font::system(font.pointSize() * factor, font.effectiveWeight());
+    scaled.italic = font.italic;
+    scaled.monospaced = font.monospaced;
+    return scaled;
+}
+
 // Labels on a prominent bezel are white; borderless and link buttons take the
-// tint, destructive ones red.
+// tint, destructive ones red; a control size other than regular scales the font.
 LayoutScope buttonLabelScope(LayoutPass& pass, const ViewData& view, const LayoutScope& scope) {
     const Environment& env = *scope.environment;
     EnvironmentPatch patch;
+    if (env.controls.controlSize != ControlSize::Regular)
+        patch.font = scaledFont(env.font, controlScale(env.controls.controlSize));
     if (view.as<ButtonContent>().role == ButtonRole::Destructive) {
         patch.foreground = Color::rgb(1, 0.23, 0.19);
     }
@@ -189,11 +209,12 @@ LayoutScope buttonLabelScope(LayoutPass& pass, const ViewData& view, const Layou
 QSizeF measureButton(LayoutPass& pass, const ViewData& view, ProposedSize proposal,
                      const LayoutScope& scope) {
     const BezelInsets insets = buttonInsets(scope.environment->controls.button);
+    const LayoutScope inner = buttonLabelScope(pass, view, scope);
     const QSizeF label = pass.measure(
         *view.slot(SlotName::Label),
         {less(proposal.width, 2 * insets.horizontal), less(proposal.height, 2 * insets.vertical)},
-        buttonLabelScope(pass, view, scope));
-    const double minimumHeight = insets.vertical > 0 ? fieldHeight(*scope.environment) : 0;
+        inner);
+    const double minimumHeight = insets.vertical > 0 ? fieldHeight(*inner.environment) : 0;
     return {label.width() + 2 * insets.horizontal,
             std::max(label.height() + 2 * insets.vertical, minimumHeight)};
 }

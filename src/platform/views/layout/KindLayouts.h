@@ -48,6 +48,7 @@ extern const KindLayout kPicker;
 extern const KindLayout kProgress;
 extern const KindLayout kGauge;
 extern const KindLayout kButton;
+extern const KindLayout kLabel;
 extern const KindLayout kNavigationLink;
 extern const KindLayout kDisclosureGroup;
 

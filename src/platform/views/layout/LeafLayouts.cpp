@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/views/LiveNative.h"
 #include "platform/views/layout/KindLayouts.h"
 #include "platform/views/layout/PreparedText.h"
 #include "platform/views/symbols/SymbolTable.h"
@@ -28,6 +29,20 @@ QSizeF measureGreedy(LayoutPass&, const ViewData&, ProposedSize proposal, const 
 QSizeF measureNative(LayoutPass&, const ViewData& view, ProposedSize proposal, const LayoutScope&) {
     const QSizeF ideal = view.as<NativeContent>().idealSize;
     return {proposal.width.value_or(ideal.width()), proposal.height.value_or(ideal.height())};
+}
+
+// Held views at their ideal sizes, where the native's placer puts them.
+void placeNativeChildren(LayoutPass& pass, const ViewData& view, ProposedSize,
+                         const LayoutScope& scope, PlacedView& out) {
+    const auto& native = view.as<NativeContent>();
+    const LayoutScope inner{scope.environment, std::nullopt};
+    for (std::size_t i = 0; i < view.children.size(); ++i) {
+        const View& child = view.children[i];
+        const QSizeF size = pass.measure(child, ProposedSize{}, inner);
+        const QPointF origin =
+            native.placer ? native.placer->origin(i, out.frame.size(), size) : QPointF();
+        pass.place(child, out.frame.topLeft() + origin, ProposedSize{}, inner, out);
+    }
 }
 
 QSizeF measureSpacer(LayoutPass&, const ViewData& view, ProposedSize proposal,
@@ -105,7 +120,7 @@ void placeText(LayoutPass& pass, const ViewData& view, ProposedSize proposal,
 
 const KindLayout kEmpty{measureEmpty, placeNothing, Sizing::Recomputed};
 const KindLayout kGreedy{measureGreedy, placeNothing, Sizing::Recomputed};
-const KindLayout kNative{measureNative, placeNothing, Sizing::Recomputed};
+const KindLayout kNative{measureNative, placeNativeChildren, Sizing::Recomputed};
 const KindLayout kSpacer{measureSpacer, placeNothing, Sizing::Recomputed};
 const KindLayout kDivider{measureDivider, placeNothing, Sizing::Recomputed};
 const KindLayout kImage{measureImage, placeNothing, Sizing::Recomputed};

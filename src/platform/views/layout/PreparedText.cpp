@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPen>
 #include <QTextOption>
 #include <algorithm>
 #include <climits>
@@ -30,6 +31,10 @@ QString applyCase(QString text, TextCase textCase) {
     return text;
 }
 
+// What QTextCharFormat has no field for; the pieces read them back.
+constexpr int kStrikeColorProperty = QTextFormat::UserProperty + 1;
+constexpr int kBaselineOffsetProperty = QTextFormat::UserProperty + 2;
+
 QTextCharFormat formatOf(const TextRun& run, const Environment& env, double scale, double tighten) {
     QFont font = FontResolver::resolve(run.font.value_or(env.font));
     if (run.bold) font.setWeight(QFont::Bold);
@@ -47,7 +52,13 @@ QTextCharFormat formatOf(const TextRun& run, const Environment& env, double scal
         format.setFontUnderline(true);
         format.setUnderlineColor(env.resolve(run.underlineColor.value_or(color)));
     }
-    if (run.strikethrough) format.setFontStrikeOut(true);
+    if (run.strikethrough) {
+        format.setFontStrikeOut(true);
+        format.setProperty(kStrikeColorProperty,
+                           env.resolve(run.strikethroughColor.value_or(color)));
+    }
+    if (run.baselineOffset != 0 && std::isfinite(run.baselineOffset))
+        format.setProperty(kBaselineOffsetProperty, run.baselineOffset * scale);
     return format;
 }
 
@@ -90,6 +101,46 @@ QFont fontAt(const Styled& s, int position) {
             return range.format.font();
     }
     return s.baseFont;
+}
+
+// The formats of an elided line: kept characters keep their own, the
+// ellipsis takes the one of the character before it (after it at the head).
+// `rest` is the text from `start` on; `cut` is `rest` elided.
+QList<QTextLayout::FormatRange> elidedFormats(const Styled& s, int start, const QString& rest,
+                                              const QString& cut) {
+    const qsizetype shorter = std::min(rest.size(), cut.size());
+    qsizetype prefix = 0;
+    while (prefix < shorter && rest[prefix] == cut[prefix]) ++prefix;
+    qsizetype suffix = 0;
+    while (prefix + suffix < shorter &&
+           rest[rest.size() - 1 - suffix] == cut[cut.size() - 1 - suffix])
+        ++suffix;
+    auto sourceOf = [&](qsizetype i) -> qsizetype {
+        if (i < prefix) return i;
+        if (i >= cut.size() - suffix) return rest.size() - (cut.size() - i);
+        return prefix > 0 ? prefix - 1 : rest.size() - suffix;
+    };
+    auto formatAt = [&](qsizetype restIndex) {
+        const qsizetype at = start + std::clamp<qsizetype>(restIndex, 0, rest.size() - 1);
+        for (const auto& range : s.formats) {
+            if (at >= range.start && at < range.start + range.length) return range.format;
+        }
+        return s.formats.isEmpty() ? QTextCharFormat() : s.formats.back().format;
+    };
+    QList<QTextLayout::FormatRange> ranges;
+    for (qsizetype i = 0; i < cut.size(); ++i) {
+        const QTextCharFormat format = formatAt(sourceOf(i));
+        if (!ranges.isEmpty() && ranges.back().format == format) {
+            ++ranges.back().length;
+            continue;
+        }
+        QTextLayout::FormatRange range;
+        range.start = static_cast<int>(i);
+        range.length = 1;
+        range.format = format;
+        ranges.push_back(range);
+    }
+    return ranges;
 }
 
 Qt::TextElideMode elideMode(TruncationMode mode) {
@@ -149,13 +200,7 @@ struct TextBuilder {
             const QFont font = fontAt(s, start);
             const QString cut = QFontMetricsF(font, FontResolver::referenceDevice())
                                     .elidedText(rest, elideMode(content.truncation), width);
-            QTextLayout::FormatRange range;
-            range.start = 0;
-            range.length = static_cast<int>(cut.size());
-            for (const auto& r : s.formats) {
-                if (start >= r.start && start < r.start + r.length) range.format = r.format;
-            }
-            prepared->elided_ = newLayout(cut, font, {range});
+            prepared->elided_ = newLayout(cut, font, elidedFormats(s, start, rest, cut));
             prepared->elided_->beginLayout();
             QTextLine line = prepared->elided_->createLine();
             if (line.isValid()) {
@@ -308,21 +353,53 @@ void PreparedText::collectPieces(const QTextLayout& layout, int lines, QPointF o
             const int to =
                 std::min(range.start + range.length, line.textStart() + line.textLength());
             if (to <= from) continue;
-            const QColor color = range.format.foreground().color();
+            const QTextCharFormat& format = range.format;
+            const QColor color = format.foreground().color();
+            const QPointF shift =
+                offset - QPointF(0, format.doubleProperty(kBaselineOffsetProperty));
             for (QGlyphRun run : line.glyphRuns(from, to - from)) {
-                if (offset != QPointF(0, 0)) {
+                // The painter would draw these lines at the wrong place; ours follow.
+                run.setStrikeOut(false);
+                run.setUnderline(false);
+                if (shift != QPointF(0, 0)) {
                     QList<QPointF> positions = run.positions();
-                    for (auto& position : positions) position += offset;
+                    for (auto& position : positions) position += shift;
                     run.setPositions(positions);
                 }
                 pieces_.push_back({std::move(run), color});
             }
+            collectDecorations(line, from, to, format, shift);
         }
     }
 }
 
+void PreparedText::collectDecorations(const QTextLine& line, int from, int to,
+                                      const QTextCharFormat& format, QPointF shift) {
+    if (!format.fontStrikeOut() && !format.fontUnderline()) return;
+    const QFontMetricsF metrics(format.font(), FontResolver::referenceDevice());
+    const double left = line.cursorToX(from) + shift.x();
+    const double right = line.cursorToX(to) + shift.x();
+    const double baseline = line.y() + line.ascent() + shift.y();
+    const double width = std::max(1.0, metrics.lineWidth());
+    // Whole points between the line's edges keep a thin line crisp.
+    auto add = [&](double y, const QColor& color) {
+        const double crisp = std::round(y - width / 2) + width / 2;
+        decorations_.push_back({QLineF(left, crisp, right, crisp), color, width});
+    };
+    if (format.fontUnderline()) {
+        const QColor color = format.underlineColor().isValid() ? format.underlineColor()
+                                                               : format.foreground().color();
+        add(baseline + metrics.underlinePos() + width / 2, color);
+    }
+    if (format.fontStrikeOut()) {
+        const QVariant color = format.property(kStrikeColorProperty);
+        add(baseline - metrics.strikeOutPos(),
+            color.isValid() ? color.value<QColor>() : format.foreground().color());
+    }
+}
+
 void PreparedText::draw(QPainter& painter, QPointF origin) const {
-    if (pieces_.empty()) return;
+    if (pieces_.empty() && decorations_.empty()) return;
     const QPen before = painter.pen();
     QColor current;
     for (const auto& piece : pieces_) {
@@ -331,6 +408,10 @@ void PreparedText::draw(QPainter& painter, QPointF origin) const {
             painter.setPen(current);
         }
         painter.drawGlyphRun(origin, piece.run);
+    }
+    for (const auto& decoration : decorations_) {
+        painter.setPen(QPen(decoration.color, decoration.width, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(decoration.line.translated(origin));
     }
     painter.setPen(before);
 }

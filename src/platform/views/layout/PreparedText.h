@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QGlyphRun>
+#include <QLineF>
 #include <QSizeF>
 #include <QTextLayout>
 #include <memory>
@@ -48,9 +49,18 @@ class PreparedText : public Prepared {
         QGlyphRun run;
         QColor color;
     };
+    // Underlines and strikethroughs, in the colours their runs ask for.
+    struct Decoration {
+        QLineF line;
+        QColor color;
+        double width;
+    };
     void collectPieces(const QTextLayout& layout, int lines, QPointF offset);
+    void collectDecorations(const QTextLine& line, int from, int to, const QTextCharFormat& format,
+                            QPointF shift);
 
     std::vector<Piece> pieces_;
+    std::vector<Decoration> decorations_;
     std::unique_ptr<QTextLayout> body_;
     int bodyLines_ = 0;
     std::unique_ptr<QTextLayout> elided_;

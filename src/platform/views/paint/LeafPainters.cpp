@@ -32,7 +32,8 @@ void paintImage(QPainter& painter, const PlacedView& placed) {
     const auto& image = placed.data().as<ImageContent>();
     if (!image.symbolName.empty()) {
         paintSymbol(painter, placed.frame, image.symbolName,
-                    envOf(placed).resolve(envOf(placed).foregroundColor()));
+                    envOf(placed).resolve(envOf(placed).foregroundColor()),
+                    image.symbolRenderingMode.value_or(SymbolRenderingMode::Monochrome));
         return;
     }
     if (!image.picture || image.picture->isNull()) return;
@@ -163,6 +164,7 @@ void paintNative(QPainter& painter, const PlacedView& placed) {
         painter.save();
         painter.setClipRect(placed.frame, Qt::IntersectClip);
         native.drawing->paint(painter, placed.frame, envOf(placed));
+        paintChildren(painter, placed);
         painter.restore();
         return;
     }

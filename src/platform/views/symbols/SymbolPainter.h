@@ -3,12 +3,21 @@
 #include <QColor>
 #include <QPainter>
 #include <QRectF>
+#include <optional>
 #include <string>
+
+#include "platform/views/Contents.h"
 
 namespace zuv::platform::views {
 
-// Draws the named symbol centred in `rect` in `color`; an unknown name draws nothing.
+// Draws the named symbol centred in `rect`; an unknown name draws nothing.
+// Enclosed symbols ("x.circle", "x.square.fill", …) have two layers, the
+// enclosure and the mark: monochrome draws both in `color`; hierarchical
+// draws the enclosure faded; palette draws it in `secondary` (absent: `color`
+// at half strength); multicolour uses the symbol's own colours where it has
+// them and `color` elsewhere.
 void paintSymbol(QPainter& painter, const QRectF& rect, const std::string& name,
-                 const QColor& color);
+                 const QColor& color, SymbolRenderingMode mode = SymbolRenderingMode::Monochrome,
+                 std::optional<QColor> secondary = std::nullopt);
 
 }  // namespace zuv::platform::views

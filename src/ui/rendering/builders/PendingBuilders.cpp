@@ -13,15 +13,6 @@ namespace views = platform::views;
         return views::empty();              \
     }
 
-ZUV_PENDING_BUILDER(buildText)
-ZUV_PENDING_BUILDER(buildLabel)
-ZUV_PENDING_BUILDER(buildButton)
-ZUV_PENDING_BUILDER(buildToggle)
-ZUV_PENDING_BUILDER(buildPicker)
-ZUV_PENDING_BUILDER(buildGauge)
-ZUV_PENDING_BUILDER(buildShareLink)
-ZUV_PENDING_BUILDER(buildProgressView)
-ZUV_PENDING_BUILDER(buildLink)
 ZUV_PENDING_BUILDER(buildImage)
 ZUV_PENDING_BUILDER(buildVideo)
 ZUV_PENDING_BUILDER(buildRectangle)
@@ -30,7 +21,6 @@ ZUV_PENDING_BUILDER(buildEllipse)
 ZUV_PENDING_BUILDER(buildCapsule)
 ZUV_PENDING_BUILDER(buildVisualEffectBlur)
 ZUV_PENDING_BUILDER(buildChart)
-ZUV_PENDING_BUILDER(buildMap)
 ZUV_PENDING_BUILDER(buildCameraPreview)
 ZUV_PENDING_BUILDER(buildCanvas)
 ZUV_PENDING_BUILDER(buildWebView)

@@ -1,0 +1,44 @@
+#include "platform/desktop/tray/StatusIconPixmaps.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QPainter>
+#include <QPixmap>
+
+namespace zuv::platform {
+namespace {
+
+QPixmap drawn(const StatusImage& image, const QColor& foreground, int height, qreal ratio) {
+    // The width follows the image's proportions (a title makes it wider).
+    // Very wide drawings are capped; trays squeeze icons anyway.
+    const qreal natural = image.isEmpty() ? 1.0 : image.size.width() / image.size.height();
+    const qreal aspect = std::isfinite(natural) ? std::clamp(natural, 0.0625, 16.0) : 1.0;
+    const int width = std::max(1, int(std::lround(height * aspect)));
+    QPixmap pixmap(QSize(width, height) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    if (!image.isEmpty()) {
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        // The drawing is made for its natural size; scale it to this one.
+        painter.scale(width / image.size.width(), height / image.size.height());
+        image.paint(painter, QRectF(QPointF(0, 0), image.size), foreground);
+    }
+    return pixmap;
+}
+
+}  // namespace
+
+QIcon statusIcon(const StatusImage& image, const QColor& foreground) {
+    QIcon icon;
+    for (const int height : kStatusIconHeights) {
+        for (const qreal ratio : {1.0, 2.0})
+            icon.addPixmap(drawn(image, foreground, height, ratio));
+    }
+    return icon;
+}
+
+}  // namespace zuv::platform

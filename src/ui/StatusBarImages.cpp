@@ -1,0 +1,202 @@
+#include "ui/StatusBarImages.h"
+
+#include <array>
+#include <utility>
+#include <variant>
+
+#include "protocol/extensions/ColorExtensions.h"
+#include "ui/StatusBarLogo.h"
+#include "ui/rendering/modifiers/ViewColors.h"
+
+#include "platform/views/symbols/SymbolPainter.h"
+#include "platform/views/symbols/SymbolTable.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPalette>
+#include <QPixmap>
+
+namespace zuv::ui {
+namespace {
+
+namespace views = platform::views;
+using FullConfig = message::MenuIconConfig::MenuIconFullConfig;
+
+constexpr double kSymbolSide = 18;
+constexpr double kTitleGap = 4;
+constexpr double kTitlePointSize = 13;
+
+views::FontWeight weightNamed(const std::string& word) {
+    static const std::array<std::pair<const char*, views::FontWeight>, 9> kWeights{{
+        {"ultralight", views::FontWeight::UltraLight},
+        {"thin", views::FontWeight::Thin},
+        {"light", views::FontWeight::Light},
+        {"regular", views::FontWeight::Regular},
+        {"medium", views::FontWeight::Medium},
+        {"semibold", views::FontWeight::Semibold},
+        {"bold", views::FontWeight::Bold},
+        {"heavy", views::FontWeight::Heavy},
+        {"black", views::FontWeight::Black},
+    }};
+    for (const auto& [name, weight] : kWeights) {
+        if (word == name) return weight;
+    }
+    return views::FontWeight::Regular;
+}
+
+SymbolSizeScale scaleNamed(const std::string& word) {
+    if (word == "small") return SymbolSizeScale::Small;
+    if (word == "large") return SymbolSizeScale::Large;
+    return SymbolSizeScale::Medium;
+}
+
+// A colour string as the status icon reads it: named colours from the view
+// palette, the label colour (the foreground) for unknown names, and an
+// opacity below 1 replacing the alpha.
+std::optional<QColor> statusIconColor(const std::string& text) {
+    const auto parsed = view::StatusIconColor::fromZuvColor(text);
+    QColor color;
+    if (const auto* rgba = std::get_if<view::RgbaColor>(&parsed.base)) {
+        color = QColor::fromRgbF(float(rgba->red), float(rgba->green), float(rgba->blue),
+                                 float(rgba->opacity));
+    } else {
+        const views::Color named = zuvColor(text);
+        if (named.role != views::Color::Role::Rgb) return std::nullopt;
+        color = QColor::fromRgbF(float(named.red), float(named.green), float(named.blue));
+    }
+    if (parsed.alpha) color.setAlphaF(float(std::clamp(*parsed.alpha, 0.0, 1.0)));
+    return color;
+}
+
+// The colour a full configuration draws with; none keeps the foreground.
+std::optional<QColor> configuredColor(const FullConfig& config) {
+    const std::string mode = config.renderingMode.value_or("");
+    if (mode == "multicolor") return std::nullopt;
+    if (!config.color) return std::nullopt;
+    // "hierarchical", "palette" (whose first colour is the colour) and no mode
+    // all draw a one-colour symbol in it.
+    return statusIconColor(*config.color);
+}
+
+double symbolSide(SymbolSizeScale scale) {
+    switch (scale) {
+        case SymbolSizeScale::Small:
+            return kSymbolSide * 0.8;
+        case SymbolSizeScale::Large:
+            return kSymbolSide * 1.2;
+        case SymbolSizeScale::Medium:
+            break;
+    }
+    return kSymbolSide;
+}
+
+void paintLook(QPainter& painter, const QRectF& bounds, const SymbolLook& look,
+               const QColor& foreground) {
+    // Drawn in proportion to the bar, whatever size the tray asks for.
+    const double factor =
+        std::min(bounds.width() / kSymbolSide, bounds.height() / kStatusBarHeight);
+    const double side = symbolSide(look.scale) * factor;
+    const QRectF square(bounds.center() - QPointF(side / 2, side / 2), QSizeF(side, side));
+    views::paintSymbol(painter, square, look.name, look.color.value_or(foreground));
+}
+
+QFont titleFont() {
+    QFont font;
+    font.setPointSizeF(kTitlePointSize);
+    return font;
+}
+
+}  // namespace
+
+std::optional<SymbolLook> symbolLook(const message::MenuIconConfig& icon) {
+    if (const auto* name = std::get_if<std::string>(&icon.form)) {
+        if (!views::lookupSymbol(*name)) return std::nullopt;
+        SymbolLook look;
+        look.name = *name;
+        return look;
+    }
+    const auto* config = std::get_if<FullConfig>(&icon.form);
+    if (!config || !views::lookupSymbol(config->name)) return std::nullopt;
+    SymbolLook look;
+    look.name = config->name;
+    if (config->weight) look.weight = weightNamed(*config->weight);
+    if (config->scale) look.scale = scaleNamed(*config->scale);
+    look.color = configuredColor(*config);
+    return look;
+}
+
+QIcon menuIcon(const message::MenuIconConfig& icon) {
+    const auto look = symbolLook(icon);
+    if (!look) return {};
+    // Template symbols take the text colour of menus and toolbars, light or dark.
+    const QColor foreground = QGuiApplication::palette().color(QPalette::WindowText);
+    QIcon result;
+    for (const int side : {16, 32}) {
+        QPixmap pixmap(side, side);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        views::paintSymbol(painter, QRectF(0, 0, side, side), look->name,
+                           look->color.value_or(foreground));
+        painter.end();
+        result.addPixmap(pixmap);
+    }
+    return result;
+}
+
+platform::StatusImage symbolImage(const SymbolLook& look) {
+    platform::StatusImage image;
+    image.size = QSizeF(kSymbolSide, kStatusBarHeight);
+    image.paint = [look](QPainter& painter, const QRectF& bounds, const QColor& foreground) {
+        paintLook(painter, bounds, look, foreground);
+    };
+    return image;
+}
+
+platform::StatusImage titledImage(const platform::StatusImage& leading, const QString& title) {
+    if (title.isEmpty()) return leading;
+    const double leadingWidth = leading.isEmpty() ? 0 : leading.size.width();
+    const double gap = leading.isEmpty() ? 0 : kTitleGap;
+    const double titleWidth = QFontMetricsF(titleFont()).horizontalAdvance(title);
+    platform::StatusImage image;
+    image.size = QSizeF(leadingWidth + gap + titleWidth, kStatusBarHeight);
+    image.paint = [leading, title, leadingWidth, gap, natural = image.size](
+                      QPainter& painter, const QRectF& bounds, const QColor& foreground) {
+        const double factor =
+            std::min(bounds.width() / natural.width(), bounds.height() / natural.height());
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(bounds.topLeft());
+        painter.scale(factor, factor);
+        if (!leading.isEmpty()) {
+            leading.paint(painter, QRectF(0, 0, leadingWidth, natural.height()), foreground);
+        }
+        painter.setFont(titleFont());
+        painter.setPen(foreground);
+        painter.drawText(
+            QRectF(leadingWidth + gap, 0, natural.width() - leadingWidth - gap, natural.height()),
+            Qt::AlignVCenter | Qt::AlignLeft, title);
+        painter.restore();
+    };
+    return image;
+}
+
+platform::StatusImage logoStatusImage() {
+    platform::StatusImage image;
+    image.size = kStatusLogoSize;
+    image.paint = [](QPainter& painter, const QRectF& bounds, const QColor& foreground) {
+        const double factor = std::min(bounds.width() / kStatusLogoSize.width(),
+                                       bounds.height() / kStatusLogoSize.height());
+        const QSizeF drawn = kStatusLogoSize * factor;
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(bounds.center() - QPointF(drawn.width() / 2, drawn.height() / 2));
+        painter.fillPath(logoPath(QRectF(QPointF(0, 0), drawn)), foreground);
+        painter.restore();
+    };
+    return image;
+}
+
+}  // namespace zuv::ui

@@ -1,0 +1,51 @@
+#pragma once
+
+// The images of the status item and of menu items: named symbols with the
+// look a full configuration asks for, the logo, and the composition of image
+// and title into the one image a tray shows.
+
+#include <optional>
+#include <string>
+
+#include "protocol/MenuIconConfig.h"
+
+#include "platform/desktop/StatusItem.h"
+#include "platform/views/values/Font.h"
+
+#include <QColor>
+#include <QIcon>
+#include <QString>
+
+namespace zuv::ui {
+
+enum class SymbolSizeScale { Small, Medium, Large };
+
+// A symbol as it will be drawn. An absent colour is the panel's (or menu's)
+// foreground: the symbol is a template then.
+struct SymbolLook {
+    std::string name;
+    platform::views::FontWeight weight = platform::views::FontWeight::Regular;
+    SymbolSizeScale scale = SymbolSizeScale::Medium;
+    std::optional<QColor> color;
+
+    bool operator==(const SymbolLook&) const = default;
+};
+
+// The symbol an icon names, or none: for the view form and for names the
+// symbol table does not hold. Words are compared exactly.
+std::optional<SymbolLook> symbolLook(const message::MenuIconConfig& icon);
+
+// The image of a menu item: empty where symbolLook() gives none.
+QIcon menuIcon(const message::MenuIconConfig& icon);
+
+// The bar's height, and the logo's size on it.
+inline constexpr double kStatusBarHeight = 22;
+inline constexpr QSizeF kStatusLogoSize{15, 18};
+
+platform::StatusImage symbolImage(const SymbolLook& look);
+platform::StatusImage logoStatusImage();
+// The item's one image: the leading image (may be empty), then the title.
+// Empty when there is neither.
+platform::StatusImage titledImage(const platform::StatusImage& leading, const QString& title);
+
+}  // namespace zuv::ui

@@ -1,0 +1,26 @@
+#pragma once
+
+// The popover's root view: the stored tree through DynamicView, or, until a
+// tree is stored, the placeholder (the logo, "Zuv" and a waiting line). Either
+// sits in a frame of at least 200 by 100, centred.
+
+#include <cstdint>
+
+#include "ui/ViewStore.h"
+
+#include "platform/views/Views.h"
+#include "platform/views/values/Animation.h"
+
+namespace zuv::ui {
+
+// The root always sits in one animation wrapper (so the wrappers around the
+// tree never change and controls keep their state); `animationValue` changes
+// only for an assignment that `animation` should animate, as one transaction
+// over the whole tree.
+platform::views::View popoverRootView(const ViewStore& store, const EventCallback& onEvent,
+                                      const platform::views::Animation& animation,
+                                      std::uint64_t animationValue);
+
+platform::views::View popoverPlaceholder();
+
+}  // namespace zuv::ui

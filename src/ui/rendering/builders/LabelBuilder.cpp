@@ -1,0 +1,27 @@
+// "Label": a title and an icon, given as the node's first two children or
+// as a title text and the name of a system symbol.
+
+#include <utility>
+
+#include "ui/rendering/DynamicView.h"
+
+#include "platform/views/Views.h"
+
+namespace zuv::ui {
+
+namespace views = platform::views;
+
+views::View DynamicView::buildLabel() const {
+    if (node().children && !node().children->empty()) {
+        // The first child is the title, the second the icon; later ones are not shown.
+        const auto& children = *node().children;
+        return views::label(
+            DynamicView(children[0], onEvent()).body(),
+            children.size() > 1 ? DynamicView(children[1], onEvent()).body() : views::empty());
+    }
+    const view::Props& p = *node().props;
+    return views::label(views::text(p.label() ? *p.label() : std::string()),
+                        views::symbol(p.icon() ? *p.icon() : std::string("questionmark")));
+}
+
+}  // namespace zuv::ui

@@ -1,0 +1,14 @@
+#pragma once
+
+// Children that together make one control's label: a single child stands for
+// itself, several sit side by side.
+
+#include <vector>
+
+#include "platform/views/Description.h"
+
+namespace zuv::ui {
+
+platform::views::View labelContent(std::vector<platform::views::View> children);
+
+}  // namespace zuv::ui

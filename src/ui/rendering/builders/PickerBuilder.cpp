@@ -1,0 +1,26 @@
+// "Picker": the stateful picker, seeded from the node; its choices report
+// through the control.
+
+#include <optional>
+
+#include "ui/rendering/DynamicView.h"
+#include "ui/rendering/components/StatefulPicker.h"
+
+namespace zuv::ui {
+
+namespace views = platform::views;
+
+views::View DynamicView::buildPicker() const {
+    const view::Props& p = *node().props;
+    std::optional<ViewNode::PickerStyles> styles;
+    if (p.pickerStyles()) styles = *p.pickerStyles();
+    return StatefulPicker{p.label() ? *p.label() : std::string(),
+                          p.selection() ? *p.selection() : std::string(),
+                          p.options() ? *p.options() : std::vector<ViewNode::PickerOption>{},
+                          std::move(styles),
+                          onEvent(),
+                          node().id}
+        .body();
+}
+
+}  // namespace zuv::ui

@@ -1,0 +1,32 @@
+// "Text": one plain string, or styled segments joined into one text that
+// wraps and truncates as a whole. Each build writes its diagnostic line.
+
+#include <utility>
+
+#include "ui/rendering/DynamicView.h"
+#include "ui/rendering/builders/text/TextDiagnostics.h"
+#include "ui/rendering/builders/text/TextStyling.h"
+
+namespace zuv::ui {
+
+namespace views = platform::views;
+
+views::View DynamicView::buildText() const {
+    const view::Props& p = *node().props;
+    const view::TextStyles* styles = p.textStyles();
+    views::TextContent text;
+    if (const auto* items = p.attributedStrings(); items && !items->empty()) {
+        writeTextDiagnostic(segmentedTextMessage(*items));
+        text.runs.reserve(items->size());
+        for (const auto& item : *items) text.runs.push_back(segmentRun(item));
+        // Only the layout styles and the case reach a segmented text.
+        return applyTextViewModifiers(std::move(text), styles);
+    }
+    writeTextDiagnostic(plainTextMessage(p.content()));
+    views::TextRun& run = text.runs.emplace_back();
+    run.text = p.content() ? *p.content() : std::string();
+    if (styles) applyCharacterStyles(run, *styles);
+    return applyTextViewModifiers(std::move(text), styles);
+}
+
+}  // namespace zuv::ui

@@ -1,0 +1,35 @@
+// "Toggle": the stateful switch, titled with the node's label, or labelled
+// with its children when it has any.
+
+#include <optional>
+
+#include "ui/rendering/DynamicView.h"
+#include "ui/rendering/builders/LabelContent.h"
+#include "ui/rendering/components/StatefulToggle.h"
+
+#include "platform/views/Views.h"
+
+namespace zuv::ui {
+
+namespace views = platform::views;
+
+views::View DynamicView::buildToggle() const {
+    const view::Props& p = *node().props;
+    const bool isOn = p.isOn() && *p.isOn();
+    std::optional<ViewNode::ToggleStyles> styles;
+    if (p.toggleStyles()) styles = *p.toggleStyles();
+    if (node().children && !node().children->empty()) {
+        // One more (empty) layer makes the labelled toggle a place of its own:
+        // gaining or losing the children starts a fresh control, as for any
+        // other view that changes into another.
+        return StatefulToggleWithContent{isOn, std::move(styles), onEvent(), node().id,
+                                         [this] { return labelContent(childViews()); }}
+            .body()
+            .environment({});
+    }
+    return StatefulToggle{p.label() ? *p.label() : std::string(), isOn, std::move(styles),
+                          onEvent(), node().id}
+        .body();
+}
+
+}  // namespace zuv::ui

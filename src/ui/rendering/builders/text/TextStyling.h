@@ -1,0 +1,34 @@
+#pragma once
+
+// The driver's text styles on kit texts. Character styles (shared by whole
+// texts and single segments) go onto a run; the layout styles go onto the
+// text; the letter case is an environment layer around it. Names of
+// truncation modes and cases match after lowercasing.
+
+#include <string>
+
+#include "protocol/ViewNode.h"
+
+#include "platform/views/Description.h"
+
+namespace zuv::ui {
+
+// "head", "middle"; anything else is the tail.
+platform::views::TruncationMode truncationModeNamed(const std::string& name);
+// "uppercase", "lowercase"; anything else is explicitly no case.
+platform::views::TextCase textCaseNamed(const std::string& name);
+
+// Bold to baseline offset: flags only when true, numbers only when present;
+// line colours only with their line.
+void applyCharacterStyles(platform::views::TextRun& run, const view::TextStyles& styles);
+
+// One segment: its content verbatim, its font (a named font, else the system
+// font at a size), its colour, then its character styles.
+platform::views::TextRun segmentRun(const view::AttributedStringItem& item);
+
+// The text with the layout styles and, outermost, the letter case; absent
+// styles leave the text bare.
+platform::views::View applyTextViewModifiers(platform::views::TextContent text,
+                                             const view::TextStyles* styles);
+
+}  // namespace zuv::ui
