@@ -137,6 +137,13 @@ struct ScrollContent {
     bool operator==(const ScrollContent&) const = default;
 };
 
+// Lists and forms. `scrolledTo` is how far the rows have scrolled, folded in
+// by the host, so that layout measures and places only the rows in sight.
+struct RowsContent {
+    double scrolledTo = 0;
+    bool operator==(const RowsContent&) const = default;
+};
+
 struct EmptyContent {
     bool operator==(const EmptyContent&) const = default;
 };

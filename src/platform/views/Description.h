@@ -92,11 +92,11 @@ bool isWrapper(ViewKind kind);
 using Payload =
     std::variant<EmptyContent, TextContent, ImageContent, ColorContent, ShapeContent,
                  GradientContent, SpacerContent, StackContent, GridContent, GridRowContent,
-                 LazyGridContent, ScrollContent, NativeContent, VisualEffectContent,
+                 LazyGridContent, ScrollContent, RowsContent, NativeContent, VisualEffectContent,
                  TextFieldContent, ToggleContent, SliderContent, PickerContent, ProgressContent,
-                 GaugeContent, ButtonContent, DisclosureContent, PaddingWrapper, FlexibleFrame,
-                 FixedFrame, OffsetWrapper, ScaleWrapper, OpacityWrapper, ClipWrapper,
-                 ShadowWrapper, BlurWrapper, BlendWrapper, LayerWrapper, BorderWrapper,
+                 GaugeContent, ButtonContent, TableRowsContent, DisclosureContent, PaddingWrapper,
+                 FlexibleFrame, FixedFrame, OffsetWrapper, ScaleWrapper, OpacityWrapper,
+                 ClipWrapper, ShadowWrapper, BlurWrapper, BlendWrapper, LayerWrapper, BorderWrapper,
                  EnvironmentWrapper, AnimationWrapper, TransitionWrapper, ContentTransitionWrapper,
                  ContextMenuWrapper, DropWrapper, HoverWrapper, TapWrapper, TooltipWrapper>;
 

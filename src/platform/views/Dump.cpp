@@ -126,6 +126,17 @@ std::string describeMaterial(const VisualEffectContent& effect) {
         .text();
 }
 
+Fields& describeEditorLook(Fields& fields, const TextEditorLook& look) {
+    static constexpr const char* kAlignments[] = {"leading", "center", "trailing"};
+    if (look.lineSpacing != 0) fields.add("lineSpacing", look.lineSpacing);
+    if (look.alignment != TextLineAlignment::Leading)
+        fields.add("alignment", kAlignments[static_cast<int>(look.alignment)]);
+    if (look.lineLimit) fields.add("lineLimit", static_cast<double>(*look.lineLimit));
+    return fields.flag("scrollDisabled", look.scrollDisabled)
+        .flag("backgroundHidden", look.backgroundHidden)
+        .flag("plainStyle", look.plainStyle);
+}
+
 std::string describePayload(const ViewData& view) {
     return std::visit(
         Overloaded{
@@ -173,6 +184,10 @@ std::string describePayload(const ViewData& view) {
                     .flag("hiddenIndicators", !s.showsIndicators)
                     .text();
             },
+            [](const RowsContent& r) {
+                return r.scrolledTo != 0 ? Fields().add("scrolledTo", r.scrolledTo).text()
+                                         : std::string();
+            },
             [](const NativeContent& n) {
                 Fields fields;
                 fields.add("ideal", formatNumber(n.idealSize.width()) + "x" +
@@ -183,10 +198,20 @@ std::string describePayload(const ViewData& view) {
             },
             [](const VisualEffectContent& v) { return describeMaterial(v); },
             [](const TextFieldContent& t) {
-                return Fields()
-                    .addQuoted("placeholder", t.placeholder)
-                    .addQuoted("text", t.text)
-                    .text();
+                Fields fields;
+                fields.addQuoted("placeholder", t.placeholder).addQuoted("text", t.text);
+                return describeEditorLook(fields, t.editor).text();
+            },
+            [](const TableRowsContent& t) {
+                Fields fields;
+                fields.add("rows", static_cast<double>(t.rowCount)).add("rowHeight", t.rowHeight);
+                if (t.selection) {
+                    std::string rows;
+                    for (const auto row : *t.selection)
+                        rows += (rows.empty() ? "" : ",") + std::to_string(row);
+                    fields.add("selection", "[" + rows + "]");
+                }
+                return fields.text();
             },
             [](const ToggleContent& t) { return Fields().flag("on", t.isOn).text(); },
             [](const SliderContent& s) {

@@ -156,7 +156,7 @@ View lazyHGrid(LazyGridContent content, std::vector<View> children) {
 }
 
 View list(std::vector<View> rows) {
-    return container(ViewKind::List, EmptyContent{}, rows);
+    return container(ViewKind::List, RowsContent{}, rows);
 }
 
 View scrollView(View content, Axes axes, bool showsIndicators) {
@@ -170,7 +170,7 @@ View section(std::vector<View> children, std::optional<View> header, std::option
 }
 
 View form(std::vector<View> children) {
-    return container(ViewKind::Form, EmptyContent{}, children);
+    return container(ViewKind::Form, RowsContent{}, children);
 }
 
 View navigationStack(View root) {
@@ -246,6 +246,10 @@ View native(ViewKind kind, NativeContent content, std::vector<View> children) {
     const QSizeF ideal = content.idealSize;
     content.idealSize = {nonNegative(ideal.width()), nonNegative(ideal.height())};
     return makeView(kind, std::move(content), std::move(children));
+}
+
+View tableRows(TableRowsContent content) {
+    return makeView(ViewKind::Table, std::move(content));
 }
 
 View textEditor(TextFieldContent content) {

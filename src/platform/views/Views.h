@@ -64,6 +64,7 @@ View label(View title, View icon);
 // `children`: views the native holds and places (see NativeContent).
 View native(ViewKind kind, NativeContent content, std::vector<View> children = {});
 View textEditor(TextFieldContent content);
+View tableRows(TableRowsContent content);
 View visualEffect(VisualEffectContent content);
 
 }  // namespace zuv::platform::views

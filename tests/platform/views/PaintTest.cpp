@@ -356,9 +356,8 @@ TEST(Paint, EmbeddedNativesFillTheirPlaceAndDrawTheirDrawing) {
         }
         std::string describe() const override { return "cross"; }
     };
-    const ViewKind kinds[] = {ViewKind::Table, ViewKind::WebView,       ViewKind::Video,
-                              ViewKind::Map,   ViewKind::CameraPreview, ViewKind::Canvas,
-                              ViewKind::Chart};
+    const ViewKind kinds[] = {ViewKind::WebView,       ViewKind::Video,  ViewKind::Map,
+                              ViewKind::CameraPreview, ViewKind::Canvas, ViewKind::Chart};
     for (const auto kind : kinds) {
         EXPECT_EQ(LayoutEngine().sizeThatFits(native(kind, {QSizeF(30, 20), nullptr}), {}),
                   QSizeF(30, 20));

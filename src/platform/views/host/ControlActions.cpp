@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/views/host/TableRows.h"
 #include "platform/views/layout/ControlGeometry.h"
 #include "platform/views/values/Sanitize.h"
 
@@ -121,7 +122,8 @@ bool takesClicks(ViewKind kind) {
 }
 
 // Acts on one view of the path; false when it is not something to press.
-bool press(LiveNode* node, const Hit& hit, SliderDrag& drag, QPointF hostPoint) {
+bool press(LiveNode* node, const Hit& hit, SliderDrag& drag, QPointF hostPoint,
+           Qt::KeyboardModifiers modifiers) {
     const PlacedView& placed = *hit.view;
     const ViewData& data = placed.data();
     switch (placed.kind()) {
@@ -149,6 +151,9 @@ bool press(LiveNode* node, const Hit& hit, SliderDrag& drag, QPointF hostPoint) 
             return node && pressPicker(*node, hit, hit.point - hostPoint);
         case ViewKind::DisclosureGroup:
             return node && pressDisclosure(*node, hit);
+        case ViewKind::Table:
+            if (node) pressTableRow(*node, placed, hit.point, modifiers);
+            return true;
         case ViewKind::NavigationLink:
             if (node && !node->pushed) {
                 node->pushed = true;
@@ -162,7 +167,8 @@ bool press(LiveNode* node, const Hit& hit, SliderDrag& drag, QPointF hostPoint) 
 
 }  // namespace
 
-SliderDrag pressControl(const HitPath& path, const LiveIndex& index, QPointF hostPoint) {
+SliderDrag pressControl(const HitPath& path, const LiveIndex& index, QPointF hostPoint,
+                        Qt::KeyboardModifiers modifiers) {
     SliderDrag drag;
     for (std::size_t i = path.views().size(); i-- > 0;) {
         const Hit hit{path.views()[i], path.points()[i]};
@@ -171,7 +177,7 @@ SliderDrag pressControl(const HitPath& path, const LiveIndex& index, QPointF hos
         // Disabled controls and handlers swallow clicks and do nothing.
         if (hit.view->environment->disabled && takesClicks(hit.view->kind())) return {};
         // The node may be gone once a press has reported: stop right there.
-        if (press(node, hit, drag, hostPoint)) return drag;
+        if (press(node, hit, drag, hostPoint, modifiers)) return drag;
     }
     return drag;
 }

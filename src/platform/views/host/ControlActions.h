@@ -2,7 +2,8 @@
 
 // What a click does to the controls the host paints itself: toggles flip,
 // sliders follow the pointer, pickers choose, disclosure groups open and
-// close, navigation links push their page, buttons and tap handlers fire.
+// close, navigation links push their page, buttons and tap handlers fire,
+// table rows are chosen.
 // A control changes and reports only when its value really changes, and a
 // disabled one does nothing.
 
@@ -21,7 +22,8 @@ struct SliderDrag {
 
 // Acts on the deepest control or tap handler on `path`; a press on a slider
 // starts a drag that `dragSlider` continues.
-SliderDrag pressControl(const HitPath& path, const LiveIndex& index, QPointF hostPoint);
+SliderDrag pressControl(const HitPath& path, const LiveIndex& index, QPointF hostPoint,
+                        Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void dragSlider(const SliderDrag& drag, QPointF hostPoint);
 
 }  // namespace zuv::platform::views

@@ -64,6 +64,12 @@ class LiveNode {
     QPointF scrollOffset;
     bool hovered = false;
     bool pushed = false;  // navigation links: their destination is the shown page
+    // Tables: the rows chosen (ascending), the row a shift-click extends
+    // from, the rows built as children and the height they were built for.
+    std::vector<std::size_t> selectedRows;
+    std::size_t anchorRow = 0;
+    std::pair<std::size_t, std::size_t> builtRows{0, 0};
+    double viewportHeight = 0;
     NodeAnimationState animation;
     std::unique_ptr<NativeWidget> native;
     // Natives with live state: the live half, and the drawing that paints through it.

@@ -3,8 +3,13 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QRegion>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/views/fonts/FontResolver.h"
 #include "utils/SecretNodes.h"
@@ -93,6 +98,18 @@ class TextArea final : public NativeWidget {
     // A driver text that is new since the last render and differs from what
     // is shown replaces it, and is reported like an edit.
     void rendered(std::vector<std::function<void()>>& send) override {
+        takeDriverText(send);
+        const TextEditorLook& look = fieldOf(node_).editor;
+        if (!look_ || *look_ != look) setLook(look);
+    }
+
+  protected:
+    QRectF contentRect(const QRectF& frame) const override { return frame.adjusted(1, 1, -1, -1); }
+
+  private:
+    QTextEdit& area() const { return static_cast<QTextEdit&>(widget()); }
+
+    void takeDriverText(std::vector<std::function<void()>>& send) {
         const std::string& offered = fieldOf(node_).text;
         if (offered == node_.lastSeedText) return;
         node_.lastSeedText = offered;
@@ -103,16 +120,38 @@ class TextArea final : public NativeWidget {
         area().setPlainText(QString::fromStdString(offered));
         area().moveCursor(QTextCursor::End);
         settingText_ = false;
+        if (look_) applyBlockLook(*look_);
         if (auto callback = fieldOf(node_).onChange) {
             send.push_back([callback, offered] { callback(offered); });
         }
     }
 
-  protected:
-    QRectF contentRect(const QRectF& frame) const override { return frame.adjusted(1, 1, -1, -1); }
+    void setLook(const TextEditorLook& look) {
+        look_ = look;
+        const Qt::ScrollBarPolicy bars =
+            look.scrollDisabled ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+        area().setVerticalScrollBarPolicy(bars);
+        area().setHorizontalScrollBarPolicy(bars);
+        // A disabled bar takes no wheel either.
+        area().verticalScrollBar()->setEnabled(!look.scrollDisabled);
+        area().horizontalScrollBar()->setEnabled(!look.scrollDisabled);
+        applyBlockLook(look);
+    }
 
-  private:
-    QTextEdit& area() const { return static_cast<QTextEdit&>(widget()); }
+    // Alignment and spacing belong to the blocks; new lines take them from
+    // the line they are split from.
+    void applyBlockLook(const TextEditorLook& look) {
+        static constexpr Qt::Alignment kAlignments[] = {Qt::AlignLeading, Qt::AlignHCenter,
+                                                        Qt::AlignTrailing};
+        QTextBlockFormat format;
+        format.setAlignment(kAlignments[static_cast<int>(look.alignment)]);
+        format.setLineHeight(std::max(0.0, look.lineSpacing), QTextBlockFormat::LineDistanceHeight);
+        settingText_ = true;
+        QTextCursor all(area().document());
+        all.select(QTextCursor::Document);
+        all.mergeBlockFormat(format);
+        settingText_ = false;
+    }
 
     void edited(const std::string& text) {
         auto& current = node_.valueAs<std::string>();
@@ -122,6 +161,7 @@ class TextArea final : public NativeWidget {
     }
 
     bool settingText_ = false;
+    std::optional<TextEditorLook> look_;
 };
 
 // Fonts are described in points laid out at 72 dpi; widgets size in pixels.

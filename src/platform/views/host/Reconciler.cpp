@@ -7,6 +7,7 @@
 
 #include "platform/views/host/LiveNatives.h"
 #include "platform/views/host/NativeWidget.h"
+#include "platform/views/host/TableRows.h"
 
 namespace zuv::platform::views {
 namespace {
@@ -82,12 +83,29 @@ std::unique_ptr<LiveNode> Reconciler::reconcile(std::unique_ptr<LiveNode> old, c
     // The new description brings new callbacks; the state stays.
     node.view = view;
     node.identity = view.id().empty() ? at.outerId : view.id();
+    if (node.kind == ViewKind::Table) takeTableRows(node, fresh);
     reconcileChildren(node, inside);
     reconcileSlots(node, inside);
     if (fresh) node.native = NativeWidget::create(node);
     syncLiveNative(node);
     if (node.native) node.native->rendered(reports_);
     return old;
+}
+
+void Reconciler::rebuildRows(LiveNode& table) {
+    table.view = withBuiltRows(table, table.view);
+    reconcileChildren(table, Place{});
+}
+
+// A wanted selection is taken quietly, except by a table just made, whose
+// first selection is reported like a choice.
+void Reconciler::takeTableRows(LiveNode& table, bool fresh) {
+    if (adoptSelection(table) && fresh) {
+        if (auto onSelect = table.view.data().as<TableRowsContent>().onSelect) {
+            reports_.push_back([onSelect, rows = table.selectedRows] { onSelect(rows); });
+        }
+    }
+    table.view = withBuiltRows(table, table.view);
 }
 
 void Reconciler::animateChange(LiveNode& node, const View& view, bool fresh, Place& place) {

@@ -27,6 +27,8 @@ class Reconciler {
     Reconciler(LiveHost& host, AnimationClock& clock) : host_(host), clock_(clock) {}
 
     std::unique_ptr<LiveNode> reconcile(std::unique_ptr<LiveNode> old, const View& view);
+    // Builds the rows now in sight of a table and brings its children in line.
+    void rebuildRows(LiveNode& table);
 
     // Events the render itself caused (a text editor taking a new driver
     // text), to be sent once the host is consistent again.
@@ -49,6 +51,7 @@ class Reconciler {
                                         const Place& place);
     void reconcileChildren(LiveNode& node, Place place);
     void reconcileSlots(LiveNode& node, const Place& place);
+    void takeTableRows(LiveNode& table, bool fresh);
     void animateChange(LiveNode& node, const View& view, bool fresh, Place& place);
     // A node removed from `place`: under an animation, a transition in its
     // wrapper chain keeps it painted as a ghost while it leaves.

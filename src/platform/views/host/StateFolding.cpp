@@ -55,6 +55,14 @@ void foldControl(LiveNode& node, Edit& edit) {
         case ViewKind::Picker:
             foldValue(edit, data, &PickerContent::selection, node.valueAs<std::string>());
             break;
+        case ViewKind::List:
+        case ViewKind::Form:
+            // Layout places only the rows in sight.
+            foldValue(edit, data, &RowsContent::scrolledTo, node.scrollOffset.y());
+            break;
+        case ViewKind::Table:
+            foldValue(edit, data, &TableRowsContent::selected, node.selectedRows);
+            break;
         case ViewKind::Slider: {
             // Bounds as a usable slider has them, whatever the description held.
             const auto& slider = data.as<SliderContent>();

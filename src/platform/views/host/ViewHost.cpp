@@ -2,12 +2,14 @@
 
 #include <QImage>
 #include <QPainter>
+#include <utility>
 
 #include "platform/views/KindEntry.h"
 #include "platform/views/host/HostPainter.h"
 #include "platform/views/host/NativeWidget.h"
 #include "platform/views/host/PresentedValues.h"
 #include "platform/views/host/Reconciler.h"
+#include "platform/views/host/TableRows.h"
 #include "platform/views/layout/LayoutEngine.h"
 #include "platform/views/layout/PinnedSections.h"
 
@@ -48,7 +50,41 @@ void ViewHost::setEnvironment(const Environment& environment) {
     refresh();
 }
 
+LiveNode* ViewHost::tableOutOfSight(LiveNode& node) {
+    if (node.kind == ViewKind::Table && rowsOutOfSight(node)) return &node;
+    for (auto& child : node.children) {
+        if (LiveNode* found = tableOutOfSight(*child)) return found;
+    }
+    for (auto& slot : node.slotNodes) {
+        if (LiveNode* found = tableOutOfSight(*slot)) return found;
+    }
+    return nullptr;
+}
+
+bool ViewHost::buildTableRows() {
+    bool built = false;
+    while (LiveNode* table = root_ ? tableOutOfSight(*root_) : nullptr) {
+        Reconciler reconciler(*this, *clock_);
+        reconciler.rebuildRows(*table);
+        for (auto& send : reconciler.takeReports()) pendingReports_.push_back(std::move(send));
+        built = true;
+    }
+    return built;
+}
+
 void ViewHost::refresh() {
+    // Tables build the rows in sight; when the layout shows them others (a
+    // first layout, a resize), they build those and lay out once more.
+    for (int round = 0; round < 2; ++round) {
+        if (!buildTableRows() && round > 0) break;
+        layOut();
+    }
+    finishPresenting();
+    update();
+    for (const auto& send : std::exchange(pendingReports_, {})) report(send);
+}
+
+void ViewHost::layOut() {
     index_.clear();
     presentations_.clear();
     shownGhosts_.clear();
@@ -69,8 +105,6 @@ void ViewHost::refresh() {
     for (LiveNode* node : natives) {
         if (!node->placed) node->native->place(nullptr, {}, {});
     }
-    finishPresenting();
-    update();
 }
 
 void ViewHost::bind(PlacedView& placed, QPointF shift, QRectF visible) {
@@ -79,6 +113,7 @@ void ViewHost::bind(PlacedView& placed, QPointF shift, QRectF visible) {
     if (node) {
         node->placed = &placed;
         present(*node, placed);
+        if (placed.kind() == ViewKind::Table) node->viewportHeight = placed.frame.height();
         if (isScroller(placed.kind())) {
             node->scrollOffset = clampedContentOffset(placed, node->scrollOffset);
             placed.contentOffset = node->scrollOffset;

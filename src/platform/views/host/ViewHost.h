@@ -52,7 +52,7 @@ class ViewHost : public QWidget, private LiveHost {
     const LiveNode* findNode(const std::string& id) const;
     std::optional<QRectF> frameOf(const std::string& id) const;
     const PlacedView& placedRoot() const { return placed_; }
-    void click(QPointF at);
+    void click(QPointF at, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     bool click(const std::string& id);  // at the centre of its frame
     // Press at `from`, move to `to` in `steps` even steps, release there.
     void drag(QPointF from, QPointF to, int steps);
@@ -93,6 +93,10 @@ class ViewHost : public QWidget, private LiveHost {
 
     // Folds, lays out, places the native widgets and schedules a paint.
     void refresh();
+    void layOut();
+    // Builds the rows come into sight of every table; true when any were.
+    bool buildTableRows();
+    static LiveNode* tableOutOfSight(LiveNode& node);
     void bind(PlacedView& placed, QPointF shift, QRectF visible);
     LiveNode* liveOf(const PlacedView& placed) const;
     HitPath hitAt(QPointF at) const;
@@ -128,6 +132,7 @@ class ViewHost : public QWidget, private LiveHost {
     NativeTarget hoveredNative_;
     HoverTracker<LiveNode*> hover_;
     int reporting_ = 0;
+    std::vector<std::function<void()>> pendingReports_;
 
     std::shared_ptr<AnimationClock> clock_;
     QTimer frameTimer_;

@@ -117,7 +117,7 @@ void ViewHost::mousePressEvent(QMouseEvent* event) {
         pressedNative_ = native;
         return;
     }
-    drag_ = pressControl(path, index_, at);
+    drag_ = pressControl(path, index_, at, event->modifiers());
 }
 
 void ViewHost::mouseMoveEvent(QMouseEvent* event) {

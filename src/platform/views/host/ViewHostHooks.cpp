@@ -45,7 +45,7 @@ std::optional<QRectF> ViewHost::frameOf(const std::string& id) const {
     return node->placed->frame;
 }
 
-void ViewHost::click(QPointF at) {
+void ViewHost::click(QPointF at, Qt::KeyboardModifiers modifiers) {
     // Native widgets lie over the painting and take their own clicks.
     const auto widgets = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (auto w = widgets.rbegin(); w != widgets.rend(); ++w) {
@@ -57,18 +57,18 @@ void ViewHost::click(QPointF at) {
         const QPointF local = at - widget->pos();
         widget->setFocus(Qt::MouseFocusReason);
         QMouseEvent press(QEvent::MouseButtonPress, local, mapToGlobal(at), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
+                          Qt::LeftButton, modifiers);
         QMouseEvent release(QEvent::MouseButtonRelease, local, mapToGlobal(at), Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
+                            Qt::NoButton, modifiers);
         QApplication::sendEvent(widget, &press);
         QApplication::sendEvent(widget, &release);
         return;
     }
     QMouseEvent press(QEvent::MouseButtonPress, at, mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
+                      modifiers);
     QApplication::sendEvent(this, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, at, mapToGlobal(at), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
+                        Qt::NoButton, modifiers);
     QApplication::sendEvent(this, &release);
 }
 

@@ -17,7 +17,8 @@ bool holds(const QRectF& r, QPointF p) {
 }
 
 bool scrolls(ViewKind kind) {
-    return kind == ViewKind::ScrollView || kind == ViewKind::List || kind == ViewKind::Form;
+    return kind == ViewKind::ScrollView || kind == ViewKind::List || kind == ViewKind::Form ||
+           kind == ViewKind::Table;
 }
 
 Axes scrollAxes(const PlacedView& node) {

@@ -47,9 +47,9 @@ constexpr std::array<KindEntry, kViewKindCount> kKindTable{{
     {ViewKind::Gauge, "Gauge", KindRole::View, &layouts::kGauge, &painters::kGauge},
     {ViewKind::Button, "Button", KindRole::View, &layouts::kButton, &painters::kButton},
     {ViewKind::Label, "Label", KindRole::View, &layouts::kLabel, &painters::kChildren},
-    // embedded natives (the text editor fills what it is offered)
-    {ViewKind::TextEditor, "TextEditor", KindRole::View, &layouts::kGreedy, &painters::kEditor},
-    {ViewKind::Table, "Table", KindRole::View, &layouts::kNative, &painters::kNative},
+    // embedded natives
+    {ViewKind::TextEditor, "TextEditor", KindRole::View, &layouts::kTextEditor, &painters::kEditor},
+    {ViewKind::Table, "Table", KindRole::Scroller, &layouts::kTableRows, &painters::kTableRows},
     {ViewKind::WebView, "WebView", KindRole::View, &layouts::kNative, &painters::kNative},
     {ViewKind::Video, "Video", KindRole::View, &layouts::kNative, &painters::kNative},
     {ViewKind::Map, "Map", KindRole::View, &layouts::kNative, &painters::kNative},

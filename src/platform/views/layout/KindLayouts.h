@@ -38,8 +38,10 @@ extern const KindLayout kScrollView;
 extern const KindLayout kList;
 extern const KindLayout kSection;
 extern const KindLayout kForm;
+extern const KindLayout kTableRows;
 
 extern const KindLayout kTextField;
+extern const KindLayout kTextEditor;
 extern const KindLayout kToggle;
 extern const KindLayout kSlider;
 extern const KindLayout kPicker;

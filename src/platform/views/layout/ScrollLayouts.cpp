@@ -1,6 +1,5 @@
 // Scroll views offer their content unbounded length on the axes they scroll;
-// lists and forms are scrolling columns of inset rows; sections stack their
-// header, rows and footer.
+// sections stack their header, rows and footer.
 
 #include <algorithm>
 
@@ -9,7 +8,6 @@
 namespace zuv::platform::views::layouts {
 namespace {
 
-constexpr EdgeInsets kRowInsets{4, 8, 4, 8};
 constexpr double kSectionSpacing = 6;
 
 ProposedSize contentProposal(const ScrollContent& scroll, ProposedSize proposal) {
@@ -40,44 +38,6 @@ void placeScrollView(LayoutPass& pass, const ViewData& view, ProposedSize propos
                              : out.frame.y() + (out.frame.height() - size.height()) / 2);
     pass.place(view.content(), origin, inner, contentScope, out);
     out.contentSize = size;
-}
-
-std::optional<double> rowWidth(std::optional<double> width) {
-    if (!width) return width;
-    return std::max(0.0, *width - kRowInsets.horizontal());
-}
-
-// Rows one under the other, each inset; returns the total content size.
-QSizeF measureRows(LayoutPass& pass, const std::vector<View>& rows, std::optional<double> width,
-                   const LayoutScope& scope) {
-    QSizeF total(0, 0);
-    for (const auto& row : rows) {
-        const QSizeF size = pass.measure(row, {rowWidth(width), std::nullopt}, scope);
-        total.setWidth(std::max(total.width(), size.width() + kRowInsets.horizontal()));
-        total.setHeight(total.height() + size.height() + kRowInsets.vertical());
-    }
-    return total;
-}
-
-QSizeF measureList(LayoutPass& pass, const ViewData& view, ProposedSize proposal,
-                   const LayoutScope& scope) {
-    const QSizeF content =
-        measureRows(pass, view.children, proposal.width, {scope.environment, Axis::Vertical});
-    return {proposal.width.value_or(content.width()), proposal.height.value_or(content.height())};
-}
-
-void placeList(LayoutPass& pass, const ViewData& view, ProposedSize, const LayoutScope& outer,
-               PlacedView& out) {
-    const LayoutScope scope{outer.environment, Axis::Vertical};
-    double y = out.frame.y();
-    for (const auto& row : view.children) {
-        const ProposedSize offered{rowWidth(out.frame.width()), std::nullopt};
-        const PlacedView& placed =
-            pass.place(row, QPointF(out.frame.x() + kRowInsets.leading, y + kRowInsets.top),
-                       offered, scope, out);
-        y += placed.frame.height() + kRowInsets.vertical();
-    }
-    out.contentSize = QSizeF(out.frame.width(), y - out.frame.y());
 }
 
 struct SectionPart {
@@ -135,8 +95,6 @@ void placeSection(LayoutPass& pass, const ViewData& view, ProposedSize proposal,
 }  // namespace
 
 const KindLayout kScrollView{measureScrollView, placeScrollView};
-const KindLayout kList{measureList, placeList};
-const KindLayout kForm{measureList, placeList};
 const KindLayout kSection{measureSection, placeSection};
 
 }  // namespace zuv::platform::views::layouts

@@ -86,7 +86,8 @@ void paintField(QPainter& painter, const PlacedView& placed) {
 
 void paintEditor(QPainter& painter, const PlacedView& placed) {
     const auto& field = placed.data().as<TextFieldContent>();
-    drawBezel(painter, placed.frame, 0, kBezelFill, kBezelLine);
+    if (!field.editor.backgroundHidden && !field.editor.plainStyle)
+        drawBezel(painter, placed.frame, 0, kBezelFill, kBezelLine);
     TextContent content;
     content.runs.emplace_back();
     content.runs.back().text = field.text;

@@ -17,6 +17,7 @@ extern const PaintFunction kGradient;
 extern const PaintFunction kDivider;
 extern const PaintFunction kLazyGrid;
 extern const PaintFunction kRows;
+extern const PaintFunction kTableRows;
 extern const PaintFunction kScrollView;
 extern const PaintFunction kNavigationLink;
 extern const PaintFunction kDisclosureGroup;

@@ -17,6 +17,7 @@ namespace zuv::platform::views {
 namespace {
 
 const QColor kSeparator = QColor::fromRgbF(0, 0, 0, 0.1f);
+const QColor kGroupedCard = QColor::fromRgbF(0, 0, 0, 0.04f);
 
 const Environment& envOf(const PlacedView& placed) {
     return *placed.environment;
@@ -92,6 +93,14 @@ void paintRows(QPainter& painter, const PlacedView& placed) {
     painter.save();
     painter.setClipRect(placed.frame, Qt::IntersectClip);
     painter.translate(-placed.contentOffset);
+    // A grouped form sets its rows on one rounded card.
+    if (placed.kind() == ViewKind::Form && envOf(placed).controls.form == FormStyle::Grouped) {
+        const QRectF card(placed.frame.x() + 4, placed.frame.y(), placed.frame.width() - 8,
+                          placed.contentSize.height());
+        painter.setPen(kSeparator);
+        painter.setBrush(kGroupedCard);
+        painter.drawRoundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+    }
     for (std::size_t i = 0; i + 1 < placed.children.size(); ++i) {
         const double y =
             (placed.children[i].frame.bottom() + placed.children[i + 1].frame.top()) / 2;

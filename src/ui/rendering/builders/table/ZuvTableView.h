@@ -1,0 +1,24 @@
+#pragma once
+
+// The view of a "Table" node: a header of column titles over rows of cells,
+// each cell a node of the flat cell list rendered as a DynamicView. Only the
+// rows in sight are built. The user's selection is kept by the live table
+// across renders; `tableSelection` replaces it quietly. A choice of rows is
+// sent as "selection:" with their ids in row order, a click on a sortable
+// header as "sort:" with the column's id.
+
+#include "protocol/ViewNode.h"
+#include "ui/rendering/EventCallback.h"
+
+#include "platform/views/Description.h"
+
+namespace zuv::ui {
+
+struct ZuvTableView {
+    Shared<ViewNode> node;
+    SharedEventCallback onEvent;
+
+    platform::views::View body() const;
+};
+
+}  // namespace zuv::ui

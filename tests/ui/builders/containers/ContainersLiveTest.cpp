@@ -1,0 +1,153 @@
+// The containers in a live host: long lists lay out only the rows in sight
+// and scroll with the wheel, disclosure groups report their own changes, and
+// navigation links push their page and come back.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "ui/UiTestSupport.h"
+
+#include "platform/views/host/ViewHost.h"
+
+namespace zuv::ui {
+namespace {
+
+namespace views = platform::views;
+using testing::Events;
+
+std::string listOf(int rows) {
+    std::string children;
+    for (int i = 0; i < rows; ++i) {
+        children += std::string(i ? "," : "") + R"({"id":"r)" + std::to_string(i) +
+                    R"(","type":"Divider","modifiers":[{"type":"frame","args":{"height":20.0}}]})";
+    }
+    return R"({"id":"list","type":"List","children":[)" + children + "]}";
+}
+
+const views::PlacedView* findPlaced(const views::PlacedView& placed,
+                                    const std::function<bool(const views::PlacedView&)>& wanted) {
+    if (wanted(placed)) return &placed;
+    for (const auto& child : placed.children) {
+        if (const auto* found = findPlaced(child, wanted)) return found;
+    }
+    return nullptr;
+}
+
+int countPlaced(const views::PlacedView& placed, views::ViewKind kind) {
+    int count = placed.kind() == kind ? 1 : 0;
+    for (const auto& child : placed.children) count += countPlaced(child, kind);
+    return count;
+}
+
+class ContainersLive : public ::testing::Test {
+  public:
+    ContainersLive() { host.resize(300, 400); }
+    void show(const std::string& json) { host.render(testing::render(json, events)); }
+    // Laid out and, after the scrolling of the list it may sit in, in sight.
+    bool shown(const std::string& id) const {
+        const auto frame = host.frameOf(id);
+        const auto* list = findPlaced(host.placedRoot(), [](const views::PlacedView& p) {
+            return p.kind() == views::ViewKind::List;
+        });
+        const QPointF scrolled = list ? list->contentOffset : QPointF();
+        return frame && frame->translated(-scrolled).intersects(QRectF(host.rect()));
+    }
+
+    views::ViewHost host;
+    Events events;
+};
+
+TEST_F(ContainersLive, ALongListLaysOutAndPaintsOnlyTheRowsInSight) {
+    show(listOf(4000));
+    const int placedTexts = countPlaced(host.placedRoot(), views::ViewKind::Divider);
+    EXPECT_GT(placedTexts, 10);
+    EXPECT_LT(placedTexts, 60);
+    EXPECT_TRUE(shown("r0"));
+    EXPECT_FALSE(host.frameOf("r3999").has_value());
+    // The content is as long as all rows would be.
+    const auto* list = findPlaced(host.placedRoot(), [](const views::PlacedView& p) {
+        return p.kind() == views::ViewKind::List;
+    });
+    ASSERT_NE(list, nullptr);
+    const QRectF first = *host.frameOf("r0");
+    EXPECT_DOUBLE_EQ(list->contentSize.height(), 4000 * (first.height() + 8));
+    EXPECT_FALSE(host.grabImage().isNull());
+}
+
+TEST_F(ContainersLive, AThousandRowListScrollsWithTheWheel) {
+    show(listOf(1000));
+    const QPointF inside(150, 200);
+    ASSERT_TRUE(shown("r0"));
+    const double top = host.frameOf("r0")->top();
+    for (int notch = 0; notch < 5; ++notch) {
+        host.scroll(inside, QPointF(0, -120));
+        const auto placed = host.placedRoot();
+        const auto* list = findPlaced(
+            placed, [](const views::PlacedView& p) { return p.kind() == views::ViewKind::List; });
+        ASSERT_NE(list, nullptr);
+        EXPECT_NEAR(list->contentOffset.y(), 120.0 * (notch + 1), 0.01);
+    }
+    EXPECT_FALSE(shown("r0"));
+    // Far down the list, then to its very end: the rows there are laid out.
+    for (int i = 0; i < 100; ++i) host.scroll(inside, QPointF(0, -400));
+    EXPECT_TRUE(shown("r999"));
+    EXPECT_FALSE(host.frameOf("r0").has_value());
+    EXPECT_LT(countPlaced(host.placedRoot(), views::ViewKind::Divider), 60);
+    // And back to the top.
+    for (int i = 0; i < 120; ++i) host.scroll(inside, QPointF(0, 400));
+    EXPECT_TRUE(shown("r0"));
+    EXPECT_NEAR(host.frameOf("r0")->top(), top, 0.01);
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(ContainersLive, ADisclosureGroupReportsItsOwnChangesOnly) {
+    const std::string tree =
+        R"({"id":"root","type":"VStack","children":[{"id":"more","type":"DisclosureGroup",
+            "props":{"label":"More","isExpanded":true},
+            "children":[{"id":"inner","type":"Divider"}]}]})";
+    show(tree);
+    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(host.frameOf("inner").has_value());
+    const QRectF group = *host.frameOf("more");
+    host.click(group.topLeft() + QPointF(8, 6));
+    EXPECT_EQ(events, (Events{"more expand:false"}));
+    EXPECT_FALSE(host.frameOf("inner").has_value());
+    // The driver repeating its first state does not open the group again.
+    show(tree);
+    EXPECT_FALSE(host.frameOf("inner").has_value());
+    host.click(group.topLeft() + QPointF(8, 6));
+    EXPECT_EQ(events, (Events{"more expand:false", "more expand:true"}));
+    EXPECT_TRUE(host.frameOf("inner").has_value());
+}
+
+TEST_F(ContainersLive, ANavigationLinkPushesItsPageAndTheBackButtonReturns) {
+    show(R"({"id":"nav","type":"NavigationStack","children":[
+        {"id":"title","type":"Divider"},
+        {"id":"go","type":"NavigationLink","props":{"label":"Details"},
+         "children":[{"id":"page","type":"Divider"}]}]})");
+    ASSERT_TRUE(shown("title"));
+    ASSERT_FALSE(host.frameOf("page").has_value());
+    ASSERT_TRUE(host.click("go"));
+    EXPECT_TRUE(shown("page"));
+    EXPECT_FALSE(host.frameOf("title").has_value());
+    // A render in between keeps the pushed page.
+    show(R"({"id":"nav","type":"NavigationStack","children":[
+        {"id":"title","type":"Divider"},
+        {"id":"go","type":"NavigationLink","props":{"label":"Details"},
+         "children":[{"id":"page","type":"Divider"},{"id":"more","type":"Divider"}]}]})");
+    EXPECT_TRUE(shown("page"));
+    EXPECT_TRUE(shown("more"));
+    const auto* back = findPlaced(host.placedRoot(), [](const views::PlacedView& p) {
+        return p.kind() == views::ViewKind::Button;
+    });
+    ASSERT_NE(back, nullptr);
+    host.click(back->frame.center());
+    EXPECT_TRUE(shown("title"));
+    EXPECT_FALSE(host.frameOf("page").has_value());
+    EXPECT_TRUE(events.empty());
+}
+
+}  // namespace
+}  // namespace zuv::ui
