@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "RatioReporter.h"
+#include "QtBenchMain.h"
 #include "protocol/ViewNode.h"
 #include "ui/rendering/builders/canvas/CanvasSurface.h"
 #include "ui/rendering/builders/chart/ChartModel.h"
@@ -17,7 +17,6 @@
 
 #include "platform/views/Environment.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -207,13 +206,9 @@ BENCHMARK(BM_RawChart)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("RATIO canvas.commands %.2f 2.0\n", reporter.ratio("BM_Canvas", "BM_RawCanvas"));
-    std::printf("RATIO canvas.lineChart %.2f 3.0\n", reporter.ratio("BM_Chart", "BM_RawChart"));
-    benchmark::Shutdown();
-    return 0;
+    return runQtBenchmarks(argc, argv, [](const RatioReporter& reporter) {
+        std::printf("RATIO canvas.commands %.2f 2.0\n",
+                    reporter.ratio("BM_Canvas", "BM_RawCanvas"));
+        std::printf("RATIO canvas.lineChart %.2f 3.0\n", reporter.ratio("BM_Chart", "BM_RawChart"));
+    });
 }

@@ -5,12 +5,11 @@
 #include <cstdio>
 #include <random>
 
-#include "RatioReporter.h"
+#include "QtBenchMain.h"
 #include "ui/rendering/builders/map/MapPainter.h"
 
 #include "platform/views/Environment.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -112,13 +111,8 @@ BENCHMARK(BM_RawPainter)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("RATIO map.redrawAfterPan %.2f 3.0\n",
-                reporter.ratio("BM_MapAfterPan", "BM_RawPainter"));
-    benchmark::Shutdown();
-    return 0;
+    return runQtBenchmarks(argc, argv, [](const RatioReporter& reporter) {
+        std::printf("RATIO map.redrawAfterPan %.2f 3.0\n",
+                    reporter.ratio("BM_MapAfterPan", "BM_RawPainter"));
+    });
 }

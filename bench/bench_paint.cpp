@@ -3,11 +3,10 @@
 
 #include <cstdio>
 
-#include <QApplication>
 #include <QPainter>
 
 #include "MixedScene.h"
-#include "RatioReporter.h"
+#include "QtBenchMain.h"
 #include "platform/views/layout/LayoutEngine.h"
 #include "platform/views/paint/ViewPainter.h"
 
@@ -52,14 +51,9 @@ BENCHMARK(BM_RawPainter)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("RATIO paint.paint %.2f 3.0\n", reporter.ratio("BM_Paint", "BM_RawPainter"));
-    std::printf("RATIO paint.layoutAndPaint %.2f 3.0\n",
-                reporter.ratio("BM_LayoutAndPaint", "BM_RawPainter"));
-    benchmark::Shutdown();
-    return 0;
+    return runQtBenchmarks(argc, argv, [](const RatioReporter& reporter) {
+        std::printf("RATIO paint.paint %.2f 3.0\n", reporter.ratio("BM_Paint", "BM_RawPainter"));
+        std::printf("RATIO paint.layoutAndPaint %.2f 3.0\n",
+                    reporter.ratio("BM_LayoutAndPaint", "BM_RawPainter"));
+    });
 }

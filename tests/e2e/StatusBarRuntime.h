@@ -17,6 +17,7 @@
 #include "platform/qt/QtMainQueue.h"
 #include "support/CapturedOutput.h"
 #include "support/DriverClient.h"
+#include "support/QuietAppPlatform.h"
 #include "support/ScratchDir.h"
 #include "support/WidgetsApp.h"
 #include "ui/SettingsWindowController.h"
@@ -45,16 +46,7 @@ class StatusBarRuntime {
             return controller;
         };
         delegate_ = std::make_shared<AppDelegate>(
-            AppPlatform{
-                .mainQueue = mainQueue_,
-                .terminate = [] {},
-                .runCriticalAlert = [](const CriticalAlert&) {},
-                .executablePath = (scratch_.path() / "bin" / "zuv-runtime").string(),
-                .socketSetting = socketPath_,
-                .clearLog = [] {},
-                .out = out_.stream(),
-                .logger = logger_,
-            },
+            quietAppPlatform(mainQueue_, scratch_.path(), socketPath_, out_.stream(), logger_),
             std::move(features));
         delegate_->applicationDidFinishLaunching();
         driver_ = std::make_unique<DriverClient>(socketPath_);

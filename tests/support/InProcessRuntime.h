@@ -23,6 +23,7 @@
 #include "platform/dispatch/ManualMainQueue.h"
 #include "support/CapturedOutput.h"
 #include "support/DriverClient.h"
+#include "support/QuietAppPlatform.h"
 #include "support/ScratchDir.h"
 
 namespace zuv::testing {
@@ -38,16 +39,7 @@ class InProcessRuntime {
         install(features.services);
         if (configure) configure(features);
         delegate_ = std::make_shared<AppDelegate>(
-            AppPlatform{
-                .mainQueue = mainQueue_,
-                .terminate = [] {},
-                .runCriticalAlert = [](const CriticalAlert&) {},
-                .executablePath = (scratch_.path() / "bin" / "zuv-runtime").string(),
-                .socketSetting = socketPath_,
-                .clearLog = [] {},
-                .out = out_.stream(),
-                .logger = logger_,
-            },
+            quietAppPlatform(mainQueue_, scratch_.path(), socketPath_, out_.stream(), logger_),
             std::move(features));
         mainThread_ = std::thread([this] {
             while (!stopping_) mainQueue_.runWhenPosted(std::chrono::milliseconds(20));

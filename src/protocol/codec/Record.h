@@ -268,13 +268,13 @@ template <WireRecord T, class V>
 std::size_t readFields(const V& value, T& out, const ReadContext& context) {
     using Readers = detail::FieldReaders<T, V>;
     typename Readers::Mask present{};
-    std::array<V, Readers::kCount> slots;  // set where `present` says so
+    std::array<V, Readers::kCount> valueAt;  // set where `present` says so
     if (opensMap(value, context)) {
         value.forEachEntry([&](const V& key, const V& entry) {
             if (key.kind() != Kind::text) return;
             const std::size_t position = KeyIndex<T>::find(key.text());
             if (position == KeyIndex<T>::kNone) return;
-            slots[position] = entry;  // last one wins
+            valueAt[position] = entry;  // last one wins
             present[position / 64] |= std::uint64_t(1) << (position % 64);
         });
     }
@@ -291,7 +291,7 @@ std::size_t readFields(const V& value, T& out, const ReadContext& context) {
             const std::size_t position = word * 64 + bit;
             const bool found = (present[word] >> bit) & 1;
             set += std::size_t(
-                Readers::kReaders[position](found ? &slots[position] : nullptr, out, context));
+                Readers::kReaders[position](found ? &valueAt[position] : nullptr, out, context));
         }
     }
     return set;
