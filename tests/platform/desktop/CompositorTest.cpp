@@ -23,10 +23,20 @@ class FakeCompositor {
         const xcb_window_t window = xcb_generate_id(x_.get());
         xcb_create_window(x_.get(), XCB_COPY_FROM_PARENT, window, x_.root(), 0, 0, 1, 1, 0,
                           XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
-        xcb_set_selection_owner(x_.get(), window, atom->atom, XCB_CURRENT_TIME);
+        // Claimed again until the server names us its owner, so the claim
+        // has reached the server before anyone asks.
+        for (int attempt = 0; attempt < 50 && !owns(window, atom->atom); ++attempt) {
+            xcb_set_selection_owner(x_.get(), window, atom->atom, XCB_CURRENT_TIME);
+        }
         std::free(atom);
-        // A round trip, so the claim has reached the server before anyone asks.
-        std::free(xcb_get_input_focus_reply(x_.get(), xcb_get_input_focus(x_.get()), nullptr));
+    }
+
+    bool owns(xcb_window_t window, xcb_atom_t selection) const {
+        xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(
+            x_.get(), xcb_get_selection_owner(x_.get(), selection), nullptr);
+        const bool owned = reply && reply->owner == window;
+        std::free(reply);
+        return owned;
     }
 
   private:

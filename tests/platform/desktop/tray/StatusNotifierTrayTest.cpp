@@ -109,7 +109,8 @@ TEST_F(StatusNotifierTrayTest, TheItemRegistersAgainWhenTheWatcherRestarts) {
     watcher_.reset();  // killed: the bus name goes with it
     std::this_thread::sleep_for(500ms);
     startWatcher();
-    EXPECT_FALSE(registeredItem().empty()) << probe()->errors();
+    EXPECT_FALSE(registeredItem().empty())
+        << probe()->errors() << (*watcher_)->output() << (*watcher_)->errors();
 }
 
 // A panel may pass coordinates relative to itself, or junk: the popover
