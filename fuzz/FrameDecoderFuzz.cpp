@@ -44,7 +44,8 @@ void buildTrees(const zuv::ZuvMessage& message) {
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     // Text measures need fonts, which need a GUI application; no display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(*argc, *argv);
+    // Never destroyed: Qt's font caches outlive a static application at exit.
+    new QGuiApplication(*argc, *argv);
     return 0;
 }
 
