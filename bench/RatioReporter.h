@@ -31,6 +31,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
         return o == nanoseconds_.end() || b == nanoseconds_.end() ? 0.0 : o->second / b->second;
     }
 
+    // Time per iteration in the benchmark's own unit; 0 when it did not run.
+    [[nodiscard]] double perIteration(const std::string& name) const {
+        const auto found = nanoseconds_.find(name);
+        return found == nanoseconds_.end() ? 0.0 : found->second;
+    }
+
   private:
     std::map<std::string, double> nanoseconds_;
 };

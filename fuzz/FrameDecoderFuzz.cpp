@@ -1,7 +1,8 @@
 // Any bytes as a frame body: decoding must end in a message or an error,
 // without a crash, undefined behaviour or an allocation beyond the body's
 // size. A body that decodes must also survive our own writer: what we write
-// from it reads back.
+// from it reads back. Every tree a decoded frame brings is then built into a
+// description and laid out, which must end too, in bounded time and memory.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +12,42 @@
 
 #include "network/FrameDecoder.h"
 #include "protocol/codec/Wire.h"
+#include "ui/rendering/DynamicView.h"
+
+#include "platform/views/layout/LayoutEngine.h"
+
+#include <QGuiApplication>
+
+namespace {
+
+// A popover-sized area, as the runtime lays out its window.
+constexpr QSizeF kLayoutSize{400, 600};
+
+void buildAndLayOut(const zuv::ViewNode& root) {
+    const zuv::platform::views::View view =
+        zuv::ui::DynamicView(root, [](const std::string&, const std::string&) {}).body();
+    zuv::platform::views::LayoutEngine().layout(view, kLayoutSize);
+}
+
+void buildTrees(const zuv::ZuvMessage& message) {
+    if (const auto* render = message.as<zuv::ZuvMessage::RenderPayload>()) {
+        if (render->root) buildAndLayOut(*render->root);
+    } else if (const auto* settings = message.as<zuv::ZuvMessage::SettingsRenderPayload>()) {
+        for (const auto& tab : settings->tabs) {
+            if (tab.content) buildAndLayOut(*tab.content);
+        }
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    // Text measures need fonts, which need a GUI application; no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Never destroyed: Qt's font caches outlive a static application at exit.
+    new QGuiApplication(*argc, *argv);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static std::ostream discard(nullptr);  // the mapping's lines go nowhere
@@ -23,6 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string written = zuv::wire::writeBody(*raw);
     if (!std::holds_alternative<zuv::RawMessage>(zuv::readEnvelope(written))) __builtin_trap();
 
-    zuv::decodeFrame(body, discard);
+    const auto decoded = zuv::decodeFrame(body, discard);
+    if (const auto* message = std::get_if<zuv::ZuvMessage>(&decoded)) buildTrees(*message);
     return 0;
 }
