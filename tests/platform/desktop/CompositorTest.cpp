@@ -25,11 +25,14 @@ class FakeCompositor {
                           XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
         // Claimed again until the server names us its owner, so the claim
         // has reached the server before anyone asks.
-        for (int attempt = 0; attempt < 50 && !owns(window, atom->atom); ++attempt) {
+        for (int attempt = 0; attempt < 50 && !claimed_; ++attempt) {
             xcb_set_selection_owner(x_.get(), window, atom->atom, XCB_CURRENT_TIME);
+            claimed_ = owns(window, atom->atom);
         }
         std::free(atom);
     }
+
+    [[nodiscard]] bool claimed() const { return claimed_; }
 
     bool owns(xcb_window_t window, xcb_atom_t selection) const {
         xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(
@@ -41,6 +44,7 @@ class FakeCompositor {
 
   private:
     XcbConnection x_;
+    bool claimed_ = false;
 };
 
 TEST(Compositor, KnownWhileTheSelectionIsOwned) {
@@ -49,6 +53,7 @@ TEST(Compositor, KnownWhileTheSelectionIsOwned) {
     EXPECT_FALSE(x11CompositorRunning(x.display()));
     {
         FakeCompositor compositor(x.display());
+        if (!compositor.claimed()) GTEST_SKIP() << "the stand-in could not claim the selection";
         EXPECT_TRUE(x11CompositorRunning(x.display()));
     }
     EXPECT_FALSE(x11CompositorRunning(x.display()));
