@@ -9,7 +9,9 @@
 #include "ui/SettingsWindowController.h"
 #include "ui/StatusBarController.h"
 
+#include "platform/desktop/GlobalShortcutsPortal.h"
 #include "platform/desktop/QtKeyMonitors.h"
+#include "platform/desktop/WaylandSession.h"
 #include "platform/desktop/tray/DesktopPopoverWindow.h"
 #include "platform/desktop/tray/TrayStatusItem.h"
 
@@ -36,8 +38,13 @@ AppFeatures makeRuntimeFeatures(platform::Clipboard& clipboard) {
                              const EventSender& sendEvent) { handler->handle(payload, sendEvent); };
     features.fonts = std::make_unique<SharedFontManager>();
     ui::FontManager::shared().setOnFontsChanged([] { ui::requestRerender(); });
+    std::shared_ptr<platform::GlobalShortcuts> shortcuts;
+    if (platform::needsDesktopPortals()) {
+        shortcuts = std::make_shared<platform::GlobalShortcutsPortal>(QDBusConnection::sessionBus(),
+                                                                      std::cout);
+    }
     features.hotkeys = std::make_unique<HotkeyManager>(
-        std::make_shared<platform::QtKeyMonitors>(std::cout), std::cout);
+        std::make_shared<platform::QtKeyMonitors>(std::cout), std::cout, std::move(shortcuts));
     features.makeStatusBar = [] {
         return std::make_unique<ui::StatusBarController>(ui::StatusBarDesktop{
             platform::makeTrayStatusItem(), platform::makeDesktopPopoverWindow()});

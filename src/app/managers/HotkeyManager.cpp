@@ -6,8 +6,9 @@
 
 namespace zuv {
 
-HotkeyManager::HotkeyManager(std::shared_ptr<platform::KeyMonitors> monitors, std::ostream& out)
-    : monitors_(std::move(monitors)), out_(out) {}
+HotkeyManager::HotkeyManager(std::shared_ptr<platform::KeyMonitors> monitors, std::ostream& out,
+                             std::shared_ptr<platform::GlobalShortcuts> shortcuts)
+    : monitors_(std::move(monitors)), shortcuts_(std::move(shortcuts)), out_(out) {}
 
 HotkeyManager::~HotkeyManager() {
     cleanup();
@@ -32,6 +33,11 @@ void HotkeyManager::updateHotkeys(const std::vector<std::string>& combinations) 
     globalMonitor_ = monitors_->addGlobal([weak](const platform::KeyPress& press) {
         if (const auto manager = weak.lock()) (*manager)->handleKeyEvent(press);
     });
+    if (!globalMonitor_ && shortcuts_) {
+        globalMonitor_ = shortcuts_->bind(combinations, [weak](const std::string& combination) {
+            if (const auto manager = weak.lock()) (*manager)->handleShortcut(combination);
+        });
+    }
     debugPrintTo(out_, "Registered hotkeys:", combinations);
 }
 
@@ -58,9 +64,21 @@ std::string HotkeyManager::combinationOf(const platform::KeyPress& press) {
 bool HotkeyManager::handleKeyEvent(const platform::KeyPress& press) {
     const std::string combination = combinationOf(press);
     if (!registeredHotkeys_.contains(combination)) return false;
+    report(combination, Source::Local);
+    return true;
+}
+
+void HotkeyManager::handleShortcut(const std::string& combination) {
+    if (registeredHotkeys_.contains(combination)) report(combination, Source::Desktop);
+}
+
+void HotkeyManager::report(const std::string& combination, Source source) {
+    const auto now = std::chrono::steady_clock::now();
+    const Report& other = source == Source::Local ? lastDesktop_ : lastLocal_;
+    if (other.combination == combination && now - other.time < kSamePress) return;
+    (source == Source::Local ? lastLocal_ : lastDesktop_) = {combination, now};
     debugPrintTo(out_, "Hotkey triggered:", combination);
     if (onHotkeyTriggered_) onHotkeyTriggered_(combination);
-    return true;
 }
 
 }  // namespace zuv

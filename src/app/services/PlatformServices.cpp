@@ -1,6 +1,7 @@
 #include "app/services/PlatformServices.h"
 
 #include <cstdlib>
+#include <iostream>
 #include <memory>
 
 #include "app/handlers/FileDialogHandler.h"
@@ -15,6 +16,7 @@
 #include "app/services/NotificationService.h"
 #include "app/services/PermissionService.h"
 #include "app/services/ScreenService.h"
+#include "platform/desktop/WaylandSession.h"
 #include "platform/desktop/XcbConnection.h"
 #include "platform/system/QtCaptureBackend.h"
 #include "platform/system/XdgConfigHome.h"
@@ -53,11 +55,17 @@ void installPlatformServices(AppFeatures& features, const std::string& executabl
                           identity.autostartEntry(configHome), identity.bundleIdentifier)));
     router.setHandler(PermissionService::kName,
                       entryFor(std::make_shared<const PermissionService>(roots)));
+    std::shared_ptr<const platform::ScreenshotPortal> screenshotPortal;
+    if (platform::needsDesktopPortals()) {
+        screenshotPortal =
+            std::make_shared<const platform::ScreenshotPortal>(roots.sessionBus, std::cout);
+    }
     router.setHandler(
         ScreenService::kName,
         entryFor(std::make_shared<const ScreenService>(
             roots, platform::qtX11DisplayName(),
-            platform::Appearance(roots.sessionBus, QProcessEnvironment::systemEnvironment()))));
+            platform::Appearance(roots.sessionBus, QProcessEnvironment::systemEnvironment()),
+            ScreenService::kMaxScreenshotPixels, std::move(screenshotPortal))));
 
     // Made with the first camera request: nothing of the media stack before.
     const auto camera = std::make_shared<std::unique_ptr<CameraService>>();

@@ -109,14 +109,37 @@ ServiceResponseData successData(bool success) {
     return data;
 }
 
+ServiceResponseData screenshotAnswer(platform::ScreenCapture capture, std::int64_t maxPixels) {
+    using Status = platform::ScreenCapture::Status;
+    switch (capture.status) {
+        case Status::NoImage:
+            return errorResponseData("Failed to capture screen");
+        case Status::TooLarge:
+            return errorResponseData("Screenshot too large: more than " +
+                                     std::to_string(maxPixels) + " pixels");
+        case Status::NotEncoded:
+            return successData(false);
+        case Status::Captured:
+            break;
+    }
+    ServiceResponseData data = successData(true);
+    data.imageData = std::move(capture.png);
+    data.imageWidth = capture.width;
+    data.imageHeight = capture.height;
+    data.imageFormat = "png";
+    return data;
+}
+
 }  // namespace
 
 ScreenService::ScreenService(const platform::SystemRoots& roots, std::string x11Display,
-                             platform::Appearance appearance, std::int64_t maxScreenshotPixels)
+                             platform::Appearance appearance, std::int64_t maxScreenshotPixels,
+                             std::shared_ptr<const platform::ScreenshotPortal> screenshotPortal)
     : backlight_(roots.sysfs, roots.systemBus),
       appearance_(std::move(appearance)),
       x11Display_(std::move(x11Display)),
-      maxScreenshotPixels_(maxScreenshotPixels) {}
+      maxScreenshotPixels_(maxScreenshotPixels),
+      screenshotPortal_(std::move(screenshotPortal)) {}
 
 void ScreenService::handle(const ServicePayload& payload,
                            const ServiceResponseSender& sendResponse) const {
@@ -130,7 +153,11 @@ void ScreenService::handle(const ServicePayload& payload,
     } else if (payload.action == "setResolution") {
         data = setResolution(payload);
     } else if (payload.action == "screenshot") {
-        data = screenshot(payload);
+        screenshot(payload,
+                   [requestId = payload.requestId, sendResponse](ServiceResponseData data) {
+                       sendResponse(makeServiceResponse(kName, requestId, std::move(data)));
+                   });
+        return;
     } else if (payload.action == "getDarkMode") {
         data = darkMode();
     } else if (payload.action == "setDarkMode") {
@@ -232,7 +259,8 @@ ServiceResponseData ScreenService::setResolution(const ServicePayload& payload) 
     return successData(randr.setMode(display->number, mode->id));
 }
 
-ServiceResponseData ScreenService::screenshot(const ServicePayload& payload) const {
+void ScreenService::screenshot(const ServicePayload& payload,
+                               const std::function<void(ServiceResponseData)>& answer) const {
     std::optional<platform::CaptureArea> area;
     const auto x = serviceParam<double>(payload, "x");
     const auto y = serviceParam<double>(payload, "y");
@@ -242,7 +270,8 @@ ServiceResponseData ScreenService::screenshot(const ServicePayload& payload) con
         const bool finite = std::isfinite(*x) && std::isfinite(*y) && std::isfinite(*width) &&
                             std::isfinite(*height);
         if (!finite || *width <= 0 || *height <= 0) {
-            return errorResponseData("Invalid screenshot area");
+            answer(errorResponseData("Invalid screenshot area"));
+            return;
         }
         area = platform::CaptureArea{*x, *y, *width, *height};
     }
@@ -255,27 +284,20 @@ ServiceResponseData ScreenService::screenshot(const ServicePayload& payload) con
     } else if (desktop.mainDisplay) {
         index = desktop.indexOf(*desktop.mainDisplay);
     }
-    if (!index) return errorResponseData("Failed to capture screen");
-
-    auto capture = platform::captureScreen(*index, area, maxScreenshotPixels_);
-    using Status = platform::ScreenCapture::Status;
-    switch (capture.status) {
-        case Status::NoImage:
-            return errorResponseData("Failed to capture screen");
-        case Status::TooLarge:
-            return errorResponseData("Screenshot too large: more than " +
-                                     std::to_string(maxScreenshotPixels_) + " pixels");
-        case Status::NotEncoded:
-            return successData(false);
-        case Status::Captured:
-            break;
+    if (!index) {
+        answer(errorResponseData("Failed to capture screen"));
+        return;
     }
-    ServiceResponseData data = successData(true);
-    data.imageData = std::move(capture.png);
-    data.imageWidth = capture.width;
-    data.imageHeight = capture.height;
-    data.imageFormat = "png";
-    return data;
+    if (screenshotPortal_) {
+        screenshotPortal_->capture(
+            *index, area, maxScreenshotPixels_,
+            [answer, maxPixels = maxScreenshotPixels_](platform::ScreenCapture capture) {
+                answer(screenshotAnswer(std::move(capture), maxPixels));
+            });
+        return;
+    }
+    answer(screenshotAnswer(platform::captureScreen(*index, area, maxScreenshotPixels_),
+                            maxScreenshotPixels_));
 }
 
 ServiceResponseData ScreenService::darkMode() const {

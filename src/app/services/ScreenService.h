@@ -4,13 +4,19 @@
 // modes, switching the main display's mode for this X session, the
 // backlight, screenshots as PNG bytes, the desktop's light or dark
 // preference and the root window's colour profile.
-// Every request reads the platform afresh and is answered once, at once.
+// Every request reads the platform afresh and is answered once: at once,
+// but for a screenshot taken through the desktop portal, which is answered
+// when the portal has given its picture (later requests may be answered
+// before it).
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "app/services/ServiceConventions.h"
 #include "platform/desktop/Appearance.h"
+#include "platform/desktop/ScreenshotPortal.h"
 #include "platform/system/Backlight.h"
 #include "platform/system/SystemRoots.h"
 
@@ -24,9 +30,11 @@ class ScreenService {
 
     // `x11Display` names the X server the screens are on ("" when Qt is not
     // on X11: no RandR then, displays are numbered from their position).
+    // With `screenshotPortal`, screenshots are taken through it.
     ScreenService(const platform::SystemRoots& roots, std::string x11Display,
                   platform::Appearance appearance,
-                  std::int64_t maxScreenshotPixels = kMaxScreenshotPixels);
+                  std::int64_t maxScreenshotPixels = kMaxScreenshotPixels,
+                  std::shared_ptr<const platform::ScreenshotPortal> screenshotPortal = nullptr);
 
     void handle(const ServicePayload& payload, const ServiceResponseSender& sendResponse) const;
 
@@ -35,7 +43,8 @@ class ScreenService {
     [[nodiscard]] ServiceResponseData list() const;
     [[nodiscard]] ServiceResponseData setBrightness(const ServicePayload& payload) const;
     [[nodiscard]] ServiceResponseData setResolution(const ServicePayload& payload) const;
-    [[nodiscard]] ServiceResponseData screenshot(const ServicePayload& payload) const;
+    void screenshot(const ServicePayload& payload,
+                    const std::function<void(ServiceResponseData)>& answer) const;
     [[nodiscard]] ServiceResponseData darkMode() const;
     [[nodiscard]] ServiceResponseData setDarkMode(const ServicePayload& payload) const;
     [[nodiscard]] ServiceResponseData colorProfile() const;
@@ -44,6 +53,7 @@ class ScreenService {
     platform::Appearance appearance_;
     std::string x11Display_;
     std::int64_t maxScreenshotPixels_;
+    std::shared_ptr<const platform::ScreenshotPortal> screenshotPortal_;
 };
 
 }  // namespace zuv

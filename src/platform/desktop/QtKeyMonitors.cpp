@@ -89,15 +89,8 @@ std::unique_ptr<KeyMonitor> QtKeyMonitors::addLocal(LocalHandler handler) {
 
 std::unique_ptr<KeyMonitor> QtKeyMonitors::addGlobal(GlobalHandler handler) {
     const std::string display = qtX11DisplayName();
-    if (display.empty()) {
-        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
-            !std::exchange(toldUnavailable_, true)) {
-            plainPrintTo(out_,
-                         "Global hotkeys are unavailable: this Wayland session lets no program "
-                         "watch keys pressed in other programs; hotkeys work in our own windows");
-        }
-        return nullptr;
-    }
+    // Not on X11 (a Wayland session): the desktop's shortcut portal is asked instead.
+    if (display.empty()) return nullptr;
     // Keys pressed in our own windows are the local monitor's.
     auto observer = XInputKeyObserver::start(display, [handler](const KeyPress& press) {
         if (QGuiApplication::focusWindow() == nullptr) handler(press);

@@ -28,13 +28,30 @@ struct RecordingMonitors final : platform::KeyMonitors {
         return std::make_unique<Handle>(*this, "local");
     }
     std::unique_ptr<platform::KeyMonitor> addGlobal(GlobalHandler handler) override {
+        if (!offersGlobal) return nullptr;
         global = std::move(handler);
         journal.push_back("add global");
         return std::make_unique<Handle>(*this, "global");
     }
+    bool offersGlobal = true;
     std::vector<std::string> journal;
     LocalHandler local;
     GlobalHandler global;
+};
+
+// The desktop's shortcuts, binding into the monitors' journal.
+struct RecordingShortcuts final : platform::GlobalShortcuts {
+    explicit RecordingShortcuts(RecordingMonitors& journal) : monitors(journal) {}
+    std::unique_ptr<platform::KeyMonitor> bind(const std::vector<std::string>& combinations,
+                                               Handler handler) override {
+        bound = combinations;
+        activate = std::move(handler);
+        monitors.journal.push_back("bind shortcuts");
+        return std::make_unique<RecordingMonitors::Handle>(monitors, "shortcuts");
+    }
+    RecordingMonitors& monitors;
+    std::vector<std::string> bound;
+    Handler activate;
 };
 
 KeyPress press(std::string characters, bool cmd = false, bool shift = false, bool opt = false,
@@ -123,6 +140,51 @@ TEST_F(Hotkeys, HandlersOfAGoneManagerLetKeysThrough) {
         local = monitors->local;
     }
     EXPECT_FALSE(local(press("k")));
+}
+
+class DesktopShortcuts : public Hotkeys {
+  protected:
+    DesktopShortcuts() { monitors->offersGlobal = false; }
+    std::shared_ptr<RecordingShortcuts> shortcuts = std::make_shared<RecordingShortcuts>(*monitors);
+    HotkeyManager desktopManager{monitors, out, shortcuts};
+};
+
+TEST_F(DesktopShortcuts, StandInForTheGlobalMonitorOnlyWhereItCannotBeInstalled) {
+    desktopManager.setHotkeyHandler([this](const std::string& c) { triggered.push_back(c); });
+    desktopManager.updateHotkeys({"cmd+k", "opt+1"});
+    EXPECT_EQ(shortcuts->bound, (std::vector<std::string>{"cmd+k", "opt+1"}));
+    shortcuts->activate("opt+1");
+    shortcuts->activate("ctrl+q");
+    EXPECT_EQ(triggered, std::vector<std::string>{"opt+1"});
+
+    desktopManager.updateHotkeys({});
+    EXPECT_EQ(monitors->journal, (std::vector<std::string>{"add local", "bind shortcuts",
+                                                           "remove shortcuts", "remove local"}));
+
+    // With a global monitor the desktop is not asked.
+    monitors->offersGlobal = true;
+    monitors->journal.clear();
+    desktopManager.updateHotkeys({"cmd+k"});
+    EXPECT_EQ(monitors->journal, (std::vector<std::string>{"add local", "add global"}));
+}
+
+TEST_F(DesktopShortcuts, APressSeenInOurWindowAndByTheDesktopIsReportedOnce) {
+    desktopManager.setHotkeyHandler([this](const std::string& c) { triggered.push_back(c); });
+    desktopManager.updateHotkeys({"cmd+k", "opt+1"});
+
+    EXPECT_TRUE(monitors->local(press("k", true)));
+    shortcuts->activate("cmd+k");
+    EXPECT_EQ(triggered, std::vector<std::string>{"cmd+k"});
+
+    // The other order; the window still swallows its key.
+    shortcuts->activate("opt+1");
+    EXPECT_TRUE(monitors->local(press("1", false, false, true)));
+    EXPECT_EQ(triggered, (std::vector<std::string>{"cmd+k", "opt+1"}));
+
+    // Presses the desktop alone reports are each reported.
+    shortcuts->activate("opt+1");
+    EXPECT_EQ(triggered, (std::vector<std::string>{"cmd+k", "opt+1", "opt+1"}));
+    EXPECT_EQ(out.str().find("ctrl"), std::string::npos);
 }
 
 }  // namespace
