@@ -64,19 +64,19 @@ std::string HotkeyManager::combinationOf(const platform::KeyPress& press) {
 bool HotkeyManager::handleKeyEvent(const platform::KeyPress& press) {
     const std::string combination = combinationOf(press);
     if (!registeredHotkeys_.contains(combination)) return false;
-    report(combination, Source::Local);
+    report(combination, Source::KeyEvent);
     return true;
 }
 
 void HotkeyManager::handleShortcut(const std::string& combination) {
-    if (registeredHotkeys_.contains(combination)) report(combination, Source::Desktop);
+    if (registeredHotkeys_.contains(combination)) report(combination, Source::DesktopShortcut);
 }
 
 void HotkeyManager::report(const std::string& combination, Source source) {
     const auto now = std::chrono::steady_clock::now();
-    const Report& other = source == Source::Local ? lastDesktop_ : lastLocal_;
+    const Report& other = source == Source::KeyEvent ? lastShortcut_ : lastKeyEvent_;
     if (other.combination == combination && now - other.time < kSamePress) return;
-    (source == Source::Local ? lastLocal_ : lastDesktop_) = {combination, now};
+    (source == Source::KeyEvent ? lastKeyEvent_ : lastShortcut_) = {combination, now};
     debugPrintTo(out_, "Hotkey triggered:", combination);
     if (onHotkeyTriggered_) onHotkeyTriggered_(combination);
 }

@@ -39,7 +39,7 @@ class HotkeyManager final : public HotkeyHost {
     static constexpr std::chrono::milliseconds kSamePress{500};
 
   private:
-    enum class Source { Local, Desktop };
+    enum class Source { KeyEvent, DesktopShortcut };
     struct Report {
         std::string combination;
         std::chrono::steady_clock::time_point time;
@@ -57,8 +57,8 @@ class HotkeyManager final : public HotkeyHost {
     std::unique_ptr<platform::KeyMonitor> localMonitor_;
     std::set<std::string> registeredHotkeys_;
     HotkeyHandler onHotkeyTriggered_;
-    Report lastLocal_;
-    Report lastDesktop_;
+    Report lastKeyEvent_;
+    Report lastShortcut_;
     // The monitors' handlers hold the manager through this.
     std::shared_ptr<HotkeyManager*> self_ = std::make_shared<HotkeyManager*>(this);
 };

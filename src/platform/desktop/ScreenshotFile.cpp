@@ -14,8 +14,13 @@ qint64 fileSizeCap(std::int64_t maxPixels) {
     return qint64(maxPixels) * 8 + (qint64(1) << 20);
 }
 
-std::vector<std::uint8_t> bytesOf(const QByteArray& bytes) {
-    return {bytes.begin(), bytes.end()};
+ScreenCapture captured(const QByteArray& png, QSize size) {
+    ScreenCapture capture;
+    capture.status = ScreenCapture::Status::Captured;
+    capture.png.assign(png.begin(), png.end());
+    capture.width = size.width();
+    capture.height = size.height();
+    return capture;
 }
 
 }  // namespace
@@ -57,22 +62,14 @@ ScreenCapture captureFromDesktopPicture(const QString& path, const QRectF& deskt
             .intersected(whole);
     if (cut.isEmpty()) return capture;
 
-    capture.width = cut.width();
-    capture.height = cut.height();
-    if (cut == whole && isPng) {
-        capture.status = ScreenCapture::Status::Captured;
-        capture.png = bytesOf(bytes);
-        return capture;
-    }
+    if (cut == whole && isPng) return captured(bytes, cut.size());
     QBuffer encoded;
     encoded.open(QIODevice::WriteOnly);
     if (!picture.copy(cut).save(&encoded, "PNG")) {
         capture.status = ScreenCapture::Status::NotEncoded;
         return capture;
     }
-    capture.status = ScreenCapture::Status::Captured;
-    capture.png = bytesOf(encoded.data());
-    return capture;
+    return captured(encoded.data(), cut.size());
 }
 
 }  // namespace zuv::platform
