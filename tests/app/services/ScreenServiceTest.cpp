@@ -8,13 +8,17 @@
 
 #include <cmath>
 #include <limits>
+#include <sstream>
 
 #include "ServiceRoots.h"
+#include "support/EventLoopWait.h"
+#include "support/PortalStandIn.h"
 #include "support/PrivateBus.h"
 #include "support/PythonRunner.h"
 #include "support/ServiceAnswers.h"
 #include "support/WidgetsApp.h"
 
+#include <QImage>
 #include <QProcessEnvironment>
 #include <QScreen>
 
@@ -239,6 +243,47 @@ TEST_F(ScreenServiceTest, ScreenshotAboveThePixelCapIsRefusedBeforeCapturing) {
     EXPECT_EQ(part.data("imageFormat"), "png");
     EXPECT_EQ(part.data("imageWidth"), 64);
     EXPECT_EQ(part.data("imageHeight"), 48);
+}
+
+TEST_F(ScreenServiceTest, APortalScreenshotIsAnsweredOnceWhenThePortalHasAnswered) {
+    testing::PrivateBus bus;
+    if (!bus.isRunning()) GTEST_SKIP() << "no dbus-daemon";
+    const QSize size = QGuiApplication::primaryScreen()->geometry().size();
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    const auto file = settingsHome_.path() / "Screenshot.png";
+    ASSERT_TRUE(picture.save(QString::fromStdString(file.string()), "PNG"));
+
+    for (const std::string mode : {"answer", "refuse"}) {
+        SCOPED_TRACE(mode);
+        testing::PortalStandIn portal(bus.folder(), bus.address(), mode, file);
+        ASSERT_TRUE(portal.waitUntilReady());
+        std::ostringstream lines;
+        const ScreenService service(
+            machine_.roots(), "", appearance(), ScreenService::kMaxScreenshotPixels,
+            std::make_shared<const platform::ScreenshotPortal>(bus.connection(), lines));
+        // The area is checked before the portal is asked.
+        EXPECT_EQ(ask(service, "screenshot",
+                      PlainMap{{"x", 0.0}, {"y", 0.0}, {"width", -1.0}, {"height", 1.0}})
+                      .data("errorMessage"),
+                  "Invalid screenshot area");
+
+        service.handle(serviceRequest("screen", "screenshot", "scr-2"), recorder_.sender());
+        EXPECT_TRUE(recorder_.answers.empty());
+        ASSERT_TRUE(testing::waitUntil([&] { return !recorder_.answers.empty(); }));
+        testing::runLoopFor(std::chrono::milliseconds(300));
+        const auto answer = recorder_.single();
+        if (mode == "answer") {
+            EXPECT_EQ(answer.data("success"), true);
+            EXPECT_EQ(answer.data("imageWidth"), size.width());
+            EXPECT_EQ(lines.str(), "");
+        } else {
+            expectError(answer, "Failed to capture screen");
+            EXPECT_EQ(lines.str(),
+                      "Screenshot through the desktop portal failed: the portal refused the "
+                      "request\n");
+        }
+    }
 }
 
 TEST_F(ScreenServiceTest, DarkModeIsTheGSettingsColorScheme) {
