@@ -1,21 +1,21 @@
 #pragma once
 
 // Everything the kit knows about a kind, in one entry: adding a kind is one
-// row in kinds/KindTable.cpp plus the file holding its layout and painter.
-// The entry sits below every folder of the kit; the table fills it from above.
+// row in kinds/KindTable.cpp plus the file holding what is its own.
+// The entry sits below every folder of the kit; the table fills it from above,
+// so the entry names the hooks of the folders above only by declaration.
 
 #include <array>
+#include <cstddef>
 
-#include "platform/views/Description.h"
-
-class QPainter;
+#include "platform/views/ViewKind.h"
 
 namespace zuv::platform::views {
 
-struct KindLayout;
-struct PlacedView;
-
-using PaintFunction = void (*)(QPainter&, const PlacedView&);
+struct KindLayout;   // layout/LayoutPass.h
+struct KindPainter;  // paint_context/PaintContext.h
+struct KindHits;     // input/KindHits.h
+struct KindHosting;  // host/KindHosting.h
 
 enum class KindRole {
     View,
@@ -28,7 +28,9 @@ struct KindEntry {
     const char* name;  // as dumps print it
     KindRole role;
     const KindLayout* layout;
-    const PaintFunction* paint;  // draws the view itself and then what it holds
+    const KindPainter* painter;  // how it draws, and how far beyond its frame
+    const KindHits* hits;        // how it takes pointer hits; null: only through what it holds
+    const KindHosting* hosting;  // what its live nodes keep and do; null: nothing of their own
 };
 
 // In the order of ViewKind, one entry each; kinds/KindTable.cpp checks both.

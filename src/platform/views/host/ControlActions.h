@@ -1,9 +1,7 @@
 #pragma once
 
-// What a click does to the controls the host paints itself: toggles flip,
-// sliders follow the pointer, pickers choose, disclosure groups open and
-// close, navigation links push their page, buttons and tap handlers fire,
-// table rows are chosen.
+// What a click does to the controls the host paints itself: each kind's
+// control says (toggles flip, sliders follow the pointer, pickers choose, …).
 // A control changes and reports only when its value really changes, and a
 // disabled one does nothing.
 
@@ -15,15 +13,15 @@
 
 namespace zuv::platform::views {
 
-struct SliderDrag {
-    LiveNode* slider = nullptr;
-    QPointF shift;  // from host coordinates to the slider's own
+struct ControlDrag {
+    LiveNode* node = nullptr;
+    QPointF shift;  // from host coordinates to the node's own
 };
 
 // Acts on the deepest control or tap handler on `path`; a press on a slider
-// starts a drag that `dragSlider` continues.
-SliderDrag pressControl(const HitPath& path, const LiveIndex& index, QPointF hostPoint,
-                        Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-void dragSlider(const SliderDrag& drag, QPointF hostPoint);
+// starts a drag that `dragControl` continues.
+ControlDrag pressControl(const HitPath& path, const LiveIndex& index, QPointF hostPoint,
+                         Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+void dragControl(const ControlDrag& drag, QPointF hostPoint);
 
 }  // namespace zuv::platform::views

@@ -40,7 +40,7 @@ class LiveHost {
     virtual void retire(QWidget* widget) = 0;
 };
 
-// The value a control keeps for itself, seeded once from its description.
+// The value a control keeps for itself, seeded once from its first description.
 using ControlValue = std::variant<std::monostate, std::string, bool, double>;
 
 class LiveNode {

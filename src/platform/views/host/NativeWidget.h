@@ -1,9 +1,9 @@
 #pragma once
 
-// The real Qt widget behind a text field, secure field, text editor or hosted
-// live native. It is made with its live node, follows the node's description
-// on every render, and reports edits through the callbacks the node holds at
-// that moment.
+// The real Qt widget behind a view the host does not paint alone: a field,
+// an editor or a hosted live native. It is made with its live node, follows
+// the node's description on every render, and reports edits through the
+// callbacks the node holds at that moment.
 
 #include <QRectF>
 #include <functional>
@@ -19,7 +19,7 @@ namespace zuv::platform::views {
 
 class NativeWidget {
   public:
-    // Null for kinds that are painted rather than hosted.
+    // The widget the node's kind places over it; null for kinds that are painted.
     static std::unique_ptr<NativeWidget> create(LiveNode& node);
     virtual ~NativeWidget();
 
@@ -38,6 +38,10 @@ class NativeWidget {
     // See-through widgets draw only their text over the bezel the host paints.
     NativeWidget(LiveNode& node, QWidget* widget, bool seeThrough = true);
     virtual QRectF contentRect(const QRectF& frame) const = 0;
+
+    // Reports through the callback the node holds now; the copy outlives a
+    // re-render that replaces the node's description while the event runs.
+    void report(const std::function<void(const std::string&)>& callback, const std::string& text);
 
     LiveNode& node_;
 

@@ -149,7 +149,7 @@ void ViewHost::report(const std::function<void()>& send) {
 }
 
 void ViewHost::nodeGone(LiveNode& node) {
-    if (drag_.slider == &node) drag_ = {};
+    if (drag_.node == &node) drag_ = {};
     hover_.forget(&node);
     std::erase_if(ghosts_, [&node](const Ghost& ghost) { return ghost.parent == &node; });
 }

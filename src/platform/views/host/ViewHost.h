@@ -127,7 +127,7 @@ class ViewHost : public QWidget, private LiveHost {
     Environment environment_;
     LiveIndex index_;
     PlacedView placed_;
-    SliderDrag drag_;
+    ControlDrag drag_;
     NativeTarget pressedNative_;
     NativeTarget hoveredNative_;
     HoverTracker<LiveNode*> hover_;

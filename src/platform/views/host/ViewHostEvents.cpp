@@ -10,10 +10,12 @@
 #include <QWheelEvent>
 #include <utility>
 
+#include "platform/views/KindEntry.h"
 #include "platform/views/host/NativeWidget.h"
 #include "platform/views/host/ViewHost.h"
 #include "platform/views/input/ContextMenuBuilder.h"
 #include "platform/views/input/DropItems.h"
+#include "platform/views/input/KindHits.h"
 
 namespace zuv::platform::views {
 
@@ -60,10 +62,8 @@ void ViewHost::handFocus(const HitPath& path) {
 ViewHost::NativeTarget ViewHost::liveNativeOn(const HitPath& path, QPointF at) const {
     for (std::size_t i = path.views().size(); i-- > 0;) {
         const PlacedView& view = *path.views()[i];
-        const ViewKind kind = view.kind();
-        if (kind == ViewKind::Tap || (kind >= ViewKind::TextField && kind <= ViewKind::Button)) {
+        if (const KindHits* hits = kindEntry(view.kind()).hits; hits && hits->keepsPointer)
             return {};
-        }
         LiveNode* node = liveOf(view);
         if (!node || !node->live) continue;
         if (!view.frame.contains(path.points()[i])) return {};
@@ -126,7 +126,7 @@ void ViewHost::mouseMoveEvent(QMouseEvent* event) {
         sendPointer(pressedNative_, NativePointer::Phase::Move, at, event->modifiers());
         return;
     }
-    if (drag_.slider && (event->buttons() & Qt::LeftButton)) dragSlider(drag_, at);
+    if (drag_.node && (event->buttons() & Qt::LeftButton)) dragControl(drag_, at);
     updateHover(at);
     updateNativeHover(at, event->modifiers());
 }

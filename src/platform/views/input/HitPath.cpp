@@ -3,116 +3,53 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/views/KindEntry.h"
+#include "platform/views/input/KindHits.h"
+#include "platform/views/paint_context/PaintContext.h"
+
 namespace zuv::platform::views {
 namespace {
 
-bool finiteRect(const QRectF& r) {
-    return std::isfinite(r.x()) && std::isfinite(r.y()) && std::isfinite(r.width()) &&
-           std::isfinite(r.height());
-}
+const KindHits kHolder{};
 
-// Half-open, so neighbours sharing an edge never both hold a point.
-bool holds(const QRectF& r, QPointF p) {
-    return p.x() >= r.left() && p.x() < r.right() && p.y() >= r.top() && p.y() < r.bottom();
-}
-
-bool scrolls(ViewKind kind) {
-    return kind == ViewKind::ScrollView || kind == ViewKind::List || kind == ViewKind::Form ||
-           kind == ViewKind::Table;
+const KindHits& hitsOf(const PlacedView& node) {
+    const KindHits* hits = kindEntry(node.kind()).hits;
+    return hits ? *hits : kHolder;
 }
 
 Axes scrollAxes(const PlacedView& node) {
-    if (node.kind() == ViewKind::ScrollView) return node.data().as<ScrollContent>().axes;
-    return {false, true};
-}
-
-bool hiddenByWrapper(const PlacedView& node) {
-    switch (node.kind()) {
-        case ViewKind::Opacity:
-            return !(node.data().as<OpacityWrapper>().opacity > 0);
-        case ViewKind::Scale: {
-            const auto& scale = node.data().as<ScaleWrapper>();
-            return scale.x == 0 || scale.y == 0 || !std::isfinite(scale.x) ||
-                   !std::isfinite(scale.y);
-        }
-        default:
-            return false;
-    }
+    const auto axes = hitsOf(node).scrollAxes;
+    return axes ? axes(node) : Axes{false, true};
 }
 
 // The point in the node's own coordinates once its presentation is undone, or
 // nothing when the node cannot be hit there at all.
 std::optional<QPointF> enter(const PlacedView& node, QPointF p,
                              const PresentationMap* presentations) {
-    if (!finiteRect(node.frame) || hiddenByWrapper(node)) return std::nullopt;
+    const KindHits& hits = hitsOf(node);
+    if (!finiteRect(node.frame) || (hits.hidden && hits.hidden(node))) return std::nullopt;
     if (presentations) {
         if (const auto found = presentations->find(&node); found != presentations->end()) {
             if (found->second.hides()) return std::nullopt;
             p = found->second.transform(node.frame).inverted().map(p);
         }
     }
-    if (scrolls(node.kind()) && !holds(node.frame, p)) return std::nullopt;
-    if (node.kind() == ViewKind::ClipShape) {
-        const Shape& shape = node.data().as<ClipWrapper>().shape;
-        const bool inside = shape.kind == ShapeKind::Rectangle ? holds(node.frame, p)
-                                                               : shape.path(node.frame).contains(p);
-        if (!inside) return std::nullopt;
-    }
+    // Scrolling containers cut off what lies outside them.
+    if (isScroller(node.kind()) && !holds(node.frame, p)) return std::nullopt;
+    if (hits.cutsOff && hits.cutsOff(node, p)) return std::nullopt;
     return p;
 }
 
 // From the node's coordinates to those its children are placed in.
 QPointF intoChildren(const PlacedView& node, QPointF p) {
-    switch (node.kind()) {
-        case ViewKind::Offset: {
-            const auto& offset = node.data().as<OffsetWrapper>();
-            return p - QPointF(offset.x, offset.y);
-        }
-        case ViewKind::Scale: {
-            const auto& scale = node.data().as<ScaleWrapper>();
-            const QPointF anchor(node.frame.x() + node.frame.width() * scale.anchor.x,
-                                 node.frame.y() + node.frame.height() * scale.anchor.y);
-            const QPointF d = p - anchor;
-            return anchor + QPointF(d.x() / scale.x, d.y() / scale.y);
-        }
-        default:
-            return scrolls(node.kind()) ? p + node.contentOffset : p;
-    }
+    if (const auto into = hitsOf(node).intoChildren) return into(node, p);
+    return isScroller(node.kind()) ? p + node.contentOffset : p;
 }
 
-bool insideShape(const PlacedView& node, QPointF p) {
-    const auto& content = node.data().as<ShapeContent>();
-    const QPointF centre = node.frame.center();
-    // Painting turns the outline about the centre; turn the point back instead.
-    const QPointF unrotated = (QTransform::fromTranslate(-centre.x(), -centre.y()) *
-                               QTransform().rotate(-content.rotationDegrees) *
-                               QTransform::fromTranslate(centre.x(), centre.y()))
-                                  .map(p);
-    return content.shape.path(node.frame).contains(unrotated);
-}
-
-// Whether the node itself takes a hit at `p`, inside its frame. Shapes take
-// hits inside their outline, taps and other content anywhere in their frame;
-// containers and most wrappers only hold views that do.
+// Whether the node itself takes a hit at `p`, inside its frame.
 bool solidAt(const PlacedView& node, QPointF p) {
-    switch (node.kind()) {
-        case ViewKind::Shape:
-            return insideShape(node, p);
-        case ViewKind::Color: {
-            const Color& color = node.data().as<ColorContent>().color;
-            return color.role != Color::Role::Clear && color.alpha > 0;
-        }
-        case ViewKind::Text:
-        case ViewKind::Image:
-        case ViewKind::Gradient:
-        case ViewKind::Divider:
-        case ViewKind::NavigationLink:
-        case ViewKind::DisclosureGroup:
-        case ViewKind::Tap:
-            return true;
-        default:  // controls and embedded natives, which lie between these two kinds
-            return node.kind() >= ViewKind::TextField && node.kind() <= ViewKind::VisualEffect;
-    }
+    const auto solid = hitsOf(node).solidAt;
+    return solid && solid(node, p);
 }
 
 struct Hit {
@@ -125,9 +62,8 @@ std::optional<Hit> hitIn(const PlacedView& node, QPointF point,
                          const PresentationMap* presentations) {
     const auto p = enter(node, point, presentations);
     if (!p) return std::nullopt;
-    // Offsets and scales are only where they draw their content.
-    const bool movesContent = node.kind() == ViewKind::Offset || node.kind() == ViewKind::Scale;
-    const bool inFrame = !movesContent && holds(node.frame, *p);
+    const KindHits& hits = hitsOf(node);
+    const bool inFrame = !hits.onlyThroughContent && holds(node.frame, *p);
     const QPointF inner = intoChildren(node, *p);
     std::optional<Hit> best;
     auto consider = [&](const PlacedView& child) {
@@ -135,9 +71,8 @@ std::optional<Hit> hitIn(const PlacedView& node, QPointF point,
         if (hit && (!best || (hit->solid && !best->solid))) best = std::move(hit);
         return best && best->solid;
     };
-    // Topmost first: a background's content lies above its layer; elsewhere
-    // later children are drawn above earlier ones.
-    if (node.kind() == ViewKind::Background) {
+    // Topmost first.
+    if (hits.firstChildOnTop) {
         for (const auto& child : node.children)
             if (consider(child)) break;
     } else {
@@ -197,7 +132,7 @@ std::optional<std::string> HitPath::tooltip() const {
 
 const PlacedView* HitPath::scrollTarget(Axis axis) const {
     const auto found = std::find_if(views_.rbegin(), views_.rend(), [axis](const PlacedView* view) {
-        if (!scrolls(view->kind())) return false;
+        if (!isScroller(view->kind())) return false;
         const Axes axes = scrollAxes(*view);
         return axis == Axis::Horizontal ? axes.horizontal : axes.vertical;
     });
@@ -212,7 +147,7 @@ std::vector<const PlacedView*> hoverRegionsAt(const PlacedView& root, QPointF po
 }
 
 QPointF clampedContentOffset(const PlacedView& scroller, QPointF wanted) {
-    if (!scrolls(scroller.kind())) return {};
+    if (!isScroller(scroller.kind())) return {};
     const Axes axes = scrollAxes(scroller);
     auto clamp = [](bool scrollsAlong, double want, double content, double visible) {
         const double limit = std::max(0.0, content - visible);

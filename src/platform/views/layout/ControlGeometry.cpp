@@ -41,6 +41,11 @@ std::optional<QRectF> toggleIndicator(const QRectF& frame, ToggleStyle style) {
     return std::nullopt;
 }
 
+QRectF sliderTrack(const QRectF& frame) {
+    return {frame.x() + kSliderKnob / 2, frame.center().y() - 2,
+            std::max(0.0, frame.width() - kSliderKnob), 4};
+}
+
 PickerGeometry pickerGeometry(const PickerContent& picker, const Environment& env, QPointF origin) {
     PickerGeometry g;
     const QSizeF label = singleLineSize(picker.label, env);

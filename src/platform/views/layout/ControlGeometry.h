@@ -19,7 +19,7 @@ inline constexpr double kCheckboxSide = 14;
 inline constexpr double kBarThickness = 6;
 inline constexpr double kSpinnerSide = 20;
 inline constexpr double kChevronSide = 12;
-inline constexpr double kSliderKnob = 16;  // the track ends half a knob in from each side
+inline constexpr double kSliderKnob = 16;
 
 // The height of a single-line field or menu box in this environment.
 double fieldHeight(const Environment& env);
@@ -30,6 +30,9 @@ QSizeF singleLineSize(const std::string& text, const Environment& env);
 // The indicator of a toggle in its frame: a switch at the trailing edge, a
 // check box at the leading edge; none for the button style.
 std::optional<QRectF> toggleIndicator(const QRectF& frame, ToggleStyle style);
+
+// The bar a slider's knob centre runs along: half a knob in from each side.
+QRectF sliderTrack(const QRectF& frame);
 
 struct PickerGeometry {
     QSizeF size;

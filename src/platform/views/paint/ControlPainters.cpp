@@ -150,9 +150,7 @@ void paintBar(QPainter& painter, const QRectF& track, double done, const QColor&
 void paintSlider(QPainter& painter, const PlacedView& placed) {
     const auto& slider = placed.data().as<SliderContent>();
     const double done = fraction(slider.value, slider.minimum, slider.maximum);
-    const QRectF& f = placed.frame;
-    const QRectF track(f.x() + kSliderKnob / 2, f.center().y() - 2,
-                       std::max(0.0, f.width() - kSliderKnob), 4);
+    const QRectF track = sliderTrack(placed.frame);
     paintBar(painter, track, done, tintOf(placed));
     painter.save();
     painter.setPen(QPen(kBezelLine, 0.5));
@@ -320,14 +318,14 @@ void paintButton(QPainter& painter, const PlacedView& placed) {
 
 namespace painters {
 
-const PaintFunction kField = faded<paintField>;
-const PaintFunction kEditor = faded<paintEditor>;
-const PaintFunction kToggle = faded<paintToggle>;
-const PaintFunction kSlider = faded<paintSlider>;
-const PaintFunction kPicker = faded<paintPicker>;
-const PaintFunction kProgress = paintProgress;
-const PaintFunction kGauge = paintGauge;
-const PaintFunction kButton = faded<paintButton>;
+const KindPainter kField{faded<paintField>};
+const KindPainter kEditor{faded<paintEditor>};
+const KindPainter kToggle{faded<paintToggle>};
+const KindPainter kSlider{faded<paintSlider>};
+const KindPainter kPicker{faded<paintPicker>};
+const KindPainter kProgress{paintProgress};
+const KindPainter kGauge{paintGauge};
+const KindPainter kButton{faded<paintButton>};
 
 }  // namespace painters
 

@@ -7,43 +7,43 @@
 namespace zuv::platform::views::painters {
 
 // leaves and containers
-extern const PaintFunction kNothing;
-extern const PaintFunction kChildren;
-extern const PaintFunction kText;
-extern const PaintFunction kImage;
-extern const PaintFunction kColor;
-extern const PaintFunction kShape;
-extern const PaintFunction kGradient;
-extern const PaintFunction kDivider;
-extern const PaintFunction kLazyGrid;
-extern const PaintFunction kRows;
-extern const PaintFunction kTableRows;
-extern const PaintFunction kScrollView;
-extern const PaintFunction kNavigationLink;
-extern const PaintFunction kDisclosureGroup;
-extern const PaintFunction kNative;
-extern const PaintFunction kVisualEffect;
+extern const KindPainter kNothing;
+extern const KindPainter kChildren;
+extern const KindPainter kText;
+extern const KindPainter kImage;
+extern const KindPainter kColor;
+extern const KindPainter kShape;
+extern const KindPainter kGradient;
+extern const KindPainter kDivider;
+extern const KindPainter kLazyGrid;
+extern const KindPainter kRows;
+extern const KindPainter kTableRows;
+extern const KindPainter kScrollView;
+extern const KindPainter kNavigationLink;
+extern const KindPainter kDisclosureGroup;
+extern const KindPainter kNative;
+extern const KindPainter kVisualEffect;
 
 // controls
-extern const PaintFunction kField;
-extern const PaintFunction kEditor;
-extern const PaintFunction kToggle;
-extern const PaintFunction kSlider;
-extern const PaintFunction kPicker;
-extern const PaintFunction kProgress;
-extern const PaintFunction kGauge;
-extern const PaintFunction kButton;
+extern const KindPainter kField;
+extern const KindPainter kEditor;
+extern const KindPainter kToggle;
+extern const KindPainter kSlider;
+extern const KindPainter kPicker;
+extern const KindPainter kProgress;
+extern const KindPainter kGauge;
+extern const KindPainter kButton;
 
 // wrappers
-extern const PaintFunction kBackground;
-extern const PaintFunction kOverlay;
-extern const PaintFunction kOffset;
-extern const PaintFunction kScale;
-extern const PaintFunction kOpacity;
-extern const PaintFunction kClip;
-extern const PaintFunction kShadow;
-extern const PaintFunction kBlur;
-extern const PaintFunction kBlend;
-extern const PaintFunction kBorder;
+extern const KindPainter kBackground;
+extern const KindPainter kOverlay;
+extern const KindPainter kOffset;
+extern const KindPainter kScale;
+extern const KindPainter kOpacity;
+extern const KindPainter kClip;
+extern const KindPainter kShadow;
+extern const KindPainter kBlur;
+extern const KindPainter kBlend;
+extern const KindPainter kBorder;
 
 }  // namespace zuv::platform::views::painters

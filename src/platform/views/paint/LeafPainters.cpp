@@ -30,6 +30,13 @@ void paintText(QPainter& painter, const PlacedView& placed) {
     static_cast<const PreparedText&>(*placed.prepared).draw(painter, placed.frame.topLeft());
 }
 
+// Text may run past its frame.
+QRectF textReach(const PlacedView& placed, const QRectF& bounds, const QRectF& held) {
+    if (!placed.prepared) return unitedBounds(bounds, held);
+    const auto& text = static_cast<const PreparedText&>(*placed.prepared);
+    return unitedBounds(unitedBounds(bounds, QRectF(placed.frame.topLeft(), text.size())), held);
+}
+
 void paintImage(QPainter& painter, const PlacedView& placed) {
     const auto& image = placed.data().as<ImageContent>();
     if (!image.symbolName.empty()) {
@@ -236,21 +243,21 @@ void paintVisualEffect(QPainter& painter, const PlacedView& placed) {
 
 namespace painters {
 
-const PaintFunction kNothing = paintNothing;
-const PaintFunction kChildren = paintChildren;
-const PaintFunction kText = paintText;
-const PaintFunction kImage = paintImage;
-const PaintFunction kColor = paintColor;
-const PaintFunction kShape = paintShape;
-const PaintFunction kGradient = paintGradient;
-const PaintFunction kDivider = paintDivider;
-const PaintFunction kLazyGrid = paintLazyGrid;
-const PaintFunction kRows = paintRows;
-const PaintFunction kScrollView = paintScrollView;
-const PaintFunction kNavigationLink = paintNavigationLink;
-const PaintFunction kDisclosureGroup = paintDisclosureGroup;
-const PaintFunction kNative = paintNative;
-const PaintFunction kVisualEffect = paintVisualEffect;
+const KindPainter kNothing{paintNothing};
+const KindPainter kChildren{paintChildren};
+const KindPainter kText{paintText, textReach};
+const KindPainter kImage{paintImage};
+const KindPainter kColor{paintColor};
+const KindPainter kShape{paintShape};
+const KindPainter kGradient{paintGradient};
+const KindPainter kDivider{paintDivider};
+const KindPainter kLazyGrid{paintLazyGrid};
+const KindPainter kRows{paintRows};
+const KindPainter kScrollView{paintScrollView};
+const KindPainter kNavigationLink{paintNavigationLink};
+const KindPainter kDisclosureGroup{paintDisclosureGroup};
+const KindPainter kNative{paintNative};
+const KindPainter kVisualEffect{paintVisualEffect};
 
 }  // namespace painters
 

@@ -48,7 +48,7 @@ void paintTableRows(QPainter& painter, const PlacedView& placed) {
 }  // namespace
 
 namespace painters {
-const PaintFunction kTableRows = paintTableRows;
+const KindPainter kTableRows{paintTableRows};
 }  // namespace painters
 
 }  // namespace zuv::platform::views

@@ -16,7 +16,7 @@ namespace {
 thread_local const PresentationMap* activePresentations = nullptr;
 
 void paintItself(QPainter& painter, const PlacedView& placed) {
-    (*kindEntry(placed.kind()).paint)(painter, placed);
+    kindEntry(placed.kind()).painter->paint(painter, placed);
 }
 
 }  // namespace

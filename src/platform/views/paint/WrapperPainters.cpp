@@ -46,8 +46,7 @@ void paintScale(QPainter& painter, const PlacedView& placed) {
     const auto& scale = placed.data().as<ScaleWrapper>();
     // A zero scale collapses the content to nothing.
     if (scale.x == 0 || scale.y == 0) return;
-    const QPointF anchor(placed.frame.x() + placed.frame.width() * scale.anchor.x,
-                         placed.frame.y() + placed.frame.height() * scale.anchor.y);
+    const QPointF anchor = scaleAnchor(placed);
     painter.save();
     painter.translate(anchor);
     painter.scale(scale.x, scale.y);
@@ -187,20 +186,53 @@ void paintBorder(QPainter& painter, const PlacedView& placed) {
     painter.restore();
 }
 
+// What wrappers add to the reach of what they hold.
+QRectF offsetReach(const PlacedView& placed, const QRectF& bounds, const QRectF& held) {
+    const auto& offset = placed.data().as<OffsetWrapper>();
+    return unitedBounds(bounds, held.translated(offset.x, offset.y));
+}
+
+QRectF scaleReach(const PlacedView& placed, const QRectF& bounds, const QRectF& held) {
+    const auto& scale = placed.data().as<ScaleWrapper>();
+    const QPointF anchor = scaleAnchor(placed);
+    return unitedBounds(bounds, QTransform::fromTranslate(anchor.x(), anchor.y())
+                                    .scale(scale.x, scale.y)
+                                    .translate(-anchor.x(), -anchor.y())
+                                    .mapRect(held));
+}
+
+QRectF shadowReach(const PlacedView& placed, const QRectF& bounds, const QRectF& held) {
+    const auto& shadow = placed.data().as<ShadowWrapper>();
+    const double spread = 2 * shadow.radius;
+    return unitedBounds(
+        bounds,
+        held.united(
+            held.translated(shadow.x, shadow.y).adjusted(-spread, -spread, spread, spread)));
+}
+
+QRectF blurReach(const PlacedView& placed, const QRectF& bounds, const QRectF& held) {
+    const double reach = 2 * placed.data().as<BlurWrapper>().radius;
+    return unitedBounds(bounds, held.adjusted(-reach, -reach, reach, reach));
+}
+
+QRectF clipReach(const PlacedView&, const QRectF& bounds, const QRectF&) {
+    return bounds;
+}
+
 }  // namespace
 
 namespace painters {
 
-const PaintFunction kBackground = paintBackground;
-const PaintFunction kOverlay = paintOverlay;
-const PaintFunction kOffset = paintOffset;
-const PaintFunction kScale = paintScale;
-const PaintFunction kOpacity = paintOpacity;
-const PaintFunction kClip = paintClip;
-const PaintFunction kShadow = paintShadow;
-const PaintFunction kBlur = paintBlur;
-const PaintFunction kBlend = paintBlend;
-const PaintFunction kBorder = paintBorder;
+const KindPainter kBackground{paintBackground};
+const KindPainter kOverlay{paintOverlay};
+const KindPainter kOffset{paintOffset, offsetReach};
+const KindPainter kScale{paintScale, scaleReach};
+const KindPainter kOpacity{paintOpacity};
+const KindPainter kClip{paintClip, clipReach};
+const KindPainter kShadow{paintShadow, shadowReach};
+const KindPainter kBlur{paintBlur, blurReach};
+const KindPainter kBlend{paintBlend};
+const KindPainter kBorder{paintBorder};
 
 }  // namespace painters
 

@@ -10,8 +10,28 @@
 
 namespace zuv::platform::views {
 
+using PaintFunction = void (*)(QPainter&, const PlacedView&);
+
+struct KindPainter {
+    // Draws the view itself and then what it holds.
+    PaintFunction paint;
+    // What it may draw on, from its own `bounds` and the reach of what it
+    // holds; empty: the two together.
+    QRectF (*reach)(const PlacedView&, const QRectF& bounds, const QRectF& held) = nullptr;
+};
+
 // False for rectangles with an infinite or NaN edge; those are never drawn.
 bool finiteRect(const QRectF& rect);
+
+// The point a scale wrapper scales what it holds about.
+inline QPointF scaleAnchor(const PlacedView& scale) {
+    const UnitPoint anchor = scale.data().as<ScaleWrapper>().anchor;
+    const QRectF& frame = scale.frame;
+    return {frame.x() + frame.width() * anchor.x, frame.y() + frame.height() * anchor.y};
+}
+
+// `a` grown by `b`, unless `b` has an infinite or NaN edge.
+QRectF unitedBounds(const QRectF& a, const QRectF& b);
 
 // What a subtree may draw on, in its parent's coordinates: frames, overflowing
 // text, offsets, scales and the reach of shadows and blurs.

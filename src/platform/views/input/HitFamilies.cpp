@@ -1,0 +1,16 @@
+#include "platform/views/input/KindHits.h"
+
+namespace zuv::platform::views::hits {
+namespace {
+
+bool anywhere(const PlacedView&, QPointF) {
+    return true;
+}
+
+}  // namespace
+
+const KindHits kSolid{.solidAt = anywhere};
+const KindHits kControl{.solidAt = anywhere, .keepsPointer = true};
+const KindHits kBackground{.firstChildOnTop = true};
+
+}  // namespace zuv::platform::views::hits

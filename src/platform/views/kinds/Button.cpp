@@ -1,0 +1,22 @@
+// A press on a button runs its action, even on a button drawn without a live
+// node behind it.
+
+#include "platform/views/host/KindHosting.h"
+#include "platform/views/kinds/KindHooks.h"
+
+namespace zuv::platform::views::kinds {
+namespace {
+
+PressOutcome press(const ControlPress& press) {
+    if (press.node)
+        fire(press.node->host, press.node->view.data().as<ButtonContent>().action);
+    else if (const auto action = press.placed.data().as<ButtonContent>().action)
+        action();
+    return PressOutcome::Taken;
+}
+
+}  // namespace
+
+const KindHosting kButton{.press = press};
+
+}  // namespace zuv::platform::views::kinds

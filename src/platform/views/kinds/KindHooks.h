@@ -1,0 +1,43 @@
+#pragma once
+
+// The hooks kinds keep in files of their own, one file a kind (or a few kinds
+// that are one thing), for the kind table to name.
+
+namespace zuv::platform::views {
+
+struct KindHosting;
+struct KindHits;
+
+namespace kinds {
+
+// hits
+extern const KindHits kShapeHits;
+extern const KindHits kColorHits;
+extern const KindHits kScrollViewHits;
+extern const KindHits kOffsetHits;
+extern const KindHits kScaleHits;
+extern const KindHits kOpacityHits;
+extern const KindHits kClipShapeHits;
+
+// hosting
+extern const KindHosting kTextField;
+extern const KindHosting kSecureField;
+extern const KindHosting kTextEditor;
+extern const KindHosting kToggle;
+extern const KindHosting kSlider;
+extern const KindHosting kPicker;
+extern const KindHosting kButton;
+extern const KindHosting kTap;
+extern const KindHosting kNavigationLink;
+extern const KindHosting kNavigationStack;
+extern const KindHosting kDisclosureGroup;
+extern const KindHosting kScrolledRows;
+extern const KindHosting kTable;
+extern const KindHosting kNative;
+extern const KindHosting kColor;
+extern const KindHosting kOffset;
+extern const KindHosting kScale;
+extern const KindHosting kOpacity;
+
+}  // namespace kinds
+}  // namespace zuv::platform::views

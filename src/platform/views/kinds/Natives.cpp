@@ -1,0 +1,21 @@
+// Embedded natives with live state paint through it and place what they hold
+// as it says.
+
+#include "platform/views/LiveNative.h"
+#include "platform/views/host/KindHosting.h"
+#include "platform/views/kinds/KindHooks.h"
+
+namespace zuv::platform::views::kinds {
+namespace {
+
+void fold(LiveNode& node, ShownEdit& edit) {
+    if (!node.liveDrawing) return;
+    edit.fold(&NativeContent::drawing, std::shared_ptr<const NativeDrawing>(node.liveDrawing));
+    edit.fold(&NativeContent::placer, node.live->childPlacer());
+}
+
+}  // namespace
+
+const KindHosting kNative{.fold = fold};
+
+}  // namespace zuv::platform::views::kinds

@@ -1,0 +1,78 @@
+// A navigation stack shows the page of its deepest pushed link in place of
+// its root, under a button that goes back.
+
+#include <limits>
+
+#include "platform/views/Views.h"
+#include "platform/views/host/KindHosting.h"
+#include "platform/views/kinds/KindHooks.h"
+
+namespace zuv::platform::views::kinds {
+namespace {
+
+LiveNode* destinationOf(LiveNode& link) {
+    for (auto& slot : link.slotNodes) {
+        if (slot->slot == SlotName::Destination) return slot.get();
+    }
+    return nullptr;
+}
+
+// The first pushed link under `node` that belongs to the stack above it.
+LiveNode* pushedLinkIn(LiveNode& node) {
+    if (node.kind == ViewKind::NavigationLink && node.pushed) return &node;
+    if (node.kind == ViewKind::NavigationStack) return nullptr;
+    for (auto& child : node.children) {
+        if (LiveNode* link = pushedLinkIn(*child)) return link;
+    }
+    for (auto& slot : node.slotNodes) {
+        if (slot->slot == SlotName::Destination) continue;
+        if (LiveNode* link = pushedLinkIn(*slot)) return link;
+    }
+    return nullptr;
+}
+
+// Pages pushed from pushed pages stack up; the deepest is shown.
+LiveNode* shownLink(LiveNode& stackRoot) {
+    LiveNode* shown = pushedLinkIn(stackRoot);
+    while (shown) {
+        LiveNode* destination = destinationOf(*shown);
+        LiveNode* deeper = destination ? pushedLinkIn(*destination) : nullptr;
+        if (!deeper) break;
+        shown = deeper;
+    }
+    return shown;
+}
+
+View pageOf(LiveNode& link) {
+    LiveNode* destination = destinationOf(link);
+    ButtonContent back;
+    back.action = [&link] {
+        link.pushed = false;
+        link.host.localStateChanged();
+    };
+    EnvironmentPatch borderless;
+    borderless.controls.button = ButtonStyle::Borderless;
+    const View backButton =
+        button(hstack({symbol("chevron.left"), text("Back")}, VerticalAlignment::Center, 2), back)
+            .environment(borderless);
+    FlexibleFrame fill;
+    fill.maxWidth = std::numeric_limits<double>::infinity();
+    fill.maxHeight = std::numeric_limits<double>::infinity();
+    fill.alignment = Alignment::topLeading();
+    return vstack({backButton, destination ? destination->effective : View()},
+                  HorizontalAlignment::Leading)
+        .frame(fill);
+}
+
+void fold(LiveNode& node, ShownEdit& edit) {
+    if (node.children.empty()) return;
+    if (LiveNode* link = shownLink(*node.children.front())) {
+        edit.data().children.front() = pageOf(*link);
+    }
+}
+
+}  // namespace
+
+const KindHosting kNavigationStack{.fold = fold};
+
+}  // namespace zuv::platform::views::kinds

@@ -1,0 +1,32 @@
+// An offset moves what it holds; it takes hits only where that is drawn, and
+// the offset animates.
+
+#include "platform/views/host/PresentedValues.h"
+#include "platform/views/input/KindHits.h"
+#include "platform/views/kinds/KindHooks.h"
+
+namespace zuv::platform::views::kinds {
+namespace {
+
+QPointF intoContent(const PlacedView& node, QPointF p) {
+    const auto& offset = node.data().as<OffsetWrapper>();
+    return p - QPointF(offset.x, offset.y);
+}
+
+QPointF offsetOf(const OffsetWrapper& offset) {
+    return {offset.x, offset.y};
+}
+
+void setOffset(OffsetWrapper& offset, const QPointF& shown) {
+    offset.x = shown.x();
+    offset.y = shown.y();
+}
+
+}  // namespace
+
+const KindHits kOffsetHits{.intoChildren = intoContent, .onlyThroughContent = true};
+
+const KindHosting kOffset =
+    animatedPayload<OffsetWrapper, QPointF, &AnimatedProperties::offset, offsetOf, setOffset>();
+
+}  // namespace zuv::platform::views::kinds
