@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/desktop/ExternalLinks.h"
 #include "platform/views/host/TableRows.h"
 #include "platform/views/layout/ControlGeometry.h"
+#include "platform/views/layout/PreparedText.h"
 #include "platform/views/values/Sanitize.h"
 
 namespace zuv::platform::views {
@@ -106,6 +108,17 @@ bool pressDisclosure(LiveNode& node, const Hit& hit) {
     return true;
 }
 
+// A click on a linked run opens its address; elsewhere the text takes no click.
+bool pressText(const Hit& hit) {
+    const PlacedView& placed = *hit.view;
+    if (!placed.prepared) return false;
+    const std::string link = static_cast<const PreparedText&>(*placed.prepared)
+                                 .linkAt(hit.point - placed.frame.topLeft());
+    if (link.empty()) return false;
+    openAddress(link);
+    return true;
+}
+
 bool takesClicks(ViewKind kind) {
     switch (kind) {
         case ViewKind::Tap:
@@ -127,6 +140,8 @@ bool press(LiveNode* node, const Hit& hit, SliderDrag& drag, QPointF hostPoint,
     const PlacedView& placed = *hit.view;
     const ViewData& data = placed.data();
     switch (placed.kind()) {
+        case ViewKind::Text:
+            return pressText(hit);
         case ViewKind::Tap:
             if (node) fire(node->host, node->view.data().as<TapWrapper>().onTap);
             return true;
