@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/dispatch/ManualMainQueue.h"
 #include "ui/UiTestSupport.h"
 
 #include "platform/views/host/ViewHost.h"
@@ -21,7 +22,11 @@ using testing::Events;
 
 class InteractionHandlers : public ::testing::Test {
   protected:
-    InteractionHandlers() { host.resize(300, 200); }
+    InteractionHandlers() {
+        host.resize(300, 200);
+        platform::MainQueue::install(&queue);
+    }
+    ~InteractionHandlers() override { platform::MainQueue::install(nullptr); }
 
     // An area "a" filling the host, with `props` and the node fields in `extra`.
     void show(const std::string& props, const std::string& extra = "") {
@@ -32,6 +37,7 @@ class InteractionHandlers : public ::testing::Test {
     }
     QPointF inside() const { return host.frameOf("a").value_or(QRectF()).center(); }
 
+    platform::ManualMainQueue queue;
     platform::views::ViewHost host;
     Events events;
 };
@@ -46,6 +52,7 @@ TEST_F(InteractionHandlers, FlagsActOnlyWhenTrue) {
         text.setText("t");
         host.drop(inside(), text);
     }
+    queue.runPending();
     EXPECT_EQ(events, Events{});
 }
 
@@ -88,16 +95,30 @@ const DropCase kDrops[] = {
 
 class Drops : public InteractionHandlers, public ::testing::WithParamInterface<DropCase> {};
 
-TEST_P(Drops, ReportTheDroppedItems) {
+// The drop is accepted at once; its event follows from the main queue.
+TEST_P(Drops, ReportTheDroppedItemsFromTheMainQueue) {
     show(R"({"onDrop":true})");
     QMimeData data;
     GetParam().fill(data);
     host.drop(inside(), data);
+    EXPECT_EQ(events, Events{});
+    queue.runPending();
     EXPECT_EQ(events, GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Drops, ::testing::ValuesIn(kDrops),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InteractionHandlers, ADropIsReportedAfterWhatWasQueuedBeforeItEvenOnceTheViewIsGone) {
+    show(R"({"onDrop":true})");
+    queue.post([this] { events.push_back("queued before"); });
+    QMimeData data;
+    data.setText("t");
+    host.drop(inside(), data);
+    host.render(testing::render(R"({"id":"root","type":"VStack"})", events));
+    queue.runPending();
+    EXPECT_EQ(events, (Events{"queued before", "a drop:t"}));
+}
 
 TEST_F(InteractionHandlers, TheTooltipIsShownVerbatim) {
     host.show();

@@ -38,6 +38,7 @@ struct TextRun {
     double kerning = 0;
     double tracking = 0;
     double baselineOffset = 0;
+    std::string link;  // an address a click on the run opens; empty: none
     bool operator==(const TextRun&) const = default;
 };
 

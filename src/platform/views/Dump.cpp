@@ -34,6 +34,7 @@ std::string describeRun(const TextRun& run) {
     if (run.kerning != 0) fields.add("kerning", run.kerning);
     if (run.tracking != 0) fields.add("tracking", run.tracking);
     if (run.baselineOffset != 0) fields.add("baselineOffset", run.baselineOffset);
+    if (!run.link.empty()) fields.addQuoted("link", run.link);
     const std::string styles = fields.text();
     return quoted(run.text) + (styles.empty() ? "" : "{" + styles + "}");
 }

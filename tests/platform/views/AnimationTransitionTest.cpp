@@ -88,6 +88,31 @@ TEST(AnimationTransition, EffectsAtAProgress) {
     }
 }
 
+// Keyframes close together extend steeply: the blur they ask for past their
+// range is bounded, and never negative.
+TEST(AnimationTransition, KeyframeBlurStaysWithinItsBound) {
+    const Transition steep =
+        Transition::custom({keyframe(0, {}, {}, 0, {}), keyframe(1e-9, {}, {}, 100, {})});
+    const Transition gentle =
+        Transition::custom({keyframe(0, {}, {}, 10, {}), keyframe(1, {}, {}, 20, {})});
+    const struct {
+        const char* name;
+        Transition transition;
+        double progress;
+        double blur;
+    } cases[] = {
+        {"far past the last keyframe", steep, 1, kMaxPresentedBlur},
+        {"far before the first keyframe", steep, -0.5, 0},
+        {"within the bound, untouched", gentle, 0.5, 15},
+        {"combined blurs add up to the bound at most",
+         Transition::combined({gentle, gentle, gentle, gentle, gentle, gentle}), 1, 100},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(transitionEffect(c.transition, kIn, c.progress, kFrame, kContainer).blur, c.blur)
+            << c.name;
+    }
+}
+
 TEST(AnimationTransition, WithoutAContainerMovesByItsOwnSize) {
     for (const QRectF& container : {QRectF(), QRectF(0, 0, kNaN, 10)}) {
         EXPECT_EQ(transitionEffect(Transition::move(Edge::Trailing), kIn, 0, kFrame, container),

@@ -1,5 +1,6 @@
 #include "platform/views/animation/Presentation.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/views/values/Sanitize.h"
@@ -37,7 +38,8 @@ Presentation Presentation::combined(const Presentation& other) const {
 
 Presentation Presentation::sanitized() const {
     return {finiteOr(opacity, 1), finiteOr(scale, 1),
-            QPointF(finiteOr(translation.x(), 0), finiteOr(translation.y(), 0)), nonNegative(blur)};
+            QPointF(finiteOr(translation.x(), 0), finiteOr(translation.y(), 0)),
+            std::min(nonNegative(blur), kMaxPresentedBlur)};
 }
 
 bool Presentation::hides() const {

@@ -13,6 +13,10 @@ namespace zuv::platform::views {
 
 struct PlacedView;
 
+// Keyframes extend their values past their range, so a transition can ask for
+// any blur; more than this only costs time and shows the same smear.
+inline constexpr double kMaxPresentedBlur = 100;  // points
+
 struct Presentation {
     double opacity = 1;   // multiplies what the view draws; clamped to 0…1 when painting
     double scale = 1;     // about the centre of the view's frame
@@ -28,7 +32,8 @@ struct Presentation {
 
     // Both at once: opacities and scales multiply, translations and blurs add.
     Presentation combined(const Presentation& other) const;
-    // Non-finite parts count as neutral, a negative blur as none.
+    // Non-finite parts count as neutral, a negative blur as none, a blur past
+    // `kMaxPresentedBlur` as that.
     Presentation sanitized() const;
     // Whether nothing of the view can be seen (or hit).
     bool hides() const;

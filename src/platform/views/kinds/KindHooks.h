@@ -20,6 +20,7 @@ extern const KindHits kOpacityHits;
 extern const KindHits kClipShapeHits;
 
 // hosting
+extern const KindHosting kText;
 extern const KindHosting kTextField;
 extern const KindHosting kSecureField;
 extern const KindHosting kTextEditor;

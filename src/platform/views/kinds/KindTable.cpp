@@ -15,7 +15,7 @@ constexpr std::array<KindEntry, kViewKindCount> kKindTable{{
     {ViewKind::Empty, "Empty", KindRole::View, &layouts::kEmpty, &painters::kNothing, nullptr,
      nullptr},
     {ViewKind::Text, "Text", KindRole::View, &layouts::kText, &painters::kText, &hits::kSolid,
-     nullptr},
+     &kinds::kText},
     {ViewKind::Image, "Image", KindRole::View, &layouts::kImage, &painters::kImage, &hits::kSolid,
      nullptr},
     {ViewKind::Color, "Color", KindRole::View, &layouts::kGreedy, &painters::kColor,

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <string>
 #include <unordered_map>
 
 #include "platform/views/fonts/FontResolver.h"
@@ -66,6 +67,12 @@ struct Styled {
     QString text;
     QList<QTextLayout::FormatRange> formats;
     QFont baseFont;
+    struct Link {
+        int start;
+        int length;
+        std::string address;
+    };
+    std::vector<Link> links;
 };
 
 Styled styled(const TextContent& content, const Environment& env, double scale, double tighten) {
@@ -77,6 +84,7 @@ Styled styled(const TextContent& content, const Environment& env, double scale, 
         range.length = static_cast<int>(piece.size());
         range.format = formatOf(run, env, scale, tighten);
         if (out.formats.isEmpty()) out.baseFont = range.format.font();
+        if (!run.link.empty()) out.links.push_back({range.start, range.length, run.link});
         out.formats.push_back(range);
         out.text += piece;
     }
@@ -167,6 +175,9 @@ struct TextBuilder {
         if (s.text.isEmpty()) return prepared;
 
         prepared->body_ = newLayout(s.text, s.baseFont, s.formats);
+        for (const auto& link : s.links) {
+            prepared->links_.push_back({link.start, link.length, link.address});
+        }
         QTextLayout& body = *prepared->body_;
         const int limit = content.lineLimit.value_or(INT_MAX);
         double y = 0;
@@ -396,6 +407,21 @@ void PreparedText::collectDecorations(const QTextLine& line, int from, int to,
         add(baseline - metrics.strikeOutPos(),
             color.isValid() ? color.value<QColor>() : format.foreground().color());
     }
+}
+
+std::string PreparedText::linkAt(QPointF point) const {
+    if (links_.empty()) return {};
+    for (int i = 0; i < bodyLines_; ++i) {
+        const QTextLine line = body_->lineAt(i);
+        if (point.y() < line.y() || point.y() >= line.y() + line.height()) continue;
+        if (point.x() < line.x() || point.x() > line.x() + line.naturalTextWidth()) return {};
+        const int at = line.xToCursor(point.x(), QTextLine::CursorOnCharacter);
+        for (const LinkRange& link : links_) {
+            if (at >= link.start && at < link.start + link.length) return link.address;
+        }
+        return {};
+    }
+    return {};
 }
 
 void PreparedText::draw(QPainter& painter, QPointF origin) const {

@@ -10,6 +10,8 @@
 #include <QTextLayout>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/views/Contents.h"
 #include "platform/views/Environment.h"
@@ -39,6 +41,10 @@ class PreparedText : public Prepared {
 
     void draw(QPainter& painter, QPointF origin) const;
 
+    // The link of the run under `point` (from the text's top left), empty
+    // when there is none; the line cut short by an ellipsis has none.
+    std::string linkAt(QPointF point) const;
+
   private:
     static std::shared_ptr<const PreparedText> build(const TextContent& content,
                                                      const Environment& env, double lineWidth,
@@ -59,7 +65,14 @@ class PreparedText : public Prepared {
     void collectDecorations(const QTextLine& line, int from, int to, const QTextCharFormat& format,
                             QPointF shift);
 
+    struct LinkRange {
+        int start = 0;
+        int length = 0;
+        std::string address;
+    };
+
     std::vector<Piece> pieces_;
+    std::vector<LinkRange> links_;
     std::vector<Decoration> decorations_;
     std::unique_ptr<QTextLayout> body_;
     int bodyLines_ = 0;

@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/dispatch/MainQueue.h"
+
 namespace zuv::ui {
 
 namespace views = platform::views;
@@ -37,8 +39,13 @@ views::View applyInteractionHandlers(views::View view, const bool* onDrop, const
 views::View applyDropHandler(views::View view, bool enabled, const std::string& nodeId,
                              const SharedEventCallback& onEvent) {
     if (!enabled) return view;
+    // The drop is accepted at once; its items, all read by now, are reported
+    // from the main queue afterwards, even when the view is gone by then.
     return view.onDrop([onEvent, nodeId](const std::vector<std::string>& items) {
-        if (!items.empty()) sendEvent(onEvent, nodeId, "drop:" + joinedLines(items));
+        if (items.empty()) return;
+        platform::MainQueue::shared().post([onEvent, nodeId, text = "drop:" + joinedLines(items)] {
+            sendEvent(onEvent, nodeId, text);
+        });
     });
 }
 

@@ -18,8 +18,8 @@ platform::views::View applyInteractionHandlers(platform::views::View view, const
                                                const std::string& nodeId,
                                                const SharedEventCallback& onEvent);
 
-// "drop:" and the dropped items joined by line feeds; a drop that yields no
-// item sends nothing.
+// "drop:" and the dropped items joined by line feeds, posted to the main queue
+// once every item is read; a drop that yields no item sends nothing.
 platform::views::View applyDropHandler(platform::views::View view, bool enabled,
                                        const std::string& nodeId,
                                        const SharedEventCallback& onEvent);

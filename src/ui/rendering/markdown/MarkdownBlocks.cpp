@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop/ExternalLinks.h"
 #include "platform/views/Views.h"
+#include "ui/rendering/markdown/MarkdownImages.h"
 #include "ui/rendering/markdown/MarkdownInlines.h"
 #include "ui/rendering/markdown/MarkdownTable.h"
 
@@ -64,46 +66,62 @@ View runsView(cmark_node* node, const Context& context, double size,
     return views::text(std::move(content));
 }
 
-// A picture that is not loaded yet: a framed symbol with its alternative text.
-View imagePlaceholder(cmark_node* image, const Context& context) {
-    const MarkdownLook& look = context.look;
-    views::TextRun caption;
-    caption.text = plainText(image);
-    caption.color = look.secondaryColor;
-    caption.font = views::Font::system(look.bodySize * 0.85);
-    views::TextContent captionText;
-    captionText.runs = {caption};
-    std::vector<View> parts{views::symbol("photo").foregroundColor(look.secondaryColor)};
-    if (!caption.text.empty()) parts.push_back(views::text(std::move(captionText)));
-    return views::hstack(std::move(parts), views::VerticalAlignment::Center, 6)
-        .padding(look.codePadding)
-        .background(views::shape(views::Shape::roundedRectangle(look.codeCornerRadius),
-                                 look.codeBackground));
-}
-
-bool onlyImages(cmark_node* paragraph) {
-    bool any = false;
-    for (cmark_node* child = cmark_node_first_child(paragraph); child;
-         child = cmark_node_next(child)) {
-        const auto type = cmark_node_get_type(child);
-        if (type == CMARK_NODE_IMAGE) {
-            any = true;
-        } else if (type != CMARK_NODE_SOFTBREAK && type != CMARK_NODE_LINEBREAK) {
-            return false;
-        }
+// An image, alone or alone inside a link: drawn as a picture of its own.
+cmark_node* pictureOf(cmark_node* node) {
+    if (cmark_node_get_type(node) == CMARK_NODE_IMAGE) return node;
+    if (cmark_node_get_type(node) != CMARK_NODE_LINK) return nullptr;
+    cmark_node* only = cmark_node_first_child(node);
+    if (!only || cmark_node_next(only) || cmark_node_get_type(only) != CMARK_NODE_IMAGE) {
+        return nullptr;
     }
-    return any;
+    return only;
 }
 
+// A linked picture opens its link when clicked, as a linked text does.
+View pictureBlock(cmark_node* node, const Context& context) {
+    cmark_node* image = pictureOf(node);
+    View picture = pictureView(linkAddress(image), plainText(image), context.look);
+    if (image == node) return picture;
+    views::EnvironmentPatch plain;
+    plain.controls.button = views::ButtonStyle::Plain;
+    return views::button(std::move(picture),
+                         {views::ButtonRole::None,
+                          [address = linkAddress(node)] { platform::openAddress(address); }})
+        .environment(std::move(plain));
+}
+
+bool blank(const std::vector<cmark_node*>& inlines) {
+    for (cmark_node* node : inlines) {
+        const std::string text = plainText(node);
+        if (text.find_first_not_of(" \t") != std::string::npos) return false;
+    }
+    return true;
+}
+
+// Text with its pictures between its lines, since a line cannot hold one.
 View paragraph(cmark_node* node, const Context& context) {
-    if (!onlyImages(node)) return runsView(node, context, context.look.bodySize);
-    std::vector<View> images;
+    const MarkdownLook& look = context.look;
+    std::vector<View> parts;
+    std::vector<cmark_node*> inlines;
+    auto endText = [&] {
+        if (blank(inlines)) return inlines.clear();
+        views::TextContent content;
+        content.runs =
+            inlineRuns(inlines, look, {look.bodySize, views::FontWeight::Regular, context.color});
+        parts.push_back(views::text(std::move(content)));
+        inlines.clear();
+    };
     for (cmark_node* child = cmark_node_first_child(node); child; child = cmark_node_next(child)) {
-        if (cmark_node_get_type(child) == CMARK_NODE_IMAGE) {
-            images.push_back(imagePlaceholder(child, context));
+        if (!pictureOf(child)) {
+            inlines.push_back(child);
+            continue;
         }
+        endText();
+        parts.push_back(pictureBlock(child, context));
     }
-    return leadingColumn(std::move(images), context.look.blockSpacing / 2);
+    endText();
+    if (parts.size() == 1) return parts.front();
+    return leadingColumn(std::move(parts), look.blockSpacing / 2);
 }
 
 View heading(cmark_node* node, const Context& context) {

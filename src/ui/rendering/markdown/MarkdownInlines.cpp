@@ -27,6 +27,10 @@ class RunBuilder {
         }
     }
 
+    void nodes(const std::vector<cmark_node*>& nodes) {
+        for (cmark_node* each : nodes) node(each, base_, 0);
+    }
+
     std::vector<views::TextRun> take() { return std::move(runs_); }
     const views::TextRun& base() const { return base_; }
 
@@ -55,9 +59,11 @@ class RunBuilder {
             case CMARK_NODE_LINK:
                 style.color = look_.linkColor;
                 style.underline = true;
+                style.link = linkAddress(node);
                 break;
             case CMARK_NODE_IMAGE:
-                // Pictures are not loaded yet: the alternative text stands in.
+                // Inside emphasis or a link with more around it, a picture
+                // cannot be drawn in the line: its alternative text stands in.
                 style.color = look_.secondaryColor;
                 style.italic = true;
                 break;
@@ -112,10 +118,22 @@ std::string plainText(cmark_node* node) {
     return text;
 }
 
+std::string linkAddress(cmark_node* node) {
+    const char* url = cmark_node_get_url(node);
+    return url ? url : "";
+}
+
 std::vector<views::TextRun> inlineRuns(cmark_node* block, const MarkdownLook& look,
                                        const RunStyle& style) {
     RunBuilder builder(look, style);
     builder.children(block, builder.base(), 0);
+    return builder.take();
+}
+
+std::vector<views::TextRun> inlineRuns(const std::vector<cmark_node*>& nodes,
+                                       const MarkdownLook& look, const RunStyle& style) {
+    RunBuilder builder(look, style);
+    builder.nodes(nodes);
     return builder.take();
 }
 

@@ -2,6 +2,7 @@
 
 // The inline content of one block (text, emphasis, strong, strikethrough,
 // code, links, line breaks, images by their alternative text) as styled runs.
+// A link's runs carry its address as written: a click opens it.
 
 #include <string>
 #include <vector>
@@ -23,7 +24,13 @@ struct RunStyle {
 // for content nested too deeply to draw.
 std::string plainText(cmark_node* node);
 
+// A link's or an image's address; empty when it has none.
+std::string linkAddress(cmark_node* node);
+
 std::vector<platform::views::TextRun> inlineRuns(cmark_node* block, const MarkdownLook& look,
                                                  const RunStyle& style);
+// The runs of some sibling inlines of one block, in order.
+std::vector<platform::views::TextRun> inlineRuns(const std::vector<cmark_node*>& nodes,
+                                                 const MarkdownLook& look, const RunStyle& style);
 
 }  // namespace zuv::ui::markdown

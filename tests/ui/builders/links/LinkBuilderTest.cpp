@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/UrlCatcher.h"
 #include "ui/builders/controls/HostedTree.h"
 #include "ui/builders/text/FindView.h"
 
@@ -11,10 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QMenu>
-#include <QObject>
-#include <QUrl>
 
 namespace zuv::ui {
 namespace {
@@ -22,24 +20,7 @@ namespace {
 namespace views = platform::views;
 using views::ViewKind;
 
-// Stands in for the desktop's handlers of some schemes.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-  public:
-    explicit UrlCatcher(std::initializer_list<const char*> schemes) : schemes_(schemes) {
-        for (const char* scheme : schemes_) QDesktopServices::setUrlHandler(scheme, this, "open");
-    }
-    ~UrlCatcher() override {
-        for (const char* scheme : schemes_) QDesktopServices::unsetUrlHandler(scheme);
-    }
-    std::vector<std::string> opened;
-
-  public slots:
-    void open(const QUrl& url) { opened.push_back(url.toString().toStdString()); }
-
-  private:
-    std::vector<const char*> schemes_;
-};
+using testing::UrlCatcher;
 
 class Links : public testing::HostedTree {};
 
@@ -188,5 +169,3 @@ TEST_F(ShareMenus, CopyPutsTheItemsOnTheClipboardOnePerLine) {
 
 }  // namespace
 }  // namespace zuv::ui
-
-#include "LinkBuilderTest.moc"
