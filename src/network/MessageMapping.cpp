@@ -42,13 +42,10 @@ ZuvMessage clipboard(Payload&& p, std::ostream&) {
 }
 
 ZuvMessage fileDialog(Payload&& p, std::ostream&) {
-    return {FileDialogPayload{
-        std::move(p.action).value_or("pickFiles"), std::move(p.requestId).value_or(""),
-        std::move(p.title), std::move(p.message), std::move(p.buttonLabel), std::move(p.directory),
-        p.showsHiddenFiles, p.resolvesAliases, p.multiple, std::move(p.extensions),
-        std::move(p.uttypes), p.allowsOtherFileTypes, p.treatsPackagesAsDirectories,
-        p.canCreateDirectories, std::move(p.filename), std::move(p.nameFieldLabel),
-        p.showsTagField}};
+    // The panel's options come across as one.
+    return {FileDialogPayload{std::move(static_cast<FileDialogOptions&>(p)),
+                              std::move(p.action).value_or("pickFiles"),
+                              std::move(p.requestId).value_or(""), std::move(p.title)}};
 }
 
 ZuvMessage service(Payload&& p, std::ostream&) {

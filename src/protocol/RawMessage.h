@@ -15,6 +15,7 @@
 #include "protocol/MenuItemConfig.h"
 #include "protocol/NotificationRecords.h"
 #include "protocol/Patch.h"
+#include "protocol/RequestRecords.h"
 #include "protocol/SettingsTabPayload.h"
 #include "protocol/StatusBarConfig.h"
 #include "protocol/ViewNode.h"
@@ -24,7 +25,9 @@
 namespace zuv {
 
 struct RawMessage {
-    struct Payload {
+    // The file panel's options sit between the request id and the key, in
+    // wire order.
+    struct Payload : message::FileDialogOptions {
         using StatusBarConfig = zuv::StatusBarConfig;
         using WindowConfig = zuv::WindowConfig;
 
@@ -43,20 +46,6 @@ struct RawMessage {
         std::optional<std::string> action;
         std::optional<std::string> content;
         std::optional<std::string> requestId;
-        std::optional<std::string> message;
-        std::optional<std::string> buttonLabel;
-        std::optional<std::string> directory;
-        std::optional<bool> showsHiddenFiles;
-        std::optional<bool> resolvesAliases;
-        std::optional<bool> multiple;
-        std::optional<std::vector<std::string>> extensions;
-        std::optional<std::vector<std::string>> uttypes;
-        std::optional<bool> allowsOtherFileTypes;
-        std::optional<bool> treatsPackagesAsDirectories;
-        std::optional<bool> canCreateDirectories;
-        std::optional<std::string> filename;
-        std::optional<std::string> nameFieldLabel;
-        std::optional<bool> showsTagField;
         std::optional<std::string> key;
         std::optional<AnyCodable> value;
         std::optional<std::string> valueJson;
@@ -74,48 +63,24 @@ struct RawMessage {
         static constexpr auto wireFields() {
             using wire::field;
             using P = Payload;
-            return std::tuple{field("root", &P::root),
-                              field("nodes", &P::nodes),
-                              field("rootId", &P::rootId),
-                              field("menu", &P::menu),
-                              field("hotkeys", &P::hotkeys),
-                              field("fonts", &P::fonts),
-                              field("patches", &P::patches),
-                              field("title", &P::title),
-                              field("body", &P::body),
-                              field("subtitle", &P::subtitle),
-                              field("sound", &P::sound),
-                              field("identifier", &P::identifier),
-                              field("action", &P::action),
-                              field("content", &P::content),
-                              field("requestId", &P::requestId),
-                              field("message", &P::message),
-                              field("buttonLabel", &P::buttonLabel),
-                              field("directory", &P::directory),
-                              field("showsHiddenFiles", &P::showsHiddenFiles),
-                              field("resolvesAliases", &P::resolvesAliases),
-                              field("multiple", &P::multiple),
-                              field("extensions", &P::extensions),
-                              field("uttypes", &P::uttypes),
-                              field("allowsOtherFileTypes", &P::allowsOtherFileTypes),
-                              field("treatsPackagesAsDirectories", &P::treatsPackagesAsDirectories),
-                              field("canCreateDirectories", &P::canCreateDirectories),
-                              field("filename", &P::filename),
-                              field("nameFieldLabel", &P::nameFieldLabel),
-                              field("showsTagField", &P::showsTagField),
-                              field("key", &P::key),
-                              field("value", &P::value),
-                              field("valueJson", &P::valueJson),
-                              field("prefix", &P::prefix),
-                              field("service", &P::service),
-                              field("params", &P::params),
-                              field("nodeId", &P::nodeId),
-                              field("tabs", &P::tabs),
-                              field("notification", &P::notification),
-                              field("notificationId", &P::notificationId),
-                              field("trigger", &P::trigger),
-                              field("statusBar", &P::statusBar),
-                              field("window", &P::window)};
+            return std::tuple_cat(
+                std::tuple{field("root", &P::root), field("nodes", &P::nodes),
+                           field("rootId", &P::rootId), field("menu", &P::menu),
+                           field("hotkeys", &P::hotkeys), field("fonts", &P::fonts),
+                           field("patches", &P::patches), field("title", &P::title),
+                           field("body", &P::body), field("subtitle", &P::subtitle),
+                           field("sound", &P::sound), field("identifier", &P::identifier),
+                           field("action", &P::action), field("content", &P::content),
+                           field("requestId", &P::requestId)},
+                wire::inheritedFields<P, message::FileDialogOptions>(),
+                std::tuple{field("key", &P::key), field("value", &P::value),
+                           field("valueJson", &P::valueJson), field("prefix", &P::prefix),
+                           field("service", &P::service), field("params", &P::params),
+                           field("nodeId", &P::nodeId), field("tabs", &P::tabs),
+                           field("notification", &P::notification),
+                           field("notificationId", &P::notificationId),
+                           field("trigger", &P::trigger), field("statusBar", &P::statusBar),
+                           field("window", &P::window)});
         }
     };
 

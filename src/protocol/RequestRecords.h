@@ -31,10 +31,9 @@ struct ClipboardPayload {
     }
 };
 
-struct FileDialogPayload {
-    std::string action;
-    std::string requestId;
-    std::optional<std::string> title;
+// How a file panel looks and what it offers; the envelope's flat payload
+// carries the same fields.
+struct FileDialogOptions {
     std::optional<std::string> message;
     std::optional<std::string> buttonLabel;
     std::optional<std::string> directory;
@@ -52,24 +51,36 @@ struct FileDialogPayload {
 
     static constexpr auto wireFields() {
         using wire::field;
+        using O = FileDialogOptions;
+        return std::tuple{field("message", &O::message),
+                          field("buttonLabel", &O::buttonLabel),
+                          field("directory", &O::directory),
+                          field("showsHiddenFiles", &O::showsHiddenFiles),
+                          field("resolvesAliases", &O::resolvesAliases),
+                          field("multiple", &O::multiple),
+                          field("extensions", &O::extensions),
+                          field("uttypes", &O::uttypes),
+                          field("allowsOtherFileTypes", &O::allowsOtherFileTypes),
+                          field("treatsPackagesAsDirectories", &O::treatsPackagesAsDirectories),
+                          field("canCreateDirectories", &O::canCreateDirectories),
+                          field("filename", &O::filename),
+                          field("nameFieldLabel", &O::nameFieldLabel),
+                          field("showsTagField", &O::showsTagField)};
+    }
+};
+
+struct FileDialogPayload : FileDialogOptions {
+    std::string action;
+    std::string requestId;
+    std::optional<std::string> title;
+
+    static constexpr auto wireFields() {
+        using wire::field;
         using R = FileDialogPayload;
-        return std::tuple{field("action", &R::action),
-                          field("requestId", &R::requestId),
-                          field("title", &R::title),
-                          field("message", &R::message),
-                          field("buttonLabel", &R::buttonLabel),
-                          field("directory", &R::directory),
-                          field("showsHiddenFiles", &R::showsHiddenFiles),
-                          field("resolvesAliases", &R::resolvesAliases),
-                          field("multiple", &R::multiple),
-                          field("extensions", &R::extensions),
-                          field("uttypes", &R::uttypes),
-                          field("allowsOtherFileTypes", &R::allowsOtherFileTypes),
-                          field("treatsPackagesAsDirectories", &R::treatsPackagesAsDirectories),
-                          field("canCreateDirectories", &R::canCreateDirectories),
-                          field("filename", &R::filename),
-                          field("nameFieldLabel", &R::nameFieldLabel),
-                          field("showsTagField", &R::showsTagField)};
+        return std::tuple_cat(
+            std::tuple{field("action", &R::action), field("requestId", &R::requestId),
+                       field("title", &R::title)},
+            wire::inheritedFields<R, FileDialogOptions>());
     }
 };
 

@@ -13,6 +13,7 @@
 #include "protocol/KeyedRecord.h"
 #include "protocol/codec/NameTable.h"
 #include "protocol/codec/Record.h"
+#include "protocol/types/GradientGeometry.h"
 
 namespace zuv::view {
 
@@ -137,15 +138,7 @@ struct CustomKeyframe {
     X(List<std::string>, colors)                \
     /* carried only */                          \
     X(List<std::vector<double>>, stops)         \
-    X(List<double>, startPoint)                 \
-    X(List<double>, endPoint)                   \
-    X(List<double>, center)                     \
-    X(Number, startRadius)                      \
-    X(Number, endRadius)                        \
-    X(Number, startAngle)                       \
-    X(Number, endAngle)                         \
-    X(Number, startRadiusFraction)              \
-    X(Number, endRadiusFraction)
+    ZUV_GRADIENT_GEOMETRY_FIELDS(X)
 
 namespace modifier_kinds {
 using Text = keyed::Plain<std::string>;

@@ -22,6 +22,7 @@
 #include "protocol/Shared.h"
 #include "protocol/codec/Record.h"
 #include "protocol/types/ChartTypes.h"
+#include "protocol/types/GradientGeometry.h"
 #include "protocol/types/LayoutTypes.h"
 #include "protocol/types/MapTypes.h"
 #include "protocol/types/PathTypes.h"
@@ -87,15 +88,7 @@ namespace zuv::view {
     /* 37-47 gradients */                            \
     X(List<std::string>, colors)                     \
     X(List<GradientStop>, stops)                     \
-    X(List<double>, startPoint)                      \
-    X(List<double>, endPoint)                        \
-    X(List<double>, center)                          \
-    X(Number, startRadius)                           \
-    X(Number, endRadius)                             \
-    X(Number, startAngle)                            \
-    X(Number, endAngle)                              \
-    X(Number, startRadiusFraction)                   \
-    X(Number, endRadiusFraction)                     \
+    ZUV_GRADIENT_GEOMETRY_FIELDS(X)                  \
     /* 48 spacer */                                  \
     X(Number, minLength)                             \
     /* 49-50 scrolling */                            \

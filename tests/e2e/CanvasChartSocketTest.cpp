@@ -4,27 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "StatusBarRuntime.h"
-#include "ui/UiTestSupport.h"
 
 #include "platform/views/host/ViewHost.h"
 
 namespace zuv::testing {
 namespace {
 
-class CanvasChartSocketTest : public ::testing::Test {
+class CanvasChartSocketTest : public StatusBarRuntimeTest {
   protected:
-    void SetUp() override {
-        if (!ensureWidgetsApplication()) GTEST_SKIP() << "another application object exists";
-        runtime_ = std::make_unique<StatusBarRuntime>();
-        ASSERT_TRUE(runtime_->connected());
-    }
-
-    void send(const nlohmann::json& message) {
-        wire::WireWriter out;
-        ui::testing::writeJson(out, message);
-        runtime_->driver().sendFrame(std::string(out.take()));
-    }
-
     // Renders `root` in a 240 × 160 popover and opens it.
     platform::views::ViewHost& show(const nlohmann::json& root) {
         send({{"type", "render"},
@@ -35,8 +22,6 @@ class CanvasChartSocketTest : public ::testing::Test {
         EXPECT_EQ(runtime_->nextEvent(), "_app appear");
         return *runtime_->statusBar().popoverHost();
     }
-
-    std::unique_ptr<StatusBarRuntime> runtime_;
 };
 
 TEST_F(CanvasChartSocketTest, ADragAndAHoverOnACanvasReachTheDriver) {

@@ -28,9 +28,7 @@ constexpr const char* kControls = R"({"id":"root","type":"VStack","children":[
 std::string renderFrame() {
     const nlohmann::json frame = {{"type", "render"},
                                   {"payload", {{"root", nlohmann::json::parse(kControls)}}}};
-    wire::WireWriter out;
-    ui::testing::writeJson(out, frame);
-    return out.take();
+    return ui::testing::jsonFrameBody(frame);
 }
 
 PlainMap event(const std::string& nodeId, const std::string& text) {

@@ -8,6 +8,11 @@
 //   StatusBarRuntime runtime;
 //   runtime.driver().sendFrame(...);
 //   runtime.spinUntilPrinted("\"ViewStore updated\"");
+//
+// Tests derive from StatusBarRuntimeTest, which starts one for each test and
+// sends frames written as JSON.
+
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
@@ -22,6 +27,7 @@
 #include "support/WidgetsApp.h"
 #include "ui/SettingsWindowController.h"
 #include "ui/StatusBarController.h"
+#include "ui/UiTestSupport.h"
 #include "ui/popover/StandInDesktop.h"
 
 #include <QCoreApplication>
@@ -110,6 +116,24 @@ class StatusBarRuntime {
     std::shared_ptr<AppDelegate> delegate_;
     std::unique_ptr<DriverClient> driver_;
     bool connected_ = false;
+};
+
+// A runtime up with its driver connected for each test; skips where another
+// application object exists.
+class StatusBarRuntimeTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!ensureWidgetsApplication()) GTEST_SKIP() << "another application object exists";
+        runtime_ = std::make_unique<StatusBarRuntime>();
+        ASSERT_TRUE(runtime_->connected());
+    }
+
+    // `message`, written as JSON, as one frame from the driver.
+    void send(const nlohmann::json& message) {
+        runtime_->driver().sendFrame(ui::testing::jsonFrameBody(message));
+    }
+
+    std::unique_ptr<StatusBarRuntime> runtime_;
 };
 
 }  // namespace zuv::testing

@@ -15,28 +15,16 @@
 namespace zuv::testing {
 namespace {
 
-using ui::testing::writeJson;
-
-std::string body(const nlohmann::json& message) {
-    wire::WireWriter out;
-    writeJson(out, message);
-    return std::string(out.take());
-}
-
-class StatusBarSocketTest : public ::testing::Test {
+class StatusBarSocketTest : public StatusBarRuntimeTest {
   protected:
     void SetUp() override {
-        if (!ensureWidgetsApplication()) GTEST_SKIP() << "another application object exists";
-        runtime_ = std::make_unique<StatusBarRuntime>();
-        ASSERT_TRUE(runtime_->connected());
-        statusBar_ = &runtime_->statusBar();
+        StatusBarRuntimeTest::SetUp();
+        if (runtime_) statusBar_ = &runtime_->statusBar();
     }
 
-    void send(const nlohmann::json& message) { runtime_->driver().sendFrame(body(message)); }
     bool spinUntilPrinted(std::string_view line) { return runtime_->spinUntilPrinted(line); }
     std::string nextEvent() { return runtime_->nextEvent(); }
 
-    std::unique_ptr<StatusBarRuntime> runtime_;
     ui::StatusBarController* statusBar_ = nullptr;
 };
 

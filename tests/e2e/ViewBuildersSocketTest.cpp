@@ -7,14 +7,11 @@
 #include <string>
 
 #include "StatusBarRuntime.h"
-#include "ui/UiTestSupport.h"
 
 #include "platform/views/host/ViewHost.h"
 
 namespace zuv::testing {
 namespace {
-
-using ui::testing::writeJson;
 
 std::string rowsOf(int count) {
     std::string rows;
@@ -45,22 +42,7 @@ nlohmann::json tree() {
          "modifiers":[{"type":"frame","args":{"height":150.0}}]}]})");
 }
 
-class ViewBuildersSocketTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        if (!ensureWidgetsApplication()) GTEST_SKIP() << "another application object exists";
-        runtime_ = std::make_unique<StatusBarRuntime>();
-        ASSERT_TRUE(runtime_->connected());
-    }
-
-    void send(const nlohmann::json& message) {
-        wire::WireWriter out;
-        writeJson(out, message);
-        runtime_->driver().sendFrame(std::string(out.take()));
-    }
-
-    std::unique_ptr<StatusBarRuntime> runtime_;
-};
+using ViewBuildersSocketTest = StatusBarRuntimeTest;
 
 TEST_F(ViewBuildersSocketTest, EditsChoicesAndNavigationTravelToTheDriver) {
     send({{"type", "render"},

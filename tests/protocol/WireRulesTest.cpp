@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 #include "protocol/codec/Wire.h"
@@ -273,6 +274,25 @@ TEST(WireRules, KeysMatchExactlyAndTheLaterDuplicateWins) {
     EXPECT_EQ(read("82 a5 6f74686572 05 a5 7469746c65 a1 61"), "a") << "surplus keys ignored";
 }
 
+struct Refusal {
+    std::string_view hex;
+    std::string_view error;
+};
+
+// Each body must be refused with exactly its error text.
+template <class T>
+void expectRefusals(std::initializer_list<Refusal> refusals) {
+    for (const auto& c : refusals) {
+        SCOPED_TRACE(c.hex);
+        try {
+            readBody<T>(fromHex(c.hex));
+            FAIL() << "the frame must be refused";
+        } catch (const ReadError& error) {
+            EXPECT_EQ(error.what(), c.error);
+        }
+    }
+}
+
 TEST(WireRules, TheFirstFailingFieldInTableOrderIsReportedWhateverTheMapOrder) {
     struct Ordered {
         std::optional<double> first;
@@ -283,10 +303,7 @@ TEST(WireRules, TheFirstFailingFieldInTableOrderIsReportedWhateverTheMapOrder) {
                               field("third", &Ordered::third)};
         }
     };
-    const struct {
-        std::string_view hex;
-        std::string_view error;
-    } cases[] = {
+    expectRefusals<Ordered>({
         // {"third": 1, "first": 1}
         {"82 a5 7468697264 01 a5 6669727374 01", "first: expected float 64, found integer"},
         // {"third": 1}: the missing required key comes first
@@ -294,16 +311,48 @@ TEST(WireRules, TheFirstFailingFieldInTableOrderIsReportedWhateverTheMapOrder) {
         // {"third": 1, "second": "x", "first": 1.5}
         {"83 a5 7468697264 01 a6 7365636f6e64 a1 78 a5 6669727374 cb 3ff8000000000000",
          "third: expected float 64, found integer"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.hex);
-        try {
-            readBody<Ordered>(fromHex(c.hex));
-            FAIL() << "the frame must be refused";
-        } catch (const ReadError& error) {
-            EXPECT_EQ(error.what(), c.error);
-        }
+    });
+}
+
+// A set of fields shared by several records is listed once, in a base record,
+// and joined to each table where it stands on the wire.
+struct SharedFields {
+    std::string name;
+    std::optional<double> size;
+    static constexpr auto wireFields() {
+        return std::tuple{field("name", &SharedFields::name), field("size", &SharedFields::size)};
     }
+};
+
+struct Joined : SharedFields {
+    std::optional<bool> first;
+    std::optional<bool> last;
+    static constexpr auto wireFields() {
+        return std::tuple_cat(std::tuple{field("first", &Joined::first)},
+                              inheritedFields<Joined, SharedFields>(),
+                              std::tuple{field("last", &Joined::last)});
+    }
+};
+
+TEST(WireRules, InheritedFieldsReadAndWriteWhereTheyAreJoined) {
+    // {"last": true, "size": 2.5, "name": "a", "first": false}
+    const Joined joined = readBody<Joined>(
+        fromHex("84 a4 6c617374 c3 a4 73697a65 cb 4004000000000000 a4 6e616d65 a1 61 "
+                "a5 6669727374 c2"));
+    EXPECT_EQ(joined.name, "a");
+    EXPECT_EQ(joined.size, 2.5);
+    EXPECT_EQ(joined.first, false);
+    EXPECT_EQ(joined.last, true);
+    EXPECT_EQ(testing::toHex(writeBody(joined)),
+              "84a56669727374c2a46e616d65a161a473697a65cb4004000000000000a46c617374c3");
+
+    expectRefusals<Joined>({
+        // {"first": true}: an inherited required field stays required
+        {"81 a5 6669727374 c3", "name: missing required key"},
+        // {"last": 1, "size": 1, "name": "a"}: the inherited field fails first
+        {"83 a4 6c617374 01 a4 73697a65 01 a4 6e616d65 a1 61",
+         "size: expected float 64, found integer"},
+    });
 }
 
 TEST(WireRules, ErrorsNameTheKeyPathOfTheFailingValue) {

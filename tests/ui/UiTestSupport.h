@@ -1,12 +1,13 @@
 #pragma once
 
-// Trees for the render engine's tests, written as JSON and sent through the
-// real frame decoder as the root of a "render" frame. Numbers written with a
-// point travel as floats, others as integers, as a driver sends them.
+// Frames for the render engine's tests, written as JSON and sent through the
+// real frame decoder; trees as the root of a "render" frame. Numbers written
+// with a point travel as floats, others as integers, as a driver sends them.
 
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <variant>
@@ -49,20 +50,33 @@ inline void writeJson(wire::WireWriter& out, const nlohmann::json& value) {
     }
 }
 
+// The frame body a driver sends for `message`.
+inline std::string jsonFrameBody(const nlohmann::json& message) {
+    wire::WireWriter out;
+    writeJson(out, message);
+    return out.take();
+}
+
+// What the real frame decoder makes of `frame`; fails the test, and is
+// empty, when the frame is refused.
+inline std::optional<ZuvMessage> decodedJsonFrame(const nlohmann::json& frame) {
+    std::ostringstream lines;
+    auto decoded = decodeFrame(jsonFrameBody(frame), lines);
+    if (const auto* error = std::get_if<FrameError>(&decoded)) {
+        ADD_FAILURE() << "frame refused: " << error->text;
+        return std::nullopt;
+    }
+    return std::get<ZuvMessage>(std::move(decoded));
+}
+
 // The root of a "render" frame whose root node is `json`; fails the test when
 // the frame is refused.
 inline ViewNode nodeFromJson(const std::string& json) {
-    nlohmann::json frame = {{"type", "render"},
-                            {"payload", {{"root", nlohmann::json::parse(json)}}}};
-    wire::WireWriter out;
-    writeJson(out, frame);
-    std::ostringstream lines;
-    auto decoded = decodeFrame(out.take(), lines);
-    if (const auto* error = std::get_if<FrameError>(&decoded)) {
-        ADD_FAILURE() << "frame refused: " << error->text;
-        return {};
-    }
-    const auto* payload = std::get<ZuvMessage>(decoded).as<ZuvMessage::RenderPayload>();
+    const nlohmann::json frame = {{"type", "render"},
+                                  {"payload", {{"root", nlohmann::json::parse(json)}}}};
+    const auto message = decodedJsonFrame(frame);
+    if (!message) return {};
+    const auto* payload = message->as<ZuvMessage::RenderPayload>();
     if (!payload || !payload->root) {
         ADD_FAILURE() << "not a render frame with a root";
         return {};

@@ -61,6 +61,25 @@ constexpr auto field(std::string_view key, Member Record::*member) {
     return Field<Record, Member, ValueCodec>{key, member};
 }
 
+// The fields of a record `Base` as fields of `Derived`, which inherits its
+// members: records that carry the same set of fields list them once, in the
+// base, and join its table to their own:
+//
+//   return std::tuple_cat(std::tuple{field("action", &R::action)},
+//                         inheritedFields<R, FileDialogOptions>());
+template <class Derived, class Base, class Member, class ValueCodec>
+constexpr Field<Derived, Member, ValueCodec> inheritedField(
+    const Field<Base, Member, ValueCodec>& f) {
+    return {f.key, f.member};
+}
+
+template <class Derived, class Base>
+requires std::is_base_of_v<Base, Derived>
+constexpr auto inheritedFields() {
+    return std::apply([](const auto&... f) { return std::tuple{inheritedField<Derived>(f)...}; },
+                      Base::wireFields());
+}
+
 // A field of a keyed record (see KeyedRecord.h), addressed by its key
 // enumerator instead of a member; always optional.
 template <class Record, auto K, class ValueCodec>

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "protocol/codec/Record.h"
+#include "protocol/types/GradientGeometry.h"
 
 namespace zuv::view {
 
@@ -59,41 +60,24 @@ struct ChartLegendConfig {
     bool operator==(const ChartLegendConfig&) const = default;
 };
 
-// One channel of a mark: the column it plots and how it is coloured.
-struct PlottableField {
+// One channel of a mark: the column it plots and how it is coloured, the
+// gradient's geometry last.
+struct PlottableField : GradientGeometry {
     std::optional<std::string> field;
     std::optional<std::string> type;
     std::optional<std::string> label;
     std::optional<std::string> color;
     std::optional<std::string> gradientType;
     std::optional<std::vector<std::string>> colors;
-    std::optional<std::vector<double>> startPoint;
-    std::optional<std::vector<double>> endPoint;
-    std::optional<std::vector<double>> center;
-    std::optional<double> startRadius;
-    std::optional<double> endRadius;
-    std::optional<double> startAngle;
-    std::optional<double> endAngle;
-    std::optional<double> startRadiusFraction;
-    std::optional<double> endRadiusFraction;
 
     static constexpr auto wireFields() {
         using P = PlottableField;
-        return std::tuple{wire::field("field", &P::field),
-                          wire::field("type", &P::type),
-                          wire::field("label", &P::label),
-                          wire::field("color", &P::color),
-                          wire::field("gradientType", &P::gradientType),
-                          wire::field("colors", &P::colors),
-                          wire::field("startPoint", &P::startPoint),
-                          wire::field("endPoint", &P::endPoint),
-                          wire::field("center", &P::center),
-                          wire::field("startRadius", &P::startRadius),
-                          wire::field("endRadius", &P::endRadius),
-                          wire::field("startAngle", &P::startAngle),
-                          wire::field("endAngle", &P::endAngle),
-                          wire::field("startRadiusFraction", &P::startRadiusFraction),
-                          wire::field("endRadiusFraction", &P::endRadiusFraction)};
+        return std::tuple_cat(
+            std::tuple{wire::field("field", &P::field), wire::field("type", &P::type),
+                       wire::field("label", &P::label), wire::field("color", &P::color),
+                       wire::field("gradientType", &P::gradientType),
+                       wire::field("colors", &P::colors)},
+            wire::inheritedFields<P, GradientGeometry>());
     }
     bool operator==(const PlottableField&) const = default;
 };

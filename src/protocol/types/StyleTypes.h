@@ -148,26 +148,23 @@ struct VideoSettings {
     bool operator==(const VideoSettings&) const = default;
 };
 
-struct TextStyles {
+// Weight, slant, lines and spacing of characters, for a whole text and for a
+// single run of it alike.
+struct CharacterStyles {
     std::optional<bool> bold;
     std::optional<bool> italic;
     std::optional<bool> monospaced;
     std::optional<bool> monospacedDigit;
     std::optional<bool> strikethrough;
-    std::optional<std::string> strikethroughColor;
+    std::optional<std::string> strikethroughColor;  // absent: the text colour
     std::optional<bool> underline;
-    std::optional<std::string> underlineColor;
-    std::optional<double> kerning;
-    std::optional<double> tracking;
-    std::optional<double> baselineOffset;
-    std::optional<std::int64_t> lineLimit;
-    std::optional<std::string> truncationMode;
-    std::optional<double> minimumScaleFactor;
-    std::optional<bool> allowsTightening;
-    std::optional<std::string> textCase;
+    std::optional<std::string> underlineColor;  // absent: the text colour
+    std::optional<double> kerning;              // points
+    std::optional<double> tracking;             // points
+    std::optional<double> baselineOffset;       // points
 
     static constexpr auto wireFields() {
-        using S = TextStyles;
+        using S = CharacterStyles;
         return std::tuple{wire::field("bold", &S::bold),
                           wire::field("italic", &S::italic),
                           wire::field("monospaced", &S::monospaced),
@@ -178,12 +175,26 @@ struct TextStyles {
                           wire::field("underlineColor", &S::underlineColor),
                           wire::field("kerning", &S::kerning),
                           wire::field("tracking", &S::tracking),
-                          wire::field("baselineOffset", &S::baselineOffset),
-                          wire::field("lineLimit", &S::lineLimit),
-                          wire::field("truncationMode", &S::truncationMode),
-                          wire::field("minimumScaleFactor", &S::minimumScaleFactor),
-                          wire::field("allowsTightening", &S::allowsTightening),
-                          wire::field("textCase", &S::textCase)};
+                          wire::field("baselineOffset", &S::baselineOffset)};
+    }
+    bool operator==(const CharacterStyles&) const = default;
+};
+
+struct TextStyles : CharacterStyles {
+    std::optional<std::int64_t> lineLimit;
+    std::optional<std::string> truncationMode;
+    std::optional<double> minimumScaleFactor;
+    std::optional<bool> allowsTightening;
+    std::optional<std::string> textCase;
+
+    static constexpr auto wireFields() {
+        using S = TextStyles;
+        return std::tuple_cat(wire::inheritedFields<S, CharacterStyles>(),
+                              std::tuple{wire::field("lineLimit", &S::lineLimit),
+                                         wire::field("truncationMode", &S::truncationMode),
+                                         wire::field("minimumScaleFactor", &S::minimumScaleFactor),
+                                         wire::field("allowsTightening", &S::allowsTightening),
+                                         wire::field("textCase", &S::textCase)});
     }
     bool operator==(const TextStyles&) const = default;
 };
@@ -239,6 +250,7 @@ static_assert(wire::fieldCount<TextFieldStyles> == 7);
 static_assert(wire::fieldCount<ToggleStyles> == 3);
 static_assert(wire::fieldCount<ImageStyles> == 8);
 static_assert(wire::fieldCount<VideoSettings> == 5);
+static_assert(wire::fieldCount<CharacterStyles> == 11);
 static_assert(wire::fieldCount<TextStyles> == 16);
 static_assert(wire::fieldCount<TextEditorStyles> == 11);
 

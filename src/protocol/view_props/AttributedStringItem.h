@@ -13,39 +13,18 @@
 namespace zuv::view {
 
 struct AttributedStringItem {
-    struct AttributedStringStyles {
+    struct AttributedStringStyles : CharacterStyles {
         // Same keys, kinds and order as the text editor's font.
         using FontConfig = TextEditorStyles::FontSpec;
 
         std::optional<FontConfig> font;
         std::optional<std::string> color;  // a colour string
-        std::optional<bool> bold;
-        std::optional<bool> italic;
-        std::optional<bool> monospaced;
-        std::optional<bool> monospacedDigit;
-        std::optional<bool> strikethrough;
-        std::optional<std::string> strikethroughColor;  // absent: the text colour
-        std::optional<bool> underline;
-        std::optional<std::string> underlineColor;  // absent: the text colour
-        std::optional<double> kerning;              // points
-        std::optional<double> tracking;             // points
-        std::optional<double> baselineOffset;       // points
 
         static constexpr auto wireFields() {
             using S = AttributedStringStyles;
-            return std::tuple{wire::field("font", &S::font),
-                              wire::field("color", &S::color),
-                              wire::field("bold", &S::bold),
-                              wire::field("italic", &S::italic),
-                              wire::field("monospaced", &S::monospaced),
-                              wire::field("monospacedDigit", &S::monospacedDigit),
-                              wire::field("strikethrough", &S::strikethrough),
-                              wire::field("strikethroughColor", &S::strikethroughColor),
-                              wire::field("underline", &S::underline),
-                              wire::field("underlineColor", &S::underlineColor),
-                              wire::field("kerning", &S::kerning),
-                              wire::field("tracking", &S::tracking),
-                              wire::field("baselineOffset", &S::baselineOffset)};
+            return std::tuple_cat(
+                std::tuple{wire::field("font", &S::font), wire::field("color", &S::color)},
+                wire::inheritedFields<S, CharacterStyles>());
         }
         bool operator==(const AttributedStringStyles& other) const;
     };

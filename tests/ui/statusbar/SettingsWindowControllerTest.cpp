@@ -16,15 +16,9 @@ namespace {
 
 ZuvMessage::SettingsRenderPayload settings(const std::string& json) {
     nlohmann::json frame = {{"type", "settingsRender"}, {"payload", nlohmann::json::parse(json)}};
-    wire::WireWriter out;
-    writeJson(out, frame);
-    std::ostringstream lines;
-    auto decoded = decodeFrame(out.take(), lines);
-    if (const auto* error = std::get_if<FrameError>(&decoded)) {
-        ADD_FAILURE() << error->text;
-        return {};
-    }
-    return *std::get<ZuvMessage>(decoded).as<ZuvMessage::SettingsRenderPayload>();
+    const auto message = decodedJsonFrame(frame);
+    if (!message) return {};
+    return *message->as<ZuvMessage::SettingsRenderPayload>();
 }
 
 std::string tab(const std::string& title, const std::string& contentId,

@@ -25,11 +25,7 @@ StatusIcon iconFromJson(const std::string& json) {
     // The icon travels inside a render frame's status-bar block.
     nlohmann::json frame = {{"type", "render"},
                             {"payload", {{"statusBar", {{"icon", nlohmann::json::parse(json)}}}}}};
-    wire::WireWriter out;
-    writeJson(out, frame);
-    std::ostringstream lines;
-    auto decoded = decodeFrame(out.take(), lines);
-    return *std::get<ZuvMessage>(decoded).as<ZuvMessage::RenderPayload>()->statusBar->icon;
+    return *decodedJsonFrame(frame).value().as<ZuvMessage::RenderPayload>()->statusBar->icon;
 }
 
 TEST(StatusBarController, BeforeAnyRenderTheLogoAndThePlaceholderShow) {

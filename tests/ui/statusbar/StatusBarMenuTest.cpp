@@ -17,11 +17,7 @@ namespace {
 MenuItems menuFromJson(const std::string& json) {
     nlohmann::json frame = {{"type", "render"},
                             {"payload", {{"menu", nlohmann::json::parse(json)}}}};
-    wire::WireWriter out;
-    writeJson(out, frame);
-    std::ostringstream lines;
-    auto decoded = decodeFrame(out.take(), lines);
-    return *std::get<ZuvMessage>(decoded).as<ZuvMessage::RenderPayload>()->menu;
+    return *decodedJsonFrame(frame).value().as<ZuvMessage::RenderPayload>()->menu;
 }
 
 QAction* actionOf(const QMenu& menu, const std::string& id) {

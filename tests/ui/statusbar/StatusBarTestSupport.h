@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,17 +23,11 @@ namespace zuv::ui::testing {
 
 // The frame {"type": "patch", "payload": {"patches": <json>}} as the controller gets it.
 inline PatchList patchesFromJson(const std::string& json) {
-    nlohmann::json frame = {{"type", "patch"},
-                            {"payload", {{"patches", nlohmann::json::parse(json)}}}};
-    wire::WireWriter out;
-    writeJson(out, frame);
-    std::ostringstream lines;
-    auto decoded = decodeFrame(out.take(), lines);
-    if (const auto* error = std::get_if<FrameError>(&decoded)) {
-        ADD_FAILURE() << "frame refused: " << error->text;
-        return {};
-    }
-    return std::get<ZuvMessage>(decoded).as<ZuvMessage::PatchPayload>()->patches;
+    const nlohmann::json frame = {{"type", "patch"},
+                                  {"payload", {{"patches", nlohmann::json::parse(json)}}}};
+    const auto message = decodedJsonFrame(frame);
+    if (!message) return {};
+    return message->as<ZuvMessage::PatchPayload>()->patches;
 }
 
 // The shape of a tree: "id(child,child)", a node without children list as its

@@ -32,26 +32,6 @@ bool isTrue(const std::optional<bool>& flag) {
     return flag.value_or(false);
 }
 
-// Whole texts and segments carry the same character fields under the same names.
-template <class Styles>
-void applyCharacter(views::TextRun& run, const Styles& s) {
-    if (isTrue(s.bold)) run.bold = true;
-    if (isTrue(s.italic)) run.italic = true;
-    if (isTrue(s.monospaced)) run.monospaced = true;
-    if (isTrue(s.monospacedDigit)) run.monospacedDigit = true;
-    if (isTrue(s.strikethrough)) {
-        run.strikethrough = true;
-        if (s.strikethroughColor) run.strikethroughColor = zuvColor(*s.strikethroughColor);
-    }
-    if (isTrue(s.underline)) {
-        run.underline = true;
-        if (s.underlineColor) run.underlineColor = zuvColor(*s.underlineColor);
-    }
-    if (s.kerning) run.kerning = *s.kerning;
-    if (s.tracking) run.tracking = *s.tracking;
-    if (s.baselineOffset) run.baselineOffset = *s.baselineOffset;
-}
-
 std::optional<views::Font> segmentFont(
     const view::AttributedStringItem::AttributedStringStyles& s) {
     if (!s.font) return std::nullopt;
@@ -83,8 +63,22 @@ views::TextCase textCaseNamed(const std::string& name) {
     return lookup(kTextCases, lowercased(name)).value_or(views::TextCase::None);
 }
 
-void applyCharacterStyles(views::TextRun& run, const view::TextStyles& styles) {
-    applyCharacter(run, styles);
+void applyCharacterStyles(views::TextRun& run, const view::CharacterStyles& s) {
+    if (isTrue(s.bold)) run.bold = true;
+    if (isTrue(s.italic)) run.italic = true;
+    if (isTrue(s.monospaced)) run.monospaced = true;
+    if (isTrue(s.monospacedDigit)) run.monospacedDigit = true;
+    if (isTrue(s.strikethrough)) {
+        run.strikethrough = true;
+        if (s.strikethroughColor) run.strikethroughColor = zuvColor(*s.strikethroughColor);
+    }
+    if (isTrue(s.underline)) {
+        run.underline = true;
+        if (s.underlineColor) run.underlineColor = zuvColor(*s.underlineColor);
+    }
+    if (s.kerning) run.kerning = *s.kerning;
+    if (s.tracking) run.tracking = *s.tracking;
+    if (s.baselineOffset) run.baselineOffset = *s.baselineOffset;
 }
 
 views::TextRun segmentRun(const view::AttributedStringItem& item) {
@@ -94,7 +88,7 @@ views::TextRun segmentRun(const view::AttributedStringItem& item) {
     const auto& s = *item.styles;
     run.font = segmentFont(s);
     if (s.color) run.color = zuvColor(*s.color);
-    applyCharacter(run, s);
+    applyCharacterStyles(run, s);
     return run;
 }
 

@@ -18,9 +18,9 @@ platform::views::TruncationMode truncationModeNamed(const std::string& name);
 // "uppercase", "lowercase"; anything else is explicitly no case.
 platform::views::TextCase textCaseNamed(const std::string& name);
 
-// Bold to baseline offset: flags only when true, numbers only when present;
-// line colours only with their line.
-void applyCharacterStyles(platform::views::TextRun& run, const view::TextStyles& styles);
+// Bold to baseline offset, of a whole text or a segment: flags only when
+// true, numbers only when present; line colours only with their line.
+void applyCharacterStyles(platform::views::TextRun& run, const view::CharacterStyles& styles);
 
 // One segment: its content verbatim, its font (a named font, else the system
 // font at a size), its colour, then its character styles.
