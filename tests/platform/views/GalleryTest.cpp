@@ -157,8 +157,8 @@ View controls() {
     const PickerContent choices{
         "Size", "m", {{"s", "Small"}, {"m", "Medium"}, {"l", "Large"}}, nullptr};
     return sheet({
-        tile("text field", textField({"Name", "", nullptr, nullptr})),
-        tile("filled field", textField({"", "Ada", nullptr, nullptr})),
+        tile("text field", textField({"Name", "", nullptr, nullptr, {}})),
+        tile("filled field", textField({"", "Ada", nullptr, nullptr, {}})),
         tile("secure field", secureField({"Password", "secret", nullptr, nullptr})),
         tile("text editor",
              textEditor({"", "Several words that wrap inside the editor box", nullptr, nullptr})),

@@ -96,10 +96,10 @@ TEST_F(HostHooks, GrabsLiveControlsWithTheirWidgets) {
         set(patch.controls);
         return view.environment(patch);
     };
-    TextFieldContent name{"Name", "Ada", {}, {}};
-    TextFieldContent secret{"Password", "hunter2", {}, {}};
-    TextFieldContent empty{"Search", "", {}, {}};
-    TextFieldContent notes{"", "Multi-line\nnotes here", {}, {}};
+    TextFieldContent name{"Name", "Ada", {}, {}, {}};
+    TextFieldContent secret{"Password", "hunter2", {}, {}, {}};
+    TextFieldContent empty{"Search", "", {}, {}, {}};
+    TextFieldContent notes{"", "Multi-line\nnotes here", {}, {}, {}};
     PickerContent choice{"Size", "m", {{"s", "Small"}, {"m", "Medium"}, {"l", "Large"}}, {}};
     host.resize(320, 520);
     host.render(

@@ -206,7 +206,7 @@ TEST_F(HostInput, TheWheelScrollsTheScrollViewAlongItsAxis) {
 
 TEST_F(HostInput, AClickOnAFieldsBezelFocusesItsWidget) {
     host.show();
-    host.render(page(textField({"Name", "Ada", {}, {}}).withId("name").frame(200, 40)));
+    host.render(page(textField({"Name", "Ada", {}, {}, {}}).withId("name").frame(200, 40)));
     const QPointF bezel = host.frameOf("name")->topLeft() + QPointF(1, 1);
     auto* field = host.findChild<QLineEdit*>();
     ASSERT_NE(field, nullptr);

@@ -280,7 +280,7 @@ TEST(ControlLayout, LabelsSitInTheirControls) {
     const QRectF label = frameOf(b, kPage, "label");
     EXPECT_EQ(frame.width(), label.width() + 20);
     EXPECT_EQ(frame.center(), label.center());
-    const View field = textField({"Name", "", nullptr, nullptr}).withId("f");
+    const View field = textField({"Name", "", nullptr, nullptr, {}}).withId("f");
     EXPECT_EQ(frameOf(field, kPage, "f").width(), 300);
 }
 

@@ -95,7 +95,8 @@ TEST(TransitionNames, KeyframesSortWithNotANumberLast) {
     auto frame = [](double progress, std::optional<double> opacity = std::nullopt) {
         view::CustomKeyframe keyframe;
         keyframe.progress = progress;
-        if (opacity) keyframe.modifiers = view::CustomKeyframe::KeyframeModifiers{opacity};
+        if (opacity)
+            keyframe.modifiers = view::CustomKeyframe::KeyframeModifiers{.opacity = opacity};
         return keyframe;
     };
     const auto sorted = parseKeyframes(
