@@ -159,9 +159,10 @@ View controls() {
     return sheet({
         tile("text field", textField({"Name", "", nullptr, nullptr, {}})),
         tile("filled field", textField({"", "Ada", nullptr, nullptr, {}})),
-        tile("secure field", secureField({"Password", "secret", nullptr, nullptr})),
+        tile("secure field", secureField({"Password", "secret", nullptr, nullptr, {}})),
         tile("text editor",
-             textEditor({"", "Several words that wrap inside the editor box", nullptr, nullptr})),
+             textEditor(
+                 {"", "Several words that wrap inside the editor box", nullptr, nullptr, {}})),
         tile("checkbox", toggle(text("Check"), {true, nullptr})),
         tile("switch", toggle(text("Wi-Fi"), {true, nullptr}).environment(switches)),
         tile("slider", slider({0.3, 0, 1, std::nullopt, nullptr})),

@@ -359,10 +359,11 @@ TEST(Paint, EmbeddedNativesFillTheirPlaceAndDrawTheirDrawing) {
     const ViewKind kinds[] = {ViewKind::WebView,       ViewKind::Video,  ViewKind::Map,
                               ViewKind::CameraPreview, ViewKind::Canvas, ViewKind::Chart};
     for (const auto kind : kinds) {
-        EXPECT_EQ(LayoutEngine().sizeThatFits(native(kind, {.idealSize = QSizeF(30, 20)}), {}),
-                  QSizeF(30, 20));
-        const View drawn =
-            native(kind, {.idealSize = QSizeF(30, 20), .drawing = std::make_shared<Cross>()});
+        NativeContent content;
+        content.idealSize = QSizeF(30, 20);
+        EXPECT_EQ(LayoutEngine().sizeThatFits(native(kind, content), {}), QSizeF(30, 20));
+        content.drawing = std::make_shared<Cross>();
+        const View drawn = native(kind, content);
         EXPECT_EQ(QColor(renderToImage(drawn, {60, 60}).pixel(30, 30)), QColor(Qt::green))
             << kindName(kind);
         EXPECT_EQ(drawn.dump(), std::string(kindName(kind)) + " ideal=30x20 drawing=cross\n");

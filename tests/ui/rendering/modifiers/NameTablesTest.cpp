@@ -95,8 +95,10 @@ TEST(TransitionNames, KeyframesSortWithNotANumberLast) {
     auto frame = [](double progress, std::optional<double> opacity = std::nullopt) {
         view::CustomKeyframe keyframe;
         keyframe.progress = progress;
-        if (opacity)
-            keyframe.modifiers = view::CustomKeyframe::KeyframeModifiers{.opacity = opacity};
+        if (opacity) {
+            keyframe.modifiers.emplace();
+            keyframe.modifiers->opacity = opacity;
+        }
         return keyframe;
     };
     const auto sorted = parseKeyframes(
