@@ -103,7 +103,8 @@ void ViewHost::layOut() {
         });
     }
     const View shown = root_ ? foldLocalState(*root_, index_, *clock_) : View();
-    placed_ = LayoutEngine(environment_).layout(shown, QSizeF(size()));
+    laidOutSize_ = size();
+    placed_ = LayoutEngine(environment_).layout(shown, QSizeF(laidOutSize_));
     if (!ghosts_.empty()) insertGhosts(placed_);
     bind(placed_, {0, 0}, QRectF(rect()));
     for (LiveNode* node : natives) {
@@ -183,7 +184,8 @@ void ViewHost::paintEvent(QPaintEvent*) {
 }
 
 void ViewHost::resizeEvent(QResizeEvent*) {
-    refresh();
+    // Qt also sends resizes that change nothing (grabbing a hidden widget, showing it).
+    if (size() != laidOutSize_) refresh();
 }
 
 }  // namespace zuv::platform::views

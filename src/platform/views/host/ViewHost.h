@@ -127,6 +127,7 @@ class ViewHost : public QWidget, private LiveHost {
     Environment environment_;
     LiveIndex index_;
     PlacedView placed_;
+    QSize laidOutSize_;  // the size `placed_` was laid out for
     SliderDrag drag_;
     NativeTarget pressedNative_;
     NativeTarget hoveredNative_;
