@@ -86,10 +86,17 @@ std::unique_ptr<LiveNode> Reconciler::reconcile(std::unique_ptr<LiveNode> old, c
     LiveNode& node = *old;
     Place inside = at;
     animateChange(node, view, fresh, inside);
+    std::string identity = view.id().empty() ? at.outerId : view.id();
+    // The very description shown here before, known the same way and with
+    // nothing to animate: the subtree below stands as it is.
+    if (!fresh && !inside.animation && node.view.shared() == view.shared() &&
+        node.identity == identity) {
+        return old;
+    }
     // The new description brings new callbacks; the state stays.
     const std::size_t oldFirstRow = firstRowOf(node.view);
     node.view = view;
-    node.identity = view.id().empty() ? at.outerId : view.id();
+    node.identity = std::move(identity);
     if (node.kind == ViewKind::Table) takeTableRows(node, fresh);
     if (rowSourceOf(view)) node.view = withBuiltListRows(node, view);
     reconcileChildren(node, inside, oldFirstRow);
