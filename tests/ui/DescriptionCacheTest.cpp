@@ -1,6 +1,7 @@
 // Renders through a description cache: an unchanged subtree comes back as
 // the very description built before, a changed node is built again with the
-// nodes above it, and its unchanged siblings are still reused.
+// nodes above it, and its unchanged siblings are still reused; places left
+// out of a render, and everything once forgotten, are built afresh.
 
 #include <gtest/gtest.h>
 
@@ -53,13 +54,15 @@ TEST(DescriptionCache, ReusesWhatDidNotChangeAndRebuildsWhatDid) {
     EXPECT_NE(child(again, 0), child(changed, 0));
 }
 
-TEST(DescriptionCache, APlaceLeftOutOfARenderIsBuiltAfreshWhenItReturns) {
+TEST(DescriptionCache, APlaceLeftOutOfARenderOrForgottenIsBuiltAfresh) {
     DescriptionCache cache;
     const views::View first = describe(cache, tree("two"));
     describe(cache, R"({"id":"root","type":"VStack","children":[]})");
     const views::View back = describe(cache, tree("two"));
     EXPECT_NE(child(back, 0), child(first, 0));
     EXPECT_EQ(back.dump(), first.dump());
+    cache.forget();
+    EXPECT_NE(describe(cache, tree("two")).shared(), back.shared());
 }
 
 }  // namespace

@@ -40,6 +40,10 @@ class DescriptionCache {
     platform::views::View describe(const Shared<ViewNode>& root,
                                    const SharedEventCallback& onEvent);
 
+    // Builders also read what arrives later (pictures loaded, fonts
+    // registered): when that changes, every description is built afresh.
+    void forget() { roots_.clear(); }
+
   private:
     DescribedNodes roots_;
     SharedEventCallback onEvent_;
