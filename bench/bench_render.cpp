@@ -186,17 +186,28 @@ std::string listFrame(const std::string& suffix) {
     return renderFrame(list);
 }
 
-// What the runtime does with a render frame: decode it and build its tree.
-View describe(const std::string& bytes) {
+const zuv::ui::SharedEventCallback kIgnoreEvents =
+    std::make_shared<const zuv::ui::EventCallback>([](const std::string&, const std::string&) {});
+
+// What the runtime does with a render frame: decode it and build its tree,
+// reusing what `cache` kept of the renders before.
+View describe(const std::string& bytes, zuv::ui::DescriptionCache& cache) {
     auto decoded = zuv::decodeFrame(bytes, std::cout);
     const auto& message = std::get<zuv::ZuvMessage>(decoded);
     const auto& render = *message.as<zuv::ZuvMessage::RenderPayload>();
-    return zuv::ui::DynamicView(*render.root, [](const std::string&, const std::string&) {}).body();
+    return cache.describe(*render.root, kIgnoreEvents);
 }
 
+// A host and what its renders built.
+struct Screen {
+    ViewHost host;
+    zuv::ui::DescriptionCache cache;
+};
+
 // One frame: the description shown by the host and painted.
-QImage show(ViewHost& host, const std::string& bytes) {
-    host.render(describe(bytes));
+QImage show(Screen& screen, const std::string& bytes) {
+    ViewHost& host = screen.host;
+    host.render(describe(bytes, screen.cache));
     QImage image = host.grabImage();
     QCoreApplication::processEvents();
     return image;
@@ -291,25 +302,25 @@ int main(int argc, char** argv) {
     // The list first, so its memory is measured before the other scenes grow the heap.
     const std::string listBytes = listFrame("");
     const std::string updatedListBytes[] = {listFrame(" (updated)"), listBytes};
-    ViewHost list;
-    list.resize(kListSize);
-    list.show();
+    Screen list;
+    list.host.resize(kListSize);
+    list.host.show();
     show(list, listBytes);
     const double listMegabytes = residentMegabytes();
 
     const std::string mixedBytes = mixedFrame();
-    ViewHost mixed;
-    mixed.resize(kMixedSize);
+    Screen mixed;
+    mixed.host.resize(kMixedSize);
     show(mixed, mixedBytes);
-    RawScene raw(mixed.placedRoot());
+    RawScene raw(mixed.host.placedRoot());
     console << "mixed frame: " << mixedBytes.size() << " bytes, " << raw.leafCount()
             << " leaves laid out\n";
 
     benchmark::RegisterBenchmark("BM_MixedFirstFrame", [&](benchmark::State& state) {
         for (auto _ : state) {
-            ViewHost host;
-            host.resize(kMixedSize);
-            benchmark::DoNotOptimize(show(host, mixedBytes));
+            Screen screen;
+            screen.host.resize(kMixedSize);
+            benchmark::DoNotOptimize(show(screen, mixedBytes));
         }
     })->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_MixedRerender", [&](benchmark::State& state) {
@@ -320,10 +331,10 @@ int main(int argc, char** argv) {
     })->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_ListFirstFrame", [&](benchmark::State& state) {
         for (auto _ : state) {
-            ViewHost host;
-            host.resize(kListSize);
-            host.show();
-            benchmark::DoNotOptimize(show(host, listBytes));
+            Screen screen;
+            screen.host.resize(kListSize);
+            screen.host.show();
+            benchmark::DoNotOptimize(show(screen, listBytes));
         }
     })->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_ListUpdate", [&](benchmark::State& state) {

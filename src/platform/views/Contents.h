@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QSizeF>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -138,10 +139,27 @@ struct ScrollContent {
     bool operator==(const ScrollContent&) const = default;
 };
 
+class View;
+
+// Rows made one at a time, when asked for: a long list builds only the rows
+// it shows. Ids come without building, so the host can tell which rows still
+// exist.
+class RowSource {
+  public:
+    virtual ~RowSource() = default;
+    virtual std::size_t count() const = 0;
+    virtual const std::string& id(std::size_t row) const = 0;
+    virtual View row(std::size_t row) const = 0;
+};
+
 // Lists and forms. `scrolledTo` is how far the rows have scrolled, folded in
 // by the host, so that layout measures and places only the rows in sight.
+// With a source, the children are the rows the host built from it, the
+// first of them being row `firstRow`; without one, they are all the rows.
 struct RowsContent {
     double scrolledTo = 0;
+    std::shared_ptr<const RowSource> source;
+    std::size_t firstRow = 0;
     bool operator==(const RowsContent&) const = default;
 };
 

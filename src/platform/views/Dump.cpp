@@ -313,7 +313,15 @@ void dumpInto(std::string& out, const ViewData& view, int depth, const char* slo
     const std::string fields = describePayload(view);
     if (!fields.empty()) out += " " + fields;
     out += "\n";
-    for (const auto& child : view.children) dumpInto(out, child.data(), depth + 1, nullptr);
+    const auto* rows = std::get_if<RowsContent>(&view.payload);
+    if (rows && rows->source) {
+        // All the rows, built or not.
+        for (std::size_t row = 0; row < rows->source->count(); ++row) {
+            dumpInto(out, rows->source->row(row).data(), depth + 1, nullptr);
+        }
+    } else {
+        for (const auto& child : view.children) dumpInto(out, child.data(), depth + 1, nullptr);
+    }
     for (const auto& s : view.slotViews) dumpInto(out, s.view.data(), depth + 1, slotName(s.name));
 }
 

@@ -159,6 +159,10 @@ View list(std::vector<View> rows) {
     return container(ViewKind::List, RowsContent{}, rows);
 }
 
+View list(std::shared_ptr<const RowSource> rows) {
+    return makeView(ViewKind::List, RowsContent{.source = std::move(rows)});
+}
+
 View scrollView(View content, Axes axes, bool showsIndicators) {
     return makeView(ViewKind::ScrollView, ScrollContent{axes, showsIndicators},
                     {std::move(content)});
@@ -171,6 +175,10 @@ View section(std::vector<View> children, std::optional<View> header, std::option
 
 View form(std::vector<View> children) {
     return container(ViewKind::Form, RowsContent{}, children);
+}
+
+View form(std::shared_ptr<const RowSource> rows) {
+    return makeView(ViewKind::Form, RowsContent{.source = std::move(rows)});
 }
 
 View navigationStack(View root) {

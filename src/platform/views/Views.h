@@ -33,10 +33,12 @@ View gridRow(std::vector<View> cells, std::optional<VerticalAlignment> alignment
 View lazyVGrid(LazyGridContent content, std::vector<View> children);
 View lazyHGrid(LazyGridContent content, std::vector<View> children);
 View list(std::vector<View> rows);
+View list(std::shared_ptr<const RowSource> rows);
 View scrollView(View content, Axes axes = {}, bool showsIndicators = true);
 View section(std::vector<View> children, std::optional<View> header = std::nullopt,
              std::optional<View> footer = std::nullopt);
 View form(std::vector<View> children);
+View form(std::shared_ptr<const RowSource> rows);
 View navigationStack(View root);
 View navigationLink(View label, View destination);
 View disclosureGroup(View label, std::vector<View> content, DisclosureContent state);

@@ -1,6 +1,7 @@
 #include "ui/rendering/DynamicView.h"
 
 #include <array>
+#include <string>
 #include <utility>
 
 #include "protocol/ViewNodeEquality.h"
@@ -91,7 +92,34 @@ DynamicView::DynamicView(Shared<ViewNode> node, EventCallback onEvent)
 DynamicView::DynamicView(Shared<ViewNode> node, SharedEventCallback onEvent)
     : node_(std::move(node)), onEvent_(std::move(onEvent)) {}
 
+DynamicView::DynamicView(Shared<ViewNode> node, SharedEventCallback onEvent,
+                         DescriptionPlaces places, std::string key)
+    : node_(std::move(node)), onEvent_(std::move(onEvent)), places_(places), key_(std::move(key)) {}
+
 views::View DynamicView::body() const {
+    if (!places_.next) return build();
+    auto [place, free] = places_.next->try_emplace(key_);
+    if (!free) return build();  // a sibling with the same key took the place
+    std::unique_ptr<DescribedNode>& kept = place->second;
+    DescribedNode* last = nullptr;
+    if (places_.last) {
+        if (const auto found = places_.last->find(key_); found != places_.last->end()) {
+            last = found->second.get();
+            if (*last->node == node()) {
+                kept = std::move(found->second);
+                return kept->view;
+            }
+        }
+    }
+    kept = std::make_unique<DescribedNode>();
+    kept->node = node_;
+    DynamicView builder(*this);
+    builder.childPlaces_ = {last ? &last->children : nullptr, &kept->children};
+    kept->view = builder.build();
+    return kept->view;
+}
+
+views::View DynamicView::build() const {
     const ViewNode& n = node();
     views::View view = buildView();
     if (n.modifiers && !n.modifiers->empty()) {
@@ -119,8 +147,14 @@ std::vector<views::View> DynamicView::childViews() const {
     std::vector<views::View> views;
     if (!node().children) return views;
     views.reserve(node().children->size());
-    for (const Shared<ViewNode>& child : *node().children) {
-        views.push_back(DynamicView(child, onEvent_).body());
+    for (std::size_t i = 0; i < node().children->size(); ++i) {
+        const Shared<ViewNode>& child = (*node().children)[i];
+        if (!childPlaces_.next) {
+            views.push_back(DynamicView(child, onEvent_).body());
+            continue;
+        }
+        std::string key = child->id.empty() ? "#" + std::to_string(i) : child->id;
+        views.push_back(DynamicView(child, onEvent_, childPlaces_, std::move(key)).body());
     }
     return views;
 }

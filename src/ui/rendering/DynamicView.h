@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "protocol/ViewNode.h"
+#include "ui/rendering/DescriptionCache.h"
 #include "ui/rendering/EventCallback.h"
 
 #include "platform/views/Views.h"
@@ -20,6 +21,10 @@ class DynamicView {
   public:
     DynamicView(Shared<ViewNode> node, EventCallback onEvent);
     DynamicView(Shared<ViewNode> node, SharedEventCallback onEvent);
+    // A view that reuses what was built at its place (`key` among its
+    // siblings) when its node is unchanged, and notes what it builds.
+    DynamicView(Shared<ViewNode> node, SharedEventCallback onEvent, DescriptionPlaces places,
+                std::string key);
 
     const ViewNode& node() const { return *node_; }
     const SharedEventCallback& onEvent() const { return onEvent_; }
@@ -93,8 +98,14 @@ class DynamicView {
     platform::views::View buildWebView() const;
 
   private:
+    platform::views::View build() const;
+
     Shared<ViewNode> node_;
     SharedEventCallback onEvent_;
+    DescriptionPlaces places_;
+    std::string key_;
+    // While building with places: where the children keep theirs.
+    DescriptionPlaces childPlaces_;
 };
 
 }  // namespace zuv::ui

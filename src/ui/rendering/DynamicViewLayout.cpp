@@ -6,6 +6,7 @@
 #include "protocol/extensions/StringExtensions.h"
 #include "ui/rendering/DynamicView.h"
 #include "ui/rendering/DynamicViewGridItems.h"
+#include "ui/rendering/DynamicViewRows.h"
 #include "ui/rendering/DynamicViewValues.h"
 
 namespace zuv::ui {
@@ -81,6 +82,7 @@ views::View DynamicView::buildLazyHGrid() const {
 }
 
 views::View DynamicView::buildList() const {
+    if (auto rows = NodeRows::of(*this)) return views::list(std::move(rows));
     return views::list(childViews());
 }
 

@@ -6,6 +6,7 @@
 
 #include <QPointF>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +41,10 @@ class LiveHost {
     virtual void retire(QWidget* widget) = 0;
 };
 
+// A row known among its siblings: its id and how many before it share that
+// id, or, without an id, its position.
+using RowKey = std::pair<std::string, int>;
+
 // The value a control keeps for itself, seeded once from its first description.
 using ControlValue = std::variant<std::monostate, std::string, bool, double>;
 
@@ -70,6 +75,11 @@ class LiveNode {
     std::size_t anchorRow = 0;
     std::pair<std::size_t, std::size_t> builtRows{0, 0};
     double viewportHeight = 0;
+    // Lists with a row source (their built rows in `builtRows`): the rows the
+    // last layout wanted, and the rows scrolled out of sight, kept with their
+    // state until they come back.
+    std::pair<std::size_t, std::size_t> rowsInSight{0, 0};
+    std::map<RowKey, std::unique_ptr<LiveNode>> parkedRows;
     NodeAnimationState animation;
     std::unique_ptr<NativeWidget> native;
     // Natives with live state: the live half, and the drawing that paints through it.

@@ -1,10 +1,12 @@
 #include "platform/views/host/Reconciler.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "platform/views/host/ListRows.h"
 #include "platform/views/host/LiveNatives.h"
 #include "platform/views/host/NativeWidget.h"
 #include "platform/views/host/TableRows.h"
@@ -16,23 +18,27 @@ namespace {
 // it share that id, or, without an id, its position.
 // Viewed in the descriptions; `OwnedSiblingKey` outlives the old ones, which
 // go as their nodes take the new descriptions.
+// Rows built from a source count their positions from the first built row.
 using SiblingKey = std::pair<std::string_view, int>;
-using OwnedSiblingKey = std::pair<std::string, int>;
 
-OwnedSiblingKey owned(const SiblingKey& key) {
+RowKey owned(const SiblingKey& key) {
     return {std::string(key.first), key.second};
 }
 
 template <class ViewOf>
-std::vector<SiblingKey> siblingKeys(std::size_t count, ViewOf viewOf) {
+std::vector<SiblingKey> siblingKeys(std::size_t count, std::size_t first, ViewOf viewOf) {
     std::vector<SiblingKey> keys;
     keys.reserve(count);
     std::map<std::string_view, int> seen;
     for (std::size_t i = 0; i < count; ++i) {
         const std::string& id = viewOf(i).id();
-        keys.emplace_back(id, id.empty() ? static_cast<int>(i) : seen[id]++);
+        keys.emplace_back(id, id.empty() ? static_cast<int>(first + i) : seen[id]++);
     }
     return keys;
+}
+
+std::size_t firstRowOf(const View& view) {
+    return rowSourceOf(view) ? view.data().as<RowsContent>().firstRow : 0;
 }
 
 // Slots are known by name; of the repeated menu items each by its id.
@@ -80,11 +86,20 @@ std::unique_ptr<LiveNode> Reconciler::reconcile(std::unique_ptr<LiveNode> old, c
     LiveNode& node = *old;
     Place inside = at;
     animateChange(node, view, fresh, inside);
+    std::string identity = view.id().empty() ? at.outerId : view.id();
+    // The very description shown here before, known the same way and with
+    // nothing to animate: the subtree below stands as it is.
+    if (!fresh && !inside.animation && node.view.shared() == view.shared() &&
+        node.identity == identity) {
+        return old;
+    }
     // The new description brings new callbacks; the state stays.
+    const std::size_t oldFirstRow = firstRowOf(node.view);
     node.view = view;
-    node.identity = view.id().empty() ? at.outerId : view.id();
+    node.identity = std::move(identity);
     if (node.kind == ViewKind::Table) takeTableRows(node, fresh);
-    reconcileChildren(node, inside);
+    if (rowSourceOf(view)) node.view = withBuiltListRows(node, view);
+    reconcileChildren(node, inside, oldFirstRow);
     reconcileSlots(node, inside);
     if (fresh) node.native = NativeWidget::create(node);
     syncLiveNative(node);
@@ -92,9 +107,11 @@ std::unique_ptr<LiveNode> Reconciler::reconcile(std::unique_ptr<LiveNode> old, c
     return old;
 }
 
-void Reconciler::rebuildRows(LiveNode& table) {
-    table.view = withBuiltRows(table, table.view);
-    reconcileChildren(table, Place{});
+void Reconciler::rebuildRows(LiveNode& node) {
+    const std::size_t oldFirstRow = firstRowOf(node.view);
+    node.view = node.kind == ViewKind::Table ? withBuiltRows(node, node.view)
+                                             : withBuiltListRows(node, node.view);
+    reconcileChildren(node, Place{}, oldFirstRow);
 }
 
 // A wanted selection is taken quietly, except by a table just made, whose
@@ -161,15 +178,29 @@ void Reconciler::crossfade(LiveNode& node, const View& view, const Animation& an
     node.animation.crossfade = std::move(run);
 }
 
-void Reconciler::reconcileChildren(LiveNode& node, Place place) {
+void Reconciler::reconcileChildren(LiveNode& node, Place place, std::size_t oldFirstRow) {
     const auto& views = node.view.data().children;
+    const bool parksRows = rowSourceOf(node.view) != nullptr;
     // A wrapper's content is known by the id the wrapper carries.
     place.outerId = isWrapper(node.kind) ? node.identity : std::string();
     place.parent = &node;
-    const auto oldKeys = siblingKeys(
-        node.children.size(), [&](std::size_t i) -> const View& { return node.children[i]->view; });
-    const auto newKeys =
-        siblingKeys(views.size(), [&](std::size_t i) -> const View& { return views[i]; });
+    const auto oldKeys =
+        siblingKeys(node.children.size(), oldFirstRow,
+                    [&](std::size_t i) -> const View& { return node.children[i]->view; });
+    const auto newKeys = siblingKeys(views.size(), firstRowOf(node.view),
+                                     [&](std::size_t i) -> const View& { return views[i]; });
+    // Rows parked out of sight whose ids went are gone for good.
+    std::optional<RowIds> ids;
+    const auto stillThere = [&](const RowKey& key) {
+        if (!ids) ids.emplace(*rowSourceOf(node.view));
+        return ids->has(key.first);
+    };
+    if (parksRows) {
+        std::erase_if(node.parkedRows,
+                      [&](const auto& parked) { return !stillThere(parked.first); });
+    } else {
+        node.parkedRows.clear();
+    }
     if (oldKeys == newKeys) {
         // Every child kept its place: match by position.
         for (std::size_t i = 0; i < views.size(); ++i) {
@@ -178,7 +209,7 @@ void Reconciler::reconcileChildren(LiveNode& node, Place place) {
         }
         return;
     }
-    std::map<OwnedSiblingKey, std::pair<std::size_t, std::unique_ptr<LiveNode>>> previous;
+    std::map<RowKey, std::pair<std::size_t, std::unique_ptr<LiveNode>>> previous;
     for (std::size_t i = 0; i < node.children.size(); ++i) {
         previous.emplace(owned(oldKeys[i]), std::make_pair(i, std::move(node.children[i])));
     }
@@ -186,14 +217,22 @@ void Reconciler::reconcileChildren(LiveNode& node, Place place) {
     node.children.reserve(views.size());
     for (std::size_t i = 0; i < views.size(); ++i) {
         std::unique_ptr<LiveNode> match;
-        if (auto found = previous.find(owned(newKeys[i])); found != previous.end()) {
+        const RowKey key = owned(newKeys[i]);
+        if (auto found = previous.find(key); found != previous.end()) {
             match = std::move(found->second.second);
+        } else if (parksRows) {
+            match = unparkRow(node, key);
         }
         place.index = i;
         node.children.push_back(reconcile(std::move(match), views[i], place));
     }
-    for (const auto& [key, left] : previous) {
+    // Rows that only left the rows in sight are parked; rows gone from the source leave.
+    for (auto& [key, left] : previous) {
         if (!left.second) continue;
+        if (parksRows && stillThere(key)) {
+            parkRow(node, key, std::move(left.second));
+            continue;
+        }
         place.index = left.first;
         leave(*left.second, place);
     }

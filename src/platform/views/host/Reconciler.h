@@ -27,8 +27,8 @@ class Reconciler {
     Reconciler(LiveHost& host, AnimationClock& clock) : host_(host), clock_(clock) {}
 
     std::unique_ptr<LiveNode> reconcile(std::unique_ptr<LiveNode> old, const View& view);
-    // Builds the rows now in sight of a table and brings its children in line.
-    void rebuildRows(LiveNode& table);
+    // Builds the rows now in sight of a table or list and brings its children in line.
+    void rebuildRows(LiveNode& node);
 
     // Events the render itself caused (a text editor taking a new driver
     // text), to be sent once the host is consistent again.
@@ -49,7 +49,8 @@ class Reconciler {
 
     std::unique_ptr<LiveNode> reconcile(std::unique_ptr<LiveNode> old, const View& view,
                                         const Place& place);
-    void reconcileChildren(LiveNode& node, Place place);
+    // `oldFirstRow`: the row the current children start at, for lists built from a source.
+    void reconcileChildren(LiveNode& node, Place place, std::size_t oldFirstRow = 0);
     void reconcileSlots(LiveNode& node, const Place& place);
     void takeTableRows(LiveNode& table, bool fresh);
     void animateChange(LiveNode& node, const View& view, bool fresh, Place& place);

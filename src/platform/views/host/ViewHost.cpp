@@ -6,6 +6,7 @@
 
 #include "platform/views/KindEntry.h"
 #include "platform/views/host/HostPainter.h"
+#include "platform/views/host/ListRows.h"
 #include "platform/views/host/NativeWidget.h"
 #include "platform/views/host/PresentedValues.h"
 #include "platform/views/host/Reconciler.h"
@@ -50,22 +51,24 @@ void ViewHost::setEnvironment(const Environment& environment) {
     refresh();
 }
 
-LiveNode* ViewHost::tableOutOfSight(LiveNode& node) {
-    if (node.kind == ViewKind::Table && rowsOutOfSight(node)) return &node;
+LiveNode* ViewHost::rowsOutOfSightIn(LiveNode& node) {
+    if (node.kind == ViewKind::Table ? rowsOutOfSight(node) : listRowsOutOfSight(node)) {
+        return &node;
+    }
     for (auto& child : node.children) {
-        if (LiveNode* found = tableOutOfSight(*child)) return found;
+        if (LiveNode* found = rowsOutOfSightIn(*child)) return found;
     }
     for (auto& slot : node.slotNodes) {
-        if (LiveNode* found = tableOutOfSight(*slot)) return found;
+        if (LiveNode* found = rowsOutOfSightIn(*slot)) return found;
     }
     return nullptr;
 }
 
-bool ViewHost::buildTableRows() {
+bool ViewHost::buildRowsInSight() {
     bool built = false;
-    while (LiveNode* table = root_ ? tableOutOfSight(*root_) : nullptr) {
+    while (LiveNode* rows = root_ ? rowsOutOfSightIn(*root_) : nullptr) {
         Reconciler reconciler(*this, *clock_);
-        reconciler.rebuildRows(*table);
+        reconciler.rebuildRows(*rows);
         for (auto& send : reconciler.takeReports()) pendingReports_.push_back(std::move(send));
         built = true;
     }
@@ -73,10 +76,11 @@ bool ViewHost::buildTableRows() {
 }
 
 void ViewHost::refresh() {
-    // Tables build the rows in sight; when the layout shows them others (a
-    // first layout, a resize), they build those and lay out once more.
+    // Tables and lists build the rows in sight; when the layout shows them
+    // others (a first layout, a scroll, a resize), they build those and lay
+    // out once more.
     for (int round = 0; round < 2; ++round) {
-        if (!buildTableRows() && round > 0) break;
+        if (!buildRowsInSight() && round > 0) break;
         layOut();
     }
     finishPresenting();
@@ -99,7 +103,8 @@ void ViewHost::layOut() {
         });
     }
     const View shown = root_ ? foldLocalState(*root_, index_, *clock_) : View();
-    placed_ = LayoutEngine(environment_).layout(shown, QSizeF(size()));
+    laidOutSize_ = size();
+    placed_ = LayoutEngine(environment_).layout(shown, QSizeF(laidOutSize_));
     if (!ghosts_.empty()) insertGhosts(placed_);
     bind(placed_, {0, 0}, QRectF(rect()));
     for (LiveNode* node : natives) {
@@ -114,6 +119,7 @@ void ViewHost::bind(PlacedView& placed, QPointF shift, QRectF visible) {
         node->placed = &placed;
         present(*node, placed);
         if (placed.kind() == ViewKind::Table) node->viewportHeight = placed.frame.height();
+        if (rowSourceOf(placed.view)) node->rowsInSight = placed.rowsInSight;
         if (isScroller(placed.kind())) {
             node->scrollOffset = clampedContentOffset(placed, node->scrollOffset);
             placed.contentOffset = node->scrollOffset;
@@ -178,7 +184,8 @@ void ViewHost::paintEvent(QPaintEvent*) {
 }
 
 void ViewHost::resizeEvent(QResizeEvent*) {
-    refresh();
+    // Qt also sends resizes that change nothing (grabbing a hidden widget, showing it).
+    if (size() != laidOutSize_) refresh();
 }
 
 }  // namespace zuv::platform::views

@@ -94,9 +94,9 @@ class ViewHost : public QWidget, private LiveHost {
     // Folds, lays out, places the native widgets and schedules a paint.
     void refresh();
     void layOut();
-    // Builds the rows come into sight of every table; true when any were.
-    bool buildTableRows();
-    static LiveNode* tableOutOfSight(LiveNode& node);
+    // Builds the rows come into sight of every table and list; true when any were.
+    bool buildRowsInSight();
+    static LiveNode* rowsOutOfSightIn(LiveNode& node);
     void bind(PlacedView& placed, QPointF shift, QRectF visible);
     LiveNode* liveOf(const PlacedView& placed) const;
     HitPath hitAt(QPointF at) const;
@@ -127,6 +127,7 @@ class ViewHost : public QWidget, private LiveHost {
     Environment environment_;
     LiveIndex index_;
     PlacedView placed_;
+    QSize laidOutSize_;  // the size `placed_` was laid out for
     ControlDrag drag_;
     NativeTarget pressedNative_;
     NativeTarget hoveredNative_;

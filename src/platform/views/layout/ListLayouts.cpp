@@ -1,7 +1,8 @@
 // Lists and forms are scrolling columns of inset rows. Only the rows in sight
 // (and a little around them) are measured and placed: the rows above stand in
 // at an estimated height taken from the first rows, so a list of thousands
-// costs what its visible rows cost.
+// costs what its visible rows cost. Rows from a source are placed only when
+// the host built them; the rows layout wanted are noted for it.
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +23,32 @@ std::optional<double> rowWidth(std::optional<double> width) {
     return std::max(0.0, *width - kRowInsets.horizontal());
 }
 
+// The rows of a list: all its children, or those built from its source.
+class Rows {
+  public:
+    explicit Rows(const ViewData& view)
+        : children_(view.children), content_(view.as<RowsContent>()) {}
+
+    std::size_t count() const {
+        return content_.source ? content_.source->count() : children_.size();
+    }
+    // The row as placed, when it is built.
+    const View* built(std::size_t row) const {
+        const std::size_t first = content_.source ? content_.firstRow : 0;
+        if (row < first || row - first >= children_.size()) return nullptr;
+        return &children_[row - first];
+    }
+    // The row to measure: the built one, or a fresh one from the source.
+    View measured(std::size_t row) const {
+        if (const View* view = built(row)) return *view;
+        return content_.source->row(row);
+    }
+
+  private:
+    const std::vector<View>& children_;
+    const RowsContent& content_;
+};
+
 struct RowSample {
     double width = 0;
     double height = 0;  // of the sampled rows, insets included
@@ -34,13 +61,13 @@ struct RowSample {
     }
 };
 
-RowSample sampleRows(LayoutPass& pass, const std::vector<View>& rows, std::optional<double> width,
+RowSample sampleRows(LayoutPass& pass, const Rows& rows, std::optional<double> width,
                      const LayoutScope& scope) {
     RowSample sample;
-    sample.total = rows.size();
-    sample.count = std::min(rows.size(), kSampledRows);
+    sample.total = rows.count();
+    sample.count = std::min(sample.total, kSampledRows);
     for (std::size_t i = 0; i < sample.count; ++i) {
-        const QSizeF size = pass.measure(rows[i], {rowWidth(width), std::nullopt}, scope);
+        const QSizeF size = pass.measure(rows.measured(i), {rowWidth(width), std::nullopt}, scope);
         sample.width = std::max(sample.width, size.width() + kRowInsets.horizontal());
         sample.height += size.height() + kRowInsets.vertical();
     }
@@ -51,7 +78,7 @@ QSizeF measureList(LayoutPass& pass, const ViewData& view, ProposedSize proposal
                    const LayoutScope& scope) {
     if (proposal.width && proposal.height) return {*proposal.width, *proposal.height};
     const RowSample sample =
-        sampleRows(pass, view.children, proposal.width, {scope.environment, Axis::Vertical});
+        sampleRows(pass, Rows(view), proposal.width, {scope.environment, Axis::Vertical});
     return {proposal.width.value_or(sample.width),
             proposal.height.value_or(sample.contentHeight())};
 }
@@ -59,7 +86,8 @@ QSizeF measureList(LayoutPass& pass, const ViewData& view, ProposedSize proposal
 void placeList(LayoutPass& pass, const ViewData& view, ProposedSize, const LayoutScope& outer,
                PlacedView& out) {
     const LayoutScope scope{outer.environment, Axis::Vertical};
-    const auto& rows = view.children;
+    const Rows rows(view);
+    const std::size_t total = rows.count();
     const RowSample sample = sampleRows(pass, rows, out.frame.width(), scope);
     const double viewport = out.frame.height();
     const double scrolled = std::clamp(view.as<RowsContent>().scrolledTo, 0.0,
@@ -69,17 +97,25 @@ void placeList(LayoutPass& pass, const ViewData& view, ProposedSize, const Layou
     std::size_t row = 0;
     double y = 0;  // from the top of the content
     if (!sample.complete() && top > 0) {
-        row = std::min(rows.size(), static_cast<std::size_t>(std::floor(top / sample.estimate())));
+        row = std::min(total, static_cast<std::size_t>(std::floor(top / sample.estimate())));
         y = static_cast<double>(row) * sample.estimate();
     }
+    const std::size_t first = row;
     const ProposedSize offered{rowWidth(out.frame.width()), std::nullopt};
-    for (; row < rows.size() && (sample.complete() || y < bottom); ++row) {
+    for (; row < total && (sample.complete() || y < bottom); ++row) {
+        const View* built = rows.built(row);
+        if (!built) {
+            // Not built yet: it holds its estimated place until the host builds it.
+            y += sample.estimate();
+            continue;
+        }
         const QPointF origin(out.frame.x() + kRowInsets.leading,
                              out.frame.y() + y + kRowInsets.top);
-        const PlacedView& placed = pass.place(rows[row], origin, offered, scope, out);
+        const PlacedView& placed = pass.place(*built, origin, offered, scope, out);
         y += placed.frame.height() + kRowInsets.vertical();
     }
-    y += static_cast<double>(rows.size() - row) * sample.estimate();
+    out.rowsInSight = {first, row};
+    y += static_cast<double>(total - row) * sample.estimate();
     out.contentSize = QSizeF(out.frame.width(), y);
 }
 

@@ -6,6 +6,7 @@
 #include <QRectF>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/views/Description.h"
@@ -28,6 +29,8 @@ struct PlacedView {
     std::shared_ptr<const Prepared> prepared;
     QSizeF contentSize;     // scroll views: the size of what scrolls
     QPointF contentOffset;  // scroll views: how far it has scrolled (the host sets it)
+    // Lists with a row source: the rows [first, last) layout would place.
+    std::pair<std::size_t, std::size_t> rowsInSight{0, 0};
 
     const ViewData& data() const { return view.data(); }
     ViewKind kind() const { return view.kind(); }

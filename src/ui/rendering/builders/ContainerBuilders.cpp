@@ -5,6 +5,7 @@
 
 #include "protocol/extensions/StringExtensions.h"
 #include "ui/rendering/DynamicView.h"
+#include "ui/rendering/DynamicViewRows.h"
 
 namespace zuv::ui {
 
@@ -27,7 +28,8 @@ views::View DynamicView::buildGroup() const {
 }
 
 views::View DynamicView::buildForm() const {
-    views::View form = views::form(childViews());
+    auto rows = NodeRows::of(*this);
+    views::View form = rows ? views::form(std::move(rows)) : views::form(childViews());
     const auto style = formStyle(node().props->formStyle());
     if (!style) return form;
     views::EnvironmentPatch patch;

@@ -1,6 +1,7 @@
-// The containers in a live host: long lists lay out only the rows in sight
-// and scroll with the wheel, disclosure groups report their own changes, and
-// navigation links push their page and come back.
+// The containers in a live host: long lists lay out only the rows in sight,
+// scroll with the wheel and keep the state of rows scrolled away, disclosure
+// groups report their own changes, and navigation links push their page and
+// come back.
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,41 @@ TEST_F(ContainersLive, AThousandRowListScrollsWithTheWheel) {
     EXPECT_TRUE(shown("r0"));
     EXPECT_NEAR(host.frameOf("r0")->top(), top, 0.01);
     EXPECT_TRUE(events.empty());
+}
+
+// Toggles "t0"… in a list; `skipped` is left out.
+std::string toggleList(int rows, int skipped = -1) {
+    std::string children;
+    for (int i = 0; i < rows; ++i) {
+        if (i == skipped) continue;
+        children += std::string(children.empty() ? "" : ",") + R"({"id":"t)" + std::to_string(i) +
+                    R"(","type":"Toggle","props":{"label":"Row )" + std::to_string(i) +
+                    R"(","isOn":false}})";
+    }
+    return R"({"id":"list","type":"List","children":[)" + children + "]}";
+}
+
+TEST_F(ContainersLive, ARowScrolledAwayAndBackKeepsItsStateWhileItsIdStays) {
+    const QPointF inside(150, 200);
+    const auto scrollAwayAndBack = [&](const std::function<void()>& whileAway) {
+        for (int i = 0; i < 40; ++i) host.scroll(inside, QPointF(0, -400));
+        ASSERT_FALSE(host.findNode("t0"));
+        whileAway();
+        for (int i = 0; i < 40; ++i) host.scroll(inside, QPointF(0, 400));
+        ASSERT_TRUE(shown("t0"));
+    };
+    show(toggleList(1000));
+    ASSERT_TRUE(host.click("t0"));
+    // Rendered again while away, with the driver's value unchanged: still on.
+    scrollAwayAndBack([&] { show(toggleList(1000)); });
+    ASSERT_TRUE(host.click("t0"));
+    // Gone from the list while away and back again: a new toggle, seeded off.
+    scrollAwayAndBack([&] {
+        show(toggleList(1000, 0));
+        show(toggleList(1000));
+    });
+    ASSERT_TRUE(host.click("t0"));
+    EXPECT_EQ(events, (Events{"t0 change:true", "t0 change:false", "t0 change:true"}));
 }
 
 TEST_F(ContainersLive, ADisclosureGroupReportsItsOwnChangesOnly) {

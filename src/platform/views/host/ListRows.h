@@ -1,0 +1,39 @@
+#pragma once
+
+// The host's side of a list or form whose rows come from a source: only the
+// rows layout wants (and a few around them) are built as live children.
+// Rows scrolled out of sight are parked, state and all, and come back as they
+// were; a parked row goes once its id is no longer among the source's rows.
+
+#include <memory>
+#include <string_view>
+#include <unordered_set>
+
+#include "platform/views/host/LiveNode.h"
+
+namespace zuv::platform::views {
+
+// The row source of a list or form, if its rows come from one.
+const RowSource* rowSourceOf(const View& view);
+
+// `view` with the rows in sight of `node` built as its children.
+View withBuiltListRows(LiveNode& node, const View& view);
+// Whether the last layout wanted rows that are not built.
+bool listRowsOutOfSight(const LiveNode& node);
+
+// Keeps a row that left the built rows.
+void parkRow(LiveNode& list, RowKey key, std::unique_ptr<LiveNode> row);
+// The parked row known by `key`, taken out of the park; null when none.
+std::unique_ptr<LiveNode> unparkRow(LiveNode& list, const RowKey& key);
+
+// The ids of a source's rows, built or not.
+class RowIds {
+  public:
+    explicit RowIds(const RowSource& source);
+    bool has(std::string_view id) const { return ids_.contains(id); }
+
+  private:
+    std::unordered_set<std::string_view> ids_;
+};
+
+}  // namespace zuv::platform::views

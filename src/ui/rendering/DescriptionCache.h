@@ -1,0 +1,52 @@
+#pragma once
+
+// The descriptions built at the last render, per node place (the chain of
+// sibling keys from the root). A node equal to the one built at its place
+// last time gives back the very description built then: an unchanged
+// subtree costs a comparison instead of a build, and the host meets the same
+// views again. A place goes with the first render that does not reach it.
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "protocol/ViewNode.h"
+#include "ui/rendering/EventCallback.h"
+
+#include "platform/views/Views.h"
+
+namespace zuv::ui {
+
+struct DescribedNode;
+using DescribedNodes = std::unordered_map<std::string, std::unique_ptr<DescribedNode>>;
+
+struct DescribedNode {
+    Shared<ViewNode> node;
+    platform::views::View view;
+    DescribedNodes children;
+};
+
+// Where a DynamicView keeps what it builds: the places under its parent as
+// the last render left them, and as this render leaves them.
+struct DescriptionPlaces {
+    DescribedNodes* last = nullptr;
+    DescribedNodes* next = nullptr;
+};
+
+class DescriptionCache {
+  public:
+    // The description of the tree at `root`. Callers keep one `onEvent` for
+    // all renders: descriptions built for another callback are never reused.
+    platform::views::View describe(const Shared<ViewNode>& root,
+                                   const SharedEventCallback& onEvent);
+
+    // Builders also read what arrives later (pictures loaded, fonts
+    // registered): when that changes, every description is built afresh.
+    void forget() { roots_.clear(); }
+
+  private:
+    DescribedNodes roots_;
+    SharedEventCallback onEvent_;
+};
+
+}  // namespace zuv::ui

@@ -1,0 +1,39 @@
+#pragma once
+
+// The rows of a list or form node as a row source: each row's DynamicView is
+// built the first time it is asked for and kept for the render. Groups and
+// for-eaches among the children are spliced into rows of their own, their
+// ids scoped by the group's, as a container would show them.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/rendering/DynamicView.h"
+
+namespace zuv::ui {
+
+class NodeRows : public platform::views::RowSource {
+  public:
+    // Null when a group among the children has wrappers of its own (they
+    // wrap each of its rows) or a child's view may be a group itself (an
+    // image): those rows are built together instead.
+    static std::shared_ptr<const NodeRows> of(const DynamicView& parent);
+
+    std::size_t count() const override { return rows_.size(); }
+    const std::string& id(std::size_t row) const override { return rows_[row].id; }
+    platform::views::View row(std::size_t row) const override;
+
+  private:
+    struct Row {
+        Shared<ViewNode> node;
+        std::string id;  // the node's, scoped by the groups it was spliced from
+    };
+    bool collect(const ViewNode::NodeList& nodes, const std::string& scope);
+
+    SharedEventCallback onEvent_;
+    std::vector<Row> rows_;
+    mutable std::vector<std::shared_ptr<const platform::views::ViewData>> built_;
+};
+
+}  // namespace zuv::ui
