@@ -152,7 +152,9 @@ bool press(LiveNode* node, const Hit& hit, SliderDrag& drag, QPointF hostPoint,
         case ViewKind::DisclosureGroup:
             return node && pressDisclosure(*node, hit);
         case ViewKind::Table:
-            if (node) pressTableRow(*node, placed, hit.point, modifiers);
+            if (node)
+                drag.follow =
+                    pressTable(*node, placed, hit.point, hit.point - hostPoint, modifiers);
             return true;
         case ViewKind::NavigationLink:
             if (node && !node->pushed) {

@@ -8,6 +8,7 @@
 // disabled one does nothing.
 
 #include <QPointF>
+#include <functional>
 #include <vector>
 
 #include "platform/views/host/StateFolding.h"
@@ -18,6 +19,8 @@ namespace zuv::platform::views {
 struct SliderDrag {
     LiveNode* slider = nullptr;
     QPointF shift;  // from host coordinates to the slider's own
+    // Any other press that follows the pointer (a table column's edge).
+    std::function<void(QPointF hostPoint)> follow;
 };
 
 // Acts on the deepest control or tap handler on `path`; a press on a slider

@@ -6,6 +6,7 @@
 
 #include <QPointF>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -65,11 +66,15 @@ class LiveNode {
     bool hovered = false;
     bool pushed = false;  // navigation links: their destination is the shown page
     // Tables: the rows chosen (ascending), the row a shift-click extends
-    // from, the rows built as children and the height they were built for.
+    // from, the rows built as children and the height they were built for,
+    // what their builder keeps, and the widths the user dragged columns to
+    // with the column each was dragged under.
     std::vector<std::size_t> selectedRows;
     std::size_t anchorRow = 0;
     std::pair<std::size_t, std::size_t> builtRows{0, 0};
     double viewportHeight = 0;
+    std::shared_ptr<TableRowsMemo> rowsMemo;
+    std::map<std::string, std::pair<double, TableColumnLayout>> chosenWidths;
     NodeAnimationState animation;
     std::unique_ptr<NativeWidget> native;
     // Natives with live state: the live half, and the drawing that paints through it.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <optional>
 
 #include "platform/views/LiveNative.h"
@@ -60,9 +61,14 @@ void foldControl(LiveNode& node, Edit& edit) {
             // Layout places only the rows in sight.
             foldValue(edit, data, &RowsContent::scrolledTo, node.scrollOffset.y());
             break;
-        case ViewKind::Table:
+        case ViewKind::Table: {
             foldValue(edit, data, &TableRowsContent::selected, node.selectedRows);
+            foldValue(edit, data, &TableRowsContent::scrolledTo, node.scrollOffset.y());
+            std::map<std::string, double> widths;
+            for (const auto& [id, chosen] : node.chosenWidths) widths[id] = chosen.first;
+            foldValue(edit, data, &TableRowsContent::chosenWidths, widths);
             break;
+        }
         case ViewKind::Slider: {
             // Bounds as a usable slider has them, whatever the description held.
             const auto& slider = data.as<SliderContent>();
