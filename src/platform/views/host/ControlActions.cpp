@@ -143,7 +143,7 @@ bool press(LiveNode* node, const Hit& hit, SliderDrag& drag, QPointF hostPoint,
             return true;
         case ViewKind::Slider:
             if (!node) return true;
-            drag = {node, hit.point - hostPoint};
+            drag = {node, hit.point - hostPoint, {}};
             change(*node, sliderValueAt(data.as<SliderContent>(), placed.frame, hit.point.x()),
                    node->view.data().as<SliderContent>().onChange);
             return true;

@@ -71,11 +71,12 @@ TEST(TableRebuild, OnlyTheCellsWhoseNodeChangedAreBuiltAgain) {
         {"one cell changed", [&] { table.changed[3] = "new"; }, 1},
         {"the cell changed back", [&] { table.changed.clear(); }, 1},
         {"a row added", [&] { table.rows = 4; }, 2},
-        {"the columns swapped",
+        // Cells go by their place in the row: each now sits under the other id.
+        {"the column ids swapped",
          [&] {
              table.columnIds = {"y", "x"};
          },
-         0},
+         8},
         {"a row removed", [&] { table.rows = 3; }, 0},
     };
     for (const auto& step : steps) {
