@@ -11,6 +11,9 @@
 
 #include "ui/builders/table/TableSupport.h"
 
+#include <QDir>
+#include <QImage>
+
 namespace zuv::ui {
 namespace {
 
@@ -107,6 +110,9 @@ TEST(TableRebuild, AScrollBuildsOnlyTheRowsThatCameIntoSight) {
         EXPECT_GT(arrived, 0u) << by;
         EXPECT_EQ(built, static_cast<int>(arrived) * 2) << by;
     }
+    // The header stays on top of the scrolled rows.
+    QDir().mkpath("views-gallery");
+    EXPECT_TRUE(host.grabImage().save("views-gallery/table-scrolled.png"));
 }
 
 TEST(TableRebuild, KeptCellsReportThroughTheLatestRender) {
