@@ -11,8 +11,6 @@
 namespace zuv::platform::views {
 namespace {
 
-// Built beyond each edge, so a small scroll finds its rows ready.
-constexpr std::size_t kSpareRows = 2;
 // Before the first layout: about a popover's height.
 constexpr double kFirstViewport = 600;
 
@@ -29,8 +27,7 @@ std::pair<std::size_t, std::size_t> rowsInSight(const LiveNode& node,
     const auto first = static_cast<std::size_t>(std::floor(top / rows.rowHeight));
     const auto last =
         static_cast<std::size_t>(std::ceil((top + std::max(0.0, viewport)) / rows.rowHeight));
-    return {std::min(rows.rowCount, first > kSpareRows ? first - kSpareRows : 0),
-            std::min(rows.rowCount, last + kSpareRows)};
+    return {std::min(rows.rowCount, first), std::min(rows.rowCount, last)};
 }
 
 void choose(LiveNode& node, std::vector<std::size_t> rows) {

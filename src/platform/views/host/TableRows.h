@@ -1,8 +1,9 @@
 #pragma once
 
-// The host's side of a table: which rows are built (those in sight and a few
-// around them), the selection it keeps across renders, what a click on a row
-// does to it, and the column widths the user drags in the header.
+// The host's side of a table: which rows are built (those in sight; their
+// builder reuses what it built before), the selection it keeps across
+// renders, what a click on a row does to it, and the column widths the user
+// drags in the header.
 
 #include <QPointF>
 #include <Qt>
