@@ -4,7 +4,6 @@
 #include <memory>
 #include <utility>
 
-#include "ui/rendering/DynamicView.h"
 #include "ui/rendering/builders/table/TableCells.h"
 #include "ui/rendering/builders/table/TableColumns.h"
 #include "ui/rendering/builders/table/TableRowCache.h"
