@@ -51,7 +51,7 @@ constexpr TypeRow kRows[] = {
     {"Image", ViewKind::Group},
     {"Video", ViewKind::ZStack},
     {"Markdown", ViewKind::FlexibleFrame},
-    {"Table", ViewKind::VStack},
+    {"Table", ViewKind::Table},
     {"Shape", ViewKind::Empty},
     {"Rectangle", ViewKind::Shape},
     {"RoundedRectangle", ViewKind::Shape},

@@ -5,9 +5,14 @@
 
 #include <cstddef>
 #include <functional>
+#include <limits>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/views/values/Geometry.h"
 
 namespace zuv::platform::views {
 
@@ -78,18 +83,49 @@ struct ButtonContent {
     std::function<void()> action;
 };
 
-// A table's rows of equal height, built only where they are shown: the host
-// asks `rowAt` for the rows in sight. The selection is the host's to keep;
-// `selection`, when present, replaces it without a report.
+// What a table's builder keeps from one build of its rows to the next (the
+// cells it built, say); the host holds it while the table lives.
+class TableRowsMemo {
+  public:
+    virtual ~TableRowsMemo() = default;
+};
+
+// A table column as the table lays it out: its ideal width, or a share of
+// what the columns with one leave, always within its bounds.
+struct TableColumnLayout {
+    std::string id;
+    double minWidth = 0;
+    double maxWidth = std::numeric_limits<double>::infinity();
+    std::optional<double> idealWidth;
+    bool resizable = false;  // the user may drag its right edge in the header
+    HorizontalAlignment alignment = HorizontalAlignment::Leading;
+    bool operator==(const TableColumnLayout&) const = default;
+};
+
+// A table: a header (the view's Header slot) pinned over rows of equal
+// height, built only where they are shown: the host asks `buildRows` for
+// the rows in sight. The header and every row hold one cell per column, in
+// column order, each placed in its column. The selection is the host's to
+// keep; `selection`, when present, replaces it without a report.
 struct TableRowsContent {
+    std::vector<TableColumnLayout> columns;
+    double columnSpacing = 8;
+    double rowInset = 4;  // before the first column and after the last
     std::size_t rowCount = 0;
-    double rowHeight = 28;
-    std::function<View(std::size_t row)> rowAt;
+    double rowHeight = 28;  // the header's too
+    // Rows first..last-1; `memo` is the table's, empty at first.
+    std::function<std::vector<View>(std::size_t first, std::size_t last,
+                                    std::shared_ptr<TableRowsMemo>& memo)>
+        buildRows;
     std::optional<std::vector<std::size_t>> selection;
     std::function<void(const std::vector<std::size_t>&)> onSelect;  // ascending rows
-    // Set by the host on what it shows: the first row built and the selected rows.
+    // Set by the host on what it shows: the first row built, the selected
+    // rows, how far the rows have scrolled and the widths the user dragged
+    // columns to, by column id.
     std::size_t firstRow = 0;
     std::vector<std::size_t> selected;
+    double scrolledTo = 0;
+    std::map<std::string, double> chosenWidths;
 };
 
 struct DisclosureContent {

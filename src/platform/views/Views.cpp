@@ -256,8 +256,9 @@ View native(ViewKind kind, NativeContent content, std::vector<View> children) {
     return makeView(kind, std::move(content), std::move(children));
 }
 
-View tableRows(TableRowsContent content) {
-    return makeView(ViewKind::Table, std::move(content));
+View tableRows(TableRowsContent content, View header) {
+    return makeView(ViewKind::Table, std::move(content), {},
+                    {{SlotName::Header, std::move(header)}});
 }
 
 View textEditor(TextFieldContent content) {

@@ -66,7 +66,8 @@ View label(View title, View icon);
 // `children`: views the native holds and places (see NativeContent).
 View native(ViewKind kind, NativeContent content, std::vector<View> children = {});
 View textEditor(TextFieldContent content);
-View tableRows(TableRowsContent content);
+// `header`: the header row, one cell per column.
+View tableRows(TableRowsContent content, View header);
 View visualEffect(VisualEffectContent content);
 
 }  // namespace zuv::platform::views

@@ -6,6 +6,7 @@ namespace zuv::platform::views {
 
 ControlDrag pressControl(const HitPath& path, const LiveIndex& index, QPointF hostPoint,
                          Qt::KeyboardModifiers modifiers) {
+    ControlDrag drag;
     for (std::size_t i = path.views().size(); i-- > 0;) {
         const PlacedView& placed = *path.views()[i];
         const KindHosting* hosting = hostingOf(placed.kind());
@@ -17,13 +18,15 @@ ControlDrag pressControl(const HitPath& path, const LiveIndex& index, QPointF ho
         const QPointF point = path.points()[i];
         const QPointF shift = point - hostPoint;
         // The node may be gone once a press has reported: stop right there.
-        switch (hosting->press({node, placed, point, shift, modifiers})) {
+        switch (hosting->press({node, placed, point, shift, modifiers, drag.follow})) {
             case PressOutcome::Passed:
                 continue;
             case PressOutcome::Taken:
-                return {};
+                return drag;
             case PressOutcome::Dragging:
-                return {node, shift};
+                drag.node = node;
+                drag.shift = shift;
+                return drag;
         }
     }
     return {};

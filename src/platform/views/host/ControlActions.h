@@ -6,6 +6,7 @@
 // disabled one does nothing.
 
 #include <QPointF>
+#include <functional>
 #include <vector>
 
 #include "platform/views/host/StateFolding.h"
@@ -16,6 +17,8 @@ namespace zuv::platform::views {
 struct ControlDrag {
     LiveNode* node = nullptr;
     QPointF shift;  // from host coordinates to the node's own
+    // Any other press that follows the pointer (a table column's edge).
+    std::function<void(QPointF hostPoint)> follow;
 };
 
 // Acts on the deepest control or tap handler on `path`; a press on a slider

@@ -6,6 +6,7 @@
 
 #include <QPointF>
 #include <Qt>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -23,6 +24,8 @@ struct ControlPress {
     QPointF point;  // in the coordinates the view's frame is given in
     QPointF shift;  // from host coordinates to those
     Qt::KeyboardModifiers modifiers;
+    // Set by a press that follows the pointer itself until released.
+    std::function<void(QPointF hostPoint)>& follow;
 };
 
 enum class PressOutcome {

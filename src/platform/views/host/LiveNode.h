@@ -70,7 +70,9 @@ class LiveNode {
     bool hovered = false;
     bool pushed = false;  // navigation links: their destination is the shown page
     // Tables: the rows chosen (ascending), the row a shift-click extends
-    // from, the rows built as children and the height they were built for.
+    // from, the rows built as children and the height they were built for,
+    // what their builder keeps, and the widths the user dragged columns to
+    // with the column each was dragged under.
     std::vector<std::size_t> selectedRows;
     std::size_t anchorRow = 0;
     std::pair<std::size_t, std::size_t> builtRows{0, 0};
@@ -80,6 +82,8 @@ class LiveNode {
     // state until they come back.
     std::pair<std::size_t, std::size_t> rowsInSight{0, 0};
     std::map<RowKey, std::unique_ptr<LiveNode>> parkedRows;
+    std::shared_ptr<TableRowsMemo> rowsMemo;
+    std::map<std::string, std::pair<double, TableColumnLayout>> chosenWidths;
     NodeAnimationState animation;
     std::unique_ptr<NativeWidget> native;
     // Natives with live state: the live half, and the drawing that paints through it.

@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
 #include <set>
+
+#include "platform/views/layout/TableGeometry.h"
 
 namespace zuv::platform::views {
 namespace {
 
-// Built beyond each edge, so a small scroll finds its rows ready.
-constexpr std::size_t kSpareRows = 4;
 // Before the first layout: about a popover's height.
 constexpr double kFirstViewport = 600;
 
@@ -19,12 +21,13 @@ const TableRowsContent& rowsOf(const LiveNode& node) {
 std::pair<std::size_t, std::size_t> rowsInSight(const LiveNode& node,
                                                 const TableRowsContent& rows) {
     if (!(rows.rowHeight > 0) || rows.rowCount == 0) return {0, 0};
-    const double viewport = node.viewportHeight > 0 ? node.viewportHeight : kFirstViewport;
+    const double viewport =
+        (node.viewportHeight > 0 ? node.viewportHeight : kFirstViewport) - tableHeaderHeight(rows);
     const double top = std::max(0.0, node.scrollOffset.y());
     const auto first = static_cast<std::size_t>(std::floor(top / rows.rowHeight));
-    const auto last = static_cast<std::size_t>(std::ceil((top + viewport) / rows.rowHeight));
-    return {std::min(rows.rowCount, first > kSpareRows ? first - kSpareRows : 0),
-            std::min(rows.rowCount, last + kSpareRows)};
+    const auto last =
+        static_cast<std::size_t>(std::ceil((top + std::max(0.0, viewport)) / rows.rowHeight));
+    return {std::min(rows.rowCount, first), std::min(rows.rowCount, last)};
 }
 
 void choose(LiveNode& node, std::vector<std::size_t> rows) {
@@ -37,17 +40,86 @@ void choose(LiveNode& node, std::vector<std::size_t> rows) {
     if (auto onSelect = rowsOf(node).onSelect) host.report([onSelect, rows] { onSelect(rows); });
 }
 
+void pressRow(LiveNode& node, std::size_t row, Qt::KeyboardModifiers modifiers) {
+    const auto& rows = rowsOf(node);
+    if (modifiers & (Qt::ControlModifier | Qt::MetaModifier)) {
+        std::set<std::size_t> chosen(node.selectedRows.begin(), node.selectedRows.end());
+        if (!chosen.erase(row)) chosen.insert(row);
+        node.anchorRow = row;
+        return choose(node, {chosen.begin(), chosen.end()});
+    }
+    if (modifiers & Qt::ShiftModifier) {
+        const std::size_t from = std::min(node.anchorRow, row);
+        const std::size_t to = std::max(node.anchorRow, row);
+        std::vector<std::size_t> range;
+        for (std::size_t r = from; r <= to && r < rows.rowCount; ++r) range.push_back(r);
+        return choose(node, range);
+    }
+    node.anchorRow = row;
+    choose(node, {row});
+}
+
+// The column whose right edge lies under `point` (frame coordinates) in the
+// header: the gap after it, where no header cell takes the press.
+std::optional<std::size_t> columnEdgeAt(const PlacedView& placed, QPointF point) {
+    const auto& rows = placed.data().as<TableRowsContent>();
+    const double y = point.y() - placed.frame.y();
+    if (y < 0 || y >= tableHeaderHeight(rows)) return std::nullopt;
+    const auto spans = tableColumnSpans(rows, placed.frame);
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+        const double reach = i + 1 < spans.size() ? rows.columnSpacing : rows.rowInset;
+        const double x = point.x() - spans[i].right();
+        if (rows.columns[i].resizable && x >= -1 && x <= std::max(reach, 1.0)) return i;
+    }
+    return std::nullopt;
+}
+
+bool sameWidthValues(const TableColumnLayout& a, const TableColumnLayout& b) {
+    return a.minWidth == b.minWidth && a.maxWidth == b.maxWidth && a.idealWidth == b.idealWidth &&
+           a.resizable == b.resizable;
+}
+
+// Follows the pointer from `startX` (frame coordinates) with the column's
+// edge; no event: the width is the user's own.
+std::function<void(QPointF)> dragColumn(LiveNode& node, const TableColumnLayout& column,
+                                        double startWidth, double startX, QPointF shift) {
+    return [&node, alive = std::weak_ptr<const bool>(node.alive), id = column.id, startWidth,
+            startX, shift](QPointF hostPoint) {
+        if (alive.expired()) return;
+        const auto& columns = rowsOf(node).columns;
+        const auto column = std::find_if(columns.begin(), columns.end(),
+                                         [&id](const auto& c) { return c.id == id; });
+        if (column == columns.end() || !column->resizable) return;
+        const double wanted = startWidth + (hostPoint + shift).x() - startX;
+        const double width =
+            std::clamp(wanted, column->minWidth, std::max(column->minWidth, column->maxWidth));
+        const auto kept = node.chosenWidths.find(id);
+        if (kept != node.chosenWidths.end() && kept->second.first == width) return;
+        node.chosenWidths[id] = {width, *column};
+        node.host.localStateChanged();
+    };
+}
+
+// The widths the user chose stay while their column does and renders leave
+// its width values as they were.
+void keepChosenWidths(LiveNode& node, const std::vector<TableColumnLayout>& columns) {
+    std::erase_if(node.chosenWidths, [&columns](const auto& chosen) {
+        const auto& [id, kept] = chosen;
+        return std::none_of(columns.begin(), columns.end(), [&](const TableColumnLayout& column) {
+            return column.id == id && sameWidthValues(column, kept.second);
+        });
+    });
+}
+
 }  // namespace
 
 View withBuiltRows(LiveNode& node, const View& view) {
     const auto& rows = view.data().as<TableRowsContent>();
+    keepChosenWidths(node, rows.columns);
     const auto [first, last] = rowsInSight(node, rows);
     ViewData data = view.data();
     data.children.clear();
-    if (rows.rowAt) {
-        data.children.reserve(last - first);
-        for (std::size_t row = first; row < last; ++row) data.children.push_back(rows.rowAt(row));
-    }
+    if (rows.buildRows && first < last) data.children = rows.buildRows(first, last, node.rowsMemo);
     auto& built = std::get<TableRowsContent>(data.payload);
     built.firstRow = first;
     node.builtRows = {first, last};
@@ -71,29 +143,36 @@ bool adoptSelection(LiveNode& node) {
     return true;
 }
 
-void pressTableRow(LiveNode& node, const PlacedView& placed, QPointF point,
-                   Qt::KeyboardModifiers modifiers) {
-    const auto& rows = rowsOf(node);
-    const double y = point.y() - placed.frame.y() + placed.contentOffset.y();
-    if (!(rows.rowHeight > 0) || y < 0) return;
+std::function<void(QPointF)> pressTable(LiveNode& node, const PlacedView& placed, QPointF point,
+                                        QPointF shift, Qt::KeyboardModifiers modifiers) {
+    const auto& rows = placed.data().as<TableRowsContent>();
+    if (const auto edge = columnEdgeAt(placed, point)) {
+        const auto spans = tableColumnSpans(rows, placed.frame);
+        return dragColumn(node, rows.columns[*edge], spans[*edge].width, point.x(), shift);
+    }
+    const double y =
+        point.y() - placed.frame.y() - tableHeaderHeight(rows) + placed.contentOffset.y();
+    if (!(rows.rowHeight > 0) || point.y() - placed.frame.y() < tableHeaderHeight(rows) || y < 0) {
+        return {};
+    }
     const double index = std::floor(y / rows.rowHeight);
-    if (index >= static_cast<double>(rows.rowCount)) return choose(node, {});
-    const auto row = static_cast<std::size_t>(index);
-    if (modifiers & (Qt::ControlModifier | Qt::MetaModifier)) {
-        std::set<std::size_t> chosen(node.selectedRows.begin(), node.selectedRows.end());
-        if (!chosen.erase(row)) chosen.insert(row);
-        node.anchorRow = row;
-        return choose(node, {chosen.begin(), chosen.end()});
+    if (index >= static_cast<double>(rows.rowCount)) {
+        choose(node, {});
+    } else {
+        pressRow(node, static_cast<std::size_t>(index), modifiers);
     }
-    if (modifiers & Qt::ShiftModifier) {
-        const std::size_t from = std::min(node.anchorRow, row);
-        const std::size_t to = std::max(node.anchorRow, row);
-        std::vector<std::size_t> range;
-        for (std::size_t r = from; r <= to && r < rows.rowCount; ++r) range.push_back(r);
-        return choose(node, range);
+    return {};
+}
+
+bool onColumnEdge(const HitPath& path, const LiveIndex& index) {
+    for (std::size_t i = path.views().size(); i-- > 0;) {
+        const PlacedView& view = *path.views()[i];
+        if (view.kind() != ViewKind::Table) continue;
+        // A header cell under the point takes it.
+        if (i + 2 < path.views().size()) return false;
+        return index.count(&view.data()) && columnEdgeAt(view, path.points()[i]);
     }
-    node.anchorRow = row;
-    choose(node, {row});
+    return false;
 }
 
 }  // namespace zuv::platform::views

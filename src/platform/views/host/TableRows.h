@@ -1,19 +1,24 @@
 #pragma once
 
-// The host's side of a table: which rows are built (those in sight and a few
-// around them), the selection it keeps across renders, and what a click on a
-// row does to it.
+// The host's side of a table: which rows are built (those in sight; their
+// builder reuses what it built before), the selection it keeps across
+// renders, what a click on a row does to it, and the column widths the user
+// drags in the header.
 
 #include <QPointF>
 #include <Qt>
 #include <cstddef>
+#include <functional>
 #include <utility>
 
 #include "platform/views/host/LiveNode.h"
+#include "platform/views/host/StateFolding.h"
+#include "platform/views/input/HitPath.h"
 
 namespace zuv::platform::views {
 
-// `view` with the rows in sight of `node` built as its children.
+// `view` with the rows in sight of `node` built as its children; the widths
+// the user chose stay while their column does and keeps its width values.
 View withBuiltRows(LiveNode& node, const View& view);
 // Whether scrolling or resizing left rows in sight that are not built.
 bool rowsOutOfSight(const LiveNode& node);
@@ -22,10 +27,16 @@ bool rowsOutOfSight(const LiveNode& node);
 // rows that no longer exist go. True when the selection changed.
 bool adoptSelection(LiveNode& node);
 
-// A click at `point` (in the table's frame coordinates) on its placed view:
-// a plain click chooses one row, Ctrl or Cmd toggles one, Shift extends from
-// the last row clicked; a click below the rows clears the choice.
-void pressTableRow(LiveNode& node, const PlacedView& placed, QPointF point,
-                   Qt::KeyboardModifiers modifiers);
+// A press at `point` (in the table's frame coordinates) on its placed view.
+// In the rows, a plain click chooses one row, Ctrl or Cmd toggles one, Shift
+// extends from the last row clicked; a click below the rows clears the
+// choice. On the right edge of a column the user may size, in the header,
+// it starts a drag: the answer follows the pointer (in host coordinates
+// shifted by `shift`) and sets the column's width.
+std::function<void(QPointF)> pressTable(LiveNode& node, const PlacedView& placed, QPointF point,
+                                        QPointF shift, Qt::KeyboardModifiers modifiers);
+
+// Whether the point of `path` lies on the edge of a column the user may size.
+bool onColumnEdge(const HitPath& path, const LiveIndex& index);
 
 }  // namespace zuv::platform::views

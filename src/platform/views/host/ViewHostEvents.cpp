@@ -12,6 +12,7 @@
 
 #include "platform/views/KindEntry.h"
 #include "platform/views/host/NativeWidget.h"
+#include "platform/views/host/TableRows.h"
 #include "platform/views/host/ViewHost.h"
 #include "platform/views/input/ContextMenuBuilder.h"
 #include "platform/views/input/DropItems.h"
@@ -127,6 +128,12 @@ void ViewHost::mouseMoveEvent(QMouseEvent* event) {
         return;
     }
     if (drag_.node && (event->buttons() & Qt::LeftButton)) dragControl(drag_, at);
+    if (drag_.follow && (event->buttons() & Qt::LeftButton)) drag_.follow(at);
+    if (drag_.follow || onColumnEdge(hitAt(at), index_)) {
+        setCursor(Qt::SplitHCursor);
+    } else if (testAttribute(Qt::WA_SetCursor)) {
+        unsetCursor();
+    }
     updateHover(at);
     updateNativeHover(at, event->modifiers());
 }

@@ -82,7 +82,9 @@ TEST_P(TableCells, SitInTheirRowAndColumnOrNowhere) {
     for (const auto& placement : c.shown) {
         const auto frame = host.frameOf(placement.cell);
         ASSERT_TRUE(frame.has_value()) << placement.cell;
-        const int row = static_cast<int>(std::floor((frame->center().y() - rows->frame.y()) / 28));
+        // Rows start under the header, one row high.
+        const int row =
+            static_cast<int>(std::floor((frame->center().y() - rows->frame.y() - 28) / 28));
         const double columnWidth = rows->frame.width() / 2;
         const int column =
             static_cast<int>(std::floor((frame->x() - rows->frame.x()) / columnWidth));

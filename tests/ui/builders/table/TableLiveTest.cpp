@@ -50,7 +50,8 @@ TEST(TableLive, TenThousandRowsBuildOnlyThoseInSightAndScrollWithTheWheel) {
     for (int i = 0; i < 2000; ++i) host.scroll(inside, QPointF(0, -400));
     const auto* rows = testing::tableRowsOf(host);
     ASSERT_NE(rows, nullptr);
-    EXPECT_DOUBLE_EQ(rows->contentOffset.y(), 10000 * 28 - rows->frame.height());
+    // The header row stays on top of the rows.
+    EXPECT_DOUBLE_EQ(rows->contentOffset.y(), 28 + 10000 * 28 - rows->frame.height());
     EXPECT_TRUE(host.findNode("c19998"));
     EXPECT_FALSE(host.findNode("c0"));
     EXPECT_LT(builtRows(host), 30u);

@@ -111,7 +111,8 @@ TEST_P(TableSelection, FollowsTheUserAndTheDriver) {
         const auto* rows = testing::tableRowsOf(host);
         ASSERT_NE(rows, nullptr);
         const double row = verb == "below" ? 5 : std::stod(rest);
-        const QPointF at(rows->frame.center().x(), rows->frame.y() + 28 * row + 14);
+        // Under the header row.
+        const QPointF at(rows->frame.center().x(), rows->frame.y() + 28 + 28 * row + 14);
         const Qt::KeyboardModifiers modifiers = verb == "ctrl"    ? Qt::ControlModifier
                                                 : verb == "shift" ? Qt::ShiftModifier
                                                                   : Qt::NoModifier;

@@ -1,7 +1,7 @@
 #include "ui/rendering/builders/table/TableColumns.h"
 
 #include <algorithm>
-#include <limits>
+#include <cmath>
 #include <utility>
 
 #include "protocol/extensions/StringExtensions.h"
@@ -12,35 +12,29 @@ namespace views = platform::views;
 
 namespace {
 
-constexpr double kUnbounded = std::numeric_limits<double>::infinity();
-
 std::optional<double> positive(const std::optional<double>& value) {
-    return value && *value > 0 ? value : std::nullopt;
+    return value && *value > 0 && std::isfinite(*value) ? value : std::nullopt;
 }
 
-// Kinds matched exactly. Without a usable kind a column shares the width
-// that is left with the other such columns.
-views::FlexibleFrame widthFrame(
+// Kinds matched exactly. Without a width the column only shares what the
+// others leave; a kind this table does not know leaves the defaults, which
+// the user may drag.
+views::TableColumnLayout widthLayout(
     const std::optional<ViewNode::TableColumnSpec::ColumnWidthSpec>& width) {
-    views::FlexibleFrame frame;
-    frame.minWidth = 0;
-    frame.maxWidth = kUnbounded;
-    if (!width) return frame;
+    views::TableColumnLayout layout;
+    if (!width) return layout;
+    layout.resizable = true;
     if (width->type == "fixed" && width->value) {
-        frame.minWidth = std::max(0.0, *width->value);
-        frame.maxWidth = frame.minWidth;
+        const double value = std::isfinite(*width->value) ? std::max(0.0, *width->value) : 0;
+        layout.minWidth = layout.maxWidth = value;
+        layout.idealWidth = value;
+        layout.resizable = false;
     } else if (width->type == "range") {
-        // An ideal width is the column's width, within its bounds.
-        frame.minWidth = positive(width->min).value_or(0);
-        frame.maxWidth = positive(width->max).value_or(kUnbounded);
-        if (const auto ideal = positive(width->ideal)) {
-            const double within =
-                std::clamp(*ideal, *frame.minWidth, std::max(*frame.minWidth, *frame.maxWidth));
-            frame.minWidth = within;
-            frame.maxWidth = within;
-        }
+        layout.minWidth = positive(width->min).value_or(0);
+        if (const auto max = width->max; max && *max > 0) layout.maxWidth = *max;
+        layout.idealWidth = positive(width->ideal);
     }
-    return frame;
+    return layout;
 }
 
 views::HorizontalAlignment cellAlignment(const std::optional<std::string>& name) {
@@ -67,17 +61,12 @@ std::vector<TableColumn> tableColumns(const view::Props& props) {
         const bool sortsHere = sortColumn && *sortColumn == spec.id;
         column.sortable = spec.sortable.value_or(true) || sortsHere;
         if (sortsHere) column.sortAscending = ascending;
-        column.alignment = cellAlignment(spec.alignment);
-        column.frame = widthFrame(spec.width);
+        column.layout = widthLayout(spec.width);
+        column.layout.id = spec.id;
+        column.layout.alignment = cellAlignment(spec.alignment);
         columns.push_back(std::move(column));
     }
     return columns;
-}
-
-views::View inColumn(views::View cell, const TableColumn& column) {
-    views::FlexibleFrame frame = column.frame;
-    frame.alignment = {column.alignment, views::VerticalAlignment::Center};
-    return cell.frame(frame).withId(column.id);
 }
 
 }  // namespace zuv::ui

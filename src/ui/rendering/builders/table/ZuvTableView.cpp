@@ -4,9 +4,9 @@
 #include <memory>
 #include <utility>
 
-#include "ui/rendering/DynamicView.h"
 #include "ui/rendering/builders/table/TableCells.h"
 #include "ui/rendering/builders/table/TableColumns.h"
+#include "ui/rendering/builders/table/TableRowCache.h"
 #include "utils/DebugPrint.h"
 
 #include "platform/views/Views.h"
@@ -18,16 +18,6 @@ namespace views = platform::views;
 namespace {
 
 constexpr double kRowHeight = 28;
-constexpr double kCellSpacing = 8;
-constexpr double kRowInset = 4;
-
-views::View rowOfCells(std::vector<views::View> cells) {
-    return views::hstack(std::move(cells), views::VerticalAlignment::Center, kCellSpacing)
-        .padding({0, kRowInset, 0, kRowInset})
-        .frame(views::FixedFrame{std::nullopt, kRowHeight,
-                                 views::Alignment{views::HorizontalAlignment::Leading,
-                                                  views::VerticalAlignment::Center}});
-}
 
 views::View headerCell(const TableColumn& column, const SharedEventCallback& onEvent,
                        const std::string& nodeId) {
@@ -39,7 +29,7 @@ views::View headerCell(const TableColumn& column, const SharedEventCallback& onE
     // The whole width of the column takes the click.
     views::FlexibleFrame fill;
     fill.maxWidth = std::numeric_limits<double>::infinity();
-    fill.alignment = {column.alignment, views::VerticalAlignment::Center};
+    fill.alignment = {column.layout.alignment, views::VerticalAlignment::Center};
     views::View label =
         views::hstack(std::move(parts), views::VerticalAlignment::Center, 4).frame(fill);
     if (column.sortable) {
@@ -51,7 +41,9 @@ views::View headerCell(const TableColumn& column, const SharedEventCallback& onE
         plain.controls.button = views::ButtonStyle::Plain;
         label = views::button(std::move(label), std::move(click)).environment(plain);
     }
-    return inColumn(label.tooltip(column.title), column);
+    views::EnvironmentPatch quiet;
+    quiet.font = views::Font::textStyle(views::TextStyle::Subheadline);
+    return label.tooltip(column.title).environment(quiet).withId(column.id);
 }
 
 views::View header(const std::vector<TableColumn>& columns, const SharedEventCallback& onEvent,
@@ -59,9 +51,7 @@ views::View header(const std::vector<TableColumn>& columns, const SharedEventCal
     std::vector<views::View> cells;
     cells.reserve(columns.size());
     for (const auto& column : columns) cells.push_back(headerCell(column, onEvent, nodeId));
-    views::EnvironmentPatch quiet;
-    quiet.font = views::Font::textStyle(views::TextStyle::Subheadline);
-    return rowOfCells(std::move(cells)).environment(quiet);
+    return views::zstack(std::move(cells));
 }
 
 }  // namespace
@@ -75,27 +65,19 @@ views::View ZuvTableView::body() const {
     }
 
     views::TableRowsContent rows;
+    for (const auto& column : cells->columns()) rows.columns.push_back(column.layout);
     rows.rowCount = cells->rowCount();
     rows.rowHeight = kRowHeight;
-    rows.rowAt = [cells, onEvent = onEvent](std::size_t row) {
-        std::vector<views::View> shown;
-        shown.reserve(cells->columns().size());
-        for (const auto& column : cells->columns()) {
-            const Shared<ViewNode>* cell = cells->cellAt(row, column);
-            views::View view = cell ? DynamicView(*cell, onEvent).body() : views::empty();
-            shown.push_back(inColumn(std::move(view), column));
-        }
-        return rowOfCells(std::move(shown)).withId(cells->rowId(row));
+    rows.buildRows = [cells, onEvent = onEvent](std::size_t first, std::size_t last,
+                                                std::shared_ptr<views::TableRowsMemo>& memo) {
+        return TableRowCache::in(memo).rows(*cells, first, last, onEvent);
     };
     if (const auto* wanted = p.tableSelection()) rows.selection = cells->rowsOf(*wanted);
     rows.onSelect = [cells, onEvent = onEvent,
                      nodeId = node->id](const std::vector<std::size_t>& chosen) {
         sendEvent(onEvent, nodeId, "selection:" + cells->idsOf(chosen));
     };
-
-    views::View headerRow = header(cells->columns(), onEvent, node->id);
-    return views::vstack({headerRow, views::divider(), views::tableRows(std::move(rows))},
-                         views::HorizontalAlignment::Leading, 0);
+    return views::tableRows(std::move(rows), header(cells->columns(), onEvent, node->id));
 }
 
 }  // namespace zuv::ui

@@ -2,7 +2,10 @@
 
 // The view of a "Table" node: a header of column titles over rows of cells,
 // each cell a node of the flat cell list rendered as a DynamicView. Only the
-// rows in sight are built. The user's selection is kept by the live table
+// rows in sight are built, and of those only the cells whose node changed.
+// The user may drag the edges of the columns that have a width; a dragged
+// width stays until the driver changes that column's width values, and is
+// not reported. The user's selection is kept by the live table
 // across renders; `tableSelection` replaces it quietly. A choice of rows is
 // sent as "selection:" with their ids in row order, a click on a sortable
 // header as "sort:" with the column's id.

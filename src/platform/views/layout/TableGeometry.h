@@ -1,0 +1,26 @@
+#pragma once
+
+// Where a table's parts sit: the header band on top, the rows under it, and
+// the columns across, shared by layout, painting and the header's drags.
+
+#include <QRectF>
+#include <vector>
+
+#include "platform/views/Controls.h"
+
+namespace zuv::platform::views {
+
+struct TableColumnSpan {
+    double x = 0;
+    double width = 0;
+    double right() const { return x + width; }
+};
+
+double tableHeaderHeight(const TableRowsContent& table);
+
+// The columns across `frame`: those the user sized keep the width chosen,
+// those with an ideal width take it, and the rest share what is left; each
+// within its bounds.
+std::vector<TableColumnSpan> tableColumnSpans(const TableRowsContent& table, const QRectF& frame);
+
+}  // namespace zuv::platform::views
