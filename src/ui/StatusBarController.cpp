@@ -78,7 +78,11 @@ StatusBarController::StatusBarController(StatusBarDesktop desktop, std::ostream&
     }
     storeObservation_ = viewStore_->observe([this] { renderPopover(); });
     // A picture or font that arrived later is drawn by rendering the tree again.
-    rerenderObservation_ = observeRerenderRequests([this] { renderPopover(); });
+    // Builders read what arrived, so nothing built before it may be reused.
+    rerenderObservation_ = observeRerenderRequests([this] {
+        described_.forget();
+        renderPopover();
+    });
     renderPopover();
 }
 
@@ -210,8 +214,8 @@ void StatusBarController::doPrewarm() {
 
 void StatusBarController::renderPopover() {
     if (!popoverHost_) return;
-    popoverHost_->render(popoverRootView(*viewStore_, ViewStore::forwarder(viewStore_),
-                                         storeAnimation_, animationValue_));
+    popoverHost_->render(
+        popoverRootView(*viewStore_, described_, onViewEvent_, storeAnimation_, animationValue_));
 }
 
 // --- Content ---

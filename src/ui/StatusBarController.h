@@ -14,6 +14,7 @@
 #include "app/core/StatusBarHost.h"
 #include "ui/StatusBarImages.h"
 #include "ui/ViewStore.h"
+#include "ui/rendering/DescriptionCache.h"
 #include "utils/Logger.h"
 
 #include "platform/desktop/StatusItem.h"
@@ -91,6 +92,10 @@ class StatusBarController final : public StatusBarHost {
     // Held by callbacks that may outlive this controller (views, timers).
     const std::shared_ptr<int> alive_ = std::make_shared<int>();
     const std::shared_ptr<ViewStore> viewStore_ = std::make_shared<ViewStore>();
+    // One callback for every render, so unchanged nodes keep their descriptions.
+    const SharedEventCallback onViewEvent_ =
+        std::make_shared<const EventCallback>(ViewStore::forwarder(viewStore_));
+    DescriptionCache described_;
     EventSender eventHandler_;
     MenuItems menuItems_;
     std::unique_ptr<QMenu> rightClickMenu_;

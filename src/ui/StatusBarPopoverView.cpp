@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "ui/StatusBarLogo.h"
-#include "ui/rendering/DynamicView.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -43,10 +42,12 @@ views::View popoverPlaceholder() {
         .frame(fill);
 }
 
-views::View popoverRootView(const ViewStore& store, const EventCallback& onEvent,
-                            const views::Animation& animation, std::uint64_t animationValue) {
-    views::View content =
-        store.node() ? DynamicView(*store.node(), onEvent).body() : popoverPlaceholder();
+views::View popoverRootView(const ViewStore& store, DescriptionCache& described,
+                            const SharedEventCallback& onEvent, const views::Animation& animation,
+                            std::uint64_t animationValue) {
+    views::View content = store.node()
+                              ? described.describe(Shared<ViewNode>(*store.node()), onEvent)
+                              : popoverPlaceholder();
     views::FlexibleFrame minimum;
     minimum.minWidth = 200;
     minimum.minHeight = 100;

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "ui/ViewStore.h"
+#include "ui/rendering/DescriptionCache.h"
 
 #include "platform/views/Views.h"
 #include "platform/views/values/Animation.h"
@@ -17,7 +18,10 @@ namespace zuv::ui {
 // tree never change and controls keep their state); `animationValue` changes
 // only for an assignment that `animation` should animate, as one transaction
 // over the whole tree.
-platform::views::View popoverRootView(const ViewStore& store, const EventCallback& onEvent,
+// The tree is described through `described`, which gives back what it built
+// last time for every unchanged node.
+platform::views::View popoverRootView(const ViewStore& store, DescriptionCache& described,
+                                      const SharedEventCallback& onEvent,
                                       const platform::views::Animation& animation,
                                       std::uint64_t animationValue);
 
