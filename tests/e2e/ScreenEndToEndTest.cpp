@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 
 #include <xcb/randr.h>
 #include <xcb/xcb.h>
@@ -183,7 +185,14 @@ TEST_F(ScreenEndToEndTest, SetResolutionSwitchesToAListedModeOnly) {
     const auto after = screen("info");
     EXPECT_EQ(after.data("nativeWidth"), 800);
     EXPECT_EQ(after.data("nativeHeight"), 600);
-    EXPECT_EQ(decodedPng(screen("screenshot")).size(), QSize(800, 600));
+    // Qt hears of the new mode from the X server's notification, which may
+    // come after the answer: screenshots take the new size soon after.
+    QSize shot;
+    for (int attempt = 0; attempt < 50 && shot != QSize(800, 600); ++attempt) {
+        if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        shot = decodedPng(screen("screenshot")).size();
+    }
+    EXPECT_EQ(shot, QSize(800, 600));
 }
 
 TEST_F(ScreenEndToEndTest, ColorProfileComesFromTheRootWindow) {
