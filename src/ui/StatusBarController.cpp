@@ -214,6 +214,7 @@ void StatusBarController::doPrewarm() {
 
 void StatusBarController::renderPopover() {
     if (!popoverHost_) return;
+    const BatchedLines lines;  // builders may print a line for every view
     popoverHost_->render(
         popoverRootView(*viewStore_, described_, onViewEvent_, storeAnimation_, animationValue_));
 }

@@ -1,11 +1,18 @@
 #include "utils/DebugPrint.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace zuv::debug_form {
 namespace {
+
+// The batches open on this thread, and the streams written meanwhile.
+thread_local int openBatches = 0;
+thread_local std::vector<std::ostream*> unflushed;
 
 constexpr char kHex[] = "0123456789abcdef";
 
@@ -79,7 +86,11 @@ void appendFloat(std::string& line, double number) {
 void writeLine(std::ostream& out, std::string& line) {
     line.push_back('\n');
     out.write(line.data(), std::streamsize(line.size()));
-    out.flush();
+    if (openBatches == 0) {
+        out.flush();
+    } else if (std::find(unflushed.begin(), unflushed.end(), &out) == unflushed.end()) {
+        unflushed.push_back(&out);
+    }
 }
 
 }  // namespace zuv::debug_form
@@ -89,6 +100,15 @@ namespace zuv {
 void plainPrintTo(std::ostream& out, std::string_view text) {
     std::string line(text);
     debug_form::writeLine(out, line);
+}
+
+BatchedLines::BatchedLines() {
+    ++debug_form::openBatches;
+}
+
+BatchedLines::~BatchedLines() {
+    if (--debug_form::openBatches > 0) return;
+    for (std::ostream* out : std::exchange(debug_form::unflushed, {})) out->flush();
 }
 
 }  // namespace zuv

@@ -103,4 +103,15 @@ inline void plainPrint(std::string_view text) {
     plainPrintTo(std::cout, text);
 }
 
+// While one lives on this thread, lines are written at once but their streams
+// are flushed when the outermost one ends: a render that prints a line for
+// every view it builds costs one flush instead of hundreds.
+class BatchedLines {
+  public:
+    BatchedLines();
+    ~BatchedLines();
+    BatchedLines(const BatchedLines&) = delete;
+    BatchedLines& operator=(const BatchedLines&) = delete;
+};
+
 }  // namespace zuv

@@ -51,5 +51,35 @@ TEST(DebugPrint, WritesWholeLines) {
     EXPECT_EQ(out.str(), "\"Patches count:\" 2\nClient connected\n");
 }
 
+// Counts the flushes that reach it.
+class FlushCounter : public std::stringbuf {
+  public:
+    int flushes = 0;
+
+  protected:
+    int sync() override {
+        ++flushes;
+        return std::stringbuf::sync();
+    }
+};
+
+TEST(DebugPrint, LinesInABatchAreWrittenAtOnceAndFlushedWhenTheOutermostBatchEnds) {
+    FlushCounter buffer;
+    std::ostream out(&buffer);
+    debugPrintTo(out, "alone");
+    EXPECT_EQ(buffer.flushes, 1);
+    {
+        const BatchedLines outer;
+        {
+            const BatchedLines inner;
+            for (int i = 0; i < 3; ++i) debugPrintTo(out, "row", i);
+        }
+        plainPrintTo(out, "after");
+        EXPECT_EQ(buffer.str(), "\"alone\"\n\"row\" 0\n\"row\" 1\n\"row\" 2\nafter\n");
+        EXPECT_EQ(buffer.flushes, 1);
+    }
+    EXPECT_EQ(buffer.flushes, 2);
+}
+
 }  // namespace
 }  // namespace zuv

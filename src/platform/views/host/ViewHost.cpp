@@ -13,6 +13,7 @@
 #include "platform/views/host/TableRows.h"
 #include "platform/views/layout/LayoutEngine.h"
 #include "platform/views/layout/PinnedSections.h"
+#include "utils/DebugPrint.h"
 
 namespace zuv::platform::views {
 namespace {
@@ -76,6 +77,7 @@ bool ViewHost::buildRowsInSight() {
 }
 
 void ViewHost::refresh() {
+    const BatchedLines lines;  // rows built here may print a line each
     // Tables and lists build the rows in sight; when the layout shows them
     // others (a first layout, a scroll, a resize), they build those and lay
     // out once more.
