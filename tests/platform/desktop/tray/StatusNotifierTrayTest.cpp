@@ -46,12 +46,20 @@ class StatusNotifierTrayTest : public ::testing::Test {
                 {"DBUS_SESSION_BUS_ADDRESS", bus_->address()}});
         ASSERT_TRUE(probe()->waitForOutput("started on xcb", 20s));
     }
-    // The bus name the item registered under, once it has.
+    // The bus name the item registered under, once its whole line is in.
     std::string registeredItem() {
-        if (!(*watcher_)->waitForOutput("registered ", 20s)) return {};
-        const std::string out = (*watcher_)->output();
-        const auto at = out.rfind("registered ") + std::string("registered ").size();
-        return out.substr(at, out.find(' ', at) - at);
+        const std::string mark = "registered ";
+        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        while (std::chrono::steady_clock::now() < deadline) {
+            const std::string out = (*watcher_)->output();
+            const auto at = out.rfind(mark);
+            if (at != std::string::npos && out.find('\n', at) != std::string::npos) {
+                const auto name = at + mark.size();
+                return out.substr(name, out.find(' ', name) - name);
+            }
+            std::this_thread::sleep_for(50ms);
+        }
+        return {};
     }
 
     // Calls the item as a host would, with Debian's python3-dbus.
