@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "RatioReporter.h"
+#include "RenderFrames.h"
 #include "network/FrameDecoder.h"
 #include "platform/views/host/ViewHost.h"
 #include "protocol/codec/WireWriter.h"
@@ -89,12 +90,7 @@ void writeNode(WireWriter& out, const Node& node) {
 
 std::string renderFrame(const Node& root) {
     WireWriter out;
-    out.mapHeader(2);
-    out.text("type");
-    out.text("render");
-    out.text("payload");
-    out.mapHeader(1);
-    out.text("root");
+    beginRenderFrame(out);
     writeNode(out, root);
     return out.take();
 }

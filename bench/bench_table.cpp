@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "RatioReporter.h"
+#include "RenderFrames.h"
 #include "network/FrameDecoder.h"
 #include "protocol/codec/WireWriter.h"
 #include "ui/rendering/DynamicView.h"
@@ -38,12 +39,7 @@ std::string cellText(int row, int column, bool changed) {
 // cell at row 3, column 2 carries `changed`.
 Shared<ViewNode> tableNode(int rows, bool changed) {
     wire::WireWriter out;
-    out.mapHeader(2);
-    out.text("type");
-    out.text("render");
-    out.text("payload");
-    out.mapHeader(1);
-    out.text("root");
+    beginRenderFrame(out);
     out.mapHeader(4);
     out.text("id");
     out.text("t");

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ui/rendering/DynamicView.h"
+#include "ui/rendering/DynamicViewValues.h"
 #include "ui/rendering/components/StatefulDisclosureGroup.h"
 #include "ui/rendering/components/StatefulSlider.h"
 #include "ui/rendering/components/StatefulTextField.h"
@@ -13,11 +14,6 @@ namespace zuv::ui {
 namespace views = platform::views;
 
 namespace {
-
-template <class T>
-std::optional<T> copied(const T* value) {
-    return value ? std::optional<T>(*value) : std::nullopt;
-}
 
 std::string textOr(const std::string* value) {
     return value ? *value : std::string();

@@ -25,4 +25,10 @@ platform::views::UnitPoint unitPoint(const std::vector<double>* list,
 // huge is bounded.
 std::optional<double> drivenLength(const double* value);
 
+// The value behind a property accessor's pointer, or nothing when absent.
+template <class T>
+std::optional<T> copied(const T* value) {
+    return value ? std::optional<T>(*value) : std::nullopt;
+}
+
 }  // namespace zuv::ui

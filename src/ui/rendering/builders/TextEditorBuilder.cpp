@@ -1,20 +1,12 @@
 // The "TextEditor" view type: a TextEditorWrapper filled from the node.
 
 #include "ui/rendering/DynamicView.h"
+#include "ui/rendering/DynamicViewValues.h"
 #include "ui/rendering/builders/editor/TextEditorWrapper.h"
 
 namespace zuv::ui {
 
 namespace views = platform::views;
-
-namespace {
-
-template <class T>
-std::optional<T> copied(const T* value) {
-    return value ? std::optional<T>(*value) : std::nullopt;
-}
-
-}  // namespace
 
 views::View DynamicView::buildTextEditor() const {
     const view::Props& p = *node().props;
