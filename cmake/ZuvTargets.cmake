@@ -43,3 +43,18 @@ function(zuv_add_test_suite target)
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZUV_TEST_PYTHON=/usr/bin/python3")
 endfunction()
+
+# zuv_use_fast_allocator(<target>...)
+# Programs that show view trees link mimalloc: a render frees and makes tens of
+# thousands of small nodes, and glibc's bins spend a third of that time
+# merging chunks. Sanitizer builds keep their own allocator.
+function(zuv_use_fast_allocator)
+  if(NOT ZUV_FAST_ALLOCATOR)
+    return()
+  endif()
+  foreach(target IN LISTS ARGN)
+    # Kept as a needed library although nothing calls it by name: it replaces malloc.
+    target_link_libraries(${target} PRIVATE -Wl,--push-state,--no-as-needed mimalloc
+      -Wl,--pop-state)
+  endforeach()
+endfunction()

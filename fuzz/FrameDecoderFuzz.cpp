@@ -3,10 +3,13 @@
 // size. A body that decodes must also survive our own writer: what we write
 // from it reads back. Every tree a decoded frame brings is then built into a
 // description and laid out, which must end too, in bounded time and memory.
+// Read again with the nodes of the inputs before at hand, a body must give
+// the same answer and the same tree.
 
 #include <cstddef>
 #include <cstdint>
 #include <ostream>
+#include <string>
 #include <string_view>
 #include <variant>
 
@@ -39,6 +42,15 @@ void buildTrees(const zuv::ZuvMessage& message) {
     }
 }
 
+std::string writtenRoot(const std::variant<zuv::ZuvMessage, zuv::FrameError>& decoded) {
+    const auto* message = std::get_if<zuv::ZuvMessage>(&decoded);
+    const auto* render = message ? message->as<zuv::ZuvMessage::RenderPayload>() : nullptr;
+    if (render == nullptr || !render->root) return {};
+    zuv::wire::WireWriter out;
+    zuv::wire::Codec<zuv::ViewNode>::write(out, *render->root);
+    return out.take();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -62,5 +74,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const auto decoded = zuv::decodeFrame(body, discard);
     if (const auto* message = std::get_if<zuv::ZuvMessage>(&decoded)) buildTrees(*message);
+
+    static zuv::ViewNodeReuse reuse;
+    const auto reread = zuv::decodeFrame(body, discard, {}, &reuse);
+    if (reread.index() != decoded.index() || writtenRoot(reread) != writtenRoot(decoded)) {
+        __builtin_trap();
+    }
     return 0;
 }

@@ -14,13 +14,17 @@ std::variant<RawMessage, FrameError> readEnvelope(std::string_view body) {
 }
 
 std::variant<ZuvMessage, FrameError> decodeFrame(std::string_view body, std::ostream& out,
-                                                 const EnvelopeObserver& onEnvelope) {
+                                                 const EnvelopeObserver& onEnvelope,
+                                                 ViewNodeReuse* reuse) {
     // Only the read throws; the mapping never fails.
+    if (reuse) reuse->begin(body);
     try {
-        RawMessage raw = wire::readBody<RawMessage>(body);
+        RawMessage raw = wire::readBody<RawMessage>(body, {wire::Rules::Frame, reuse});
+        if (reuse) reuse->finish(true);
         if (onEnvelope) onEnvelope(raw);
         return parseMessage(std::move(raw), out);
     } catch (const wire::ReadError& error) {
+        if (reuse) reuse->finish(false);
         return FrameError{error.what()};
     }
 }

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "protocol/RawMessage.h"
+#include "protocol/ViewNodeReuse.h"
 #include "protocol/ZuvMessage.h"
 
 namespace zuv {
@@ -25,8 +26,11 @@ using EnvelopeObserver = std::function<void(const RawMessage& envelope)>;
 
 // Reads one frame body and maps it (readEnvelope, then parseMessage writing
 // its lines to `out`); `onEnvelope`, when set, is called between the two.
+// With `reuse`, nodes sent again unchanged since the last frame that carried
+// nodes are the nodes read then (the caller keeps one per connection).
 std::variant<ZuvMessage, FrameError> decodeFrame(std::string_view body,
                                                  std::ostream& out = std::cout,
-                                                 const EnvelopeObserver& onEnvelope = {});
+                                                 const EnvelopeObserver& onEnvelope = {},
+                                                 ViewNodeReuse* reuse = nullptr);
 
 }  // namespace zuv

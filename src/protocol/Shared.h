@@ -25,6 +25,9 @@ class Shared {
     const T& operator*() const { return *value_; }
     const T* operator->() const { return value_.get(); }
 
+    // Whether both hold the very same value (or both none).
+    [[nodiscard]] bool sameAs(const Shared& other) const { return value_ == other.value_; }
+
     // Compares the values even when both sides share one: a NaN inside still
     // makes a record unequal to itself.
     friend bool operator==(const Shared& a, const Shared& b) {

@@ -35,4 +35,6 @@ template view::MapAnnotationData wire::Codec<view::MapAnnotationData>::read(
 template ViewNode wire::Codec<ViewNode>::read(const wire::Value&, const wire::ReadContext&);
 template void wire::Codec<ViewNode>::readInto(const wire::Value&, ViewNode&,
                                               const wire::ReadContext&);
+template Shared<ViewNode> wire::Codec<Shared<ViewNode>>::read(const wire::Value&,
+                                                              const wire::ReadContext&);
 }  // namespace zuv

@@ -133,6 +133,17 @@ struct Codec<ViewNode> {
     static void write(WireWriter& out, const ViewNode& node);
 };
 
+// A node held in a list. Read with the last frame's nodes at hand (see
+// ViewNodeReuse.h), a node sent again unchanged is the node read then.
+template <>
+struct Codec<Shared<ViewNode>> {
+    template <class V>
+    static Shared<ViewNode> read(const V& value, const ReadContext& context);
+    static void write(WireWriter& out, const Shared<ViewNode>& node) {
+        Codec<ViewNode>::write(out, *node);
+    }
+};
+
 }  // namespace zuv::wire
 
 // The id alone: nodes that differ elsewhere still hash alike.

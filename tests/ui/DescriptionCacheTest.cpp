@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -63,6 +64,23 @@ TEST(DescriptionCache, APlaceLeftOutOfARenderOrForgottenIsBuiltAfresh) {
     EXPECT_EQ(back.dump(), first.dump());
     cache.forget();
     EXPECT_NE(describe(cache, tree("two")).shared(), back.shared());
+}
+
+TEST(DescriptionCache, TheVeryNodesDescribeAlikeThoughANaNMakesThemUnequal) {
+    ViewNode leaf = testing::nodeFromJson(R"({"id":"a","type":"VStack"})");
+    view::Props props;
+    props.set<view::Props::Key::spacing>(std::nan(""));
+    leaf.props = std::move(props);
+    ViewNode root = testing::nodeFromJson(R"({"id":"root","type":"VStack"})");
+    root.children = ViewNode::NodeList{Shared<ViewNode>(std::move(leaf))};
+    ASSERT_NE(root, root);
+
+    DescriptionCache cache;
+    const Shared<ViewNode> shared(root);
+    const views::View first = cache.describe(shared, kIgnore);
+    EXPECT_EQ(cache.describe(shared, kIgnore).shared(), first.shared());
+    // A copy holding the very children, as a frame read again hands back.
+    EXPECT_EQ(cache.describe(Shared<ViewNode>(root), kIgnore).shared(), first.shared());
 }
 
 }  // namespace

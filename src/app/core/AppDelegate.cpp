@@ -73,10 +73,16 @@ void AppDelegate::wireHandlers() {
 }
 
 SocketServer::MessageCallback AppDelegate::messageCallback() {
-    return [weak = weak_from_this(), &out = platform_.out](std::string_view body) {
-        receiveFrame(body, out, [&weak](ZuvMessage message) {
-            if (const auto self = weak.lock()) self->handleMessage(std::move(message));
-        });
+    // Frames are read on the server's one thread, so the connection's reuse
+    // table needs no lock.
+    return [weak = weak_from_this(), &out = platform_.out,
+            reuse = std::make_shared<ViewNodeReuse>()](std::string_view body) {
+        receiveFrame(
+            body, out,
+            [&weak](ZuvMessage message) {
+                if (const auto self = weak.lock()) self->handleMessage(std::move(message));
+            },
+            reuse.get());
     };
 }
 

@@ -20,10 +20,10 @@ void describeEnvelope(std::ostream& out, const RawMessage& raw) {
 }  // namespace
 
 void receiveFrame(std::string_view body, std::ostream& out,
-                  const std::function<void(ZuvMessage)>& deliver) {
+                  const std::function<void(ZuvMessage)>& deliver, ViewNodeReuse* reuse) {
     debugPrintTo(out, "Processing message of " + std::to_string(body.size()) + " bytes");
-    auto decoded =
-        decodeFrame(body, out, [&out](const RawMessage& raw) { describeEnvelope(out, raw); });
+    auto decoded = decodeFrame(
+        body, out, [&out](const RawMessage& raw) { describeEnvelope(out, raw); }, reuse);
     if (const auto* error = std::get_if<FrameError>(&decoded)) {
         debugPrintTo(out, "Failed to process message:", error->text);
         return;

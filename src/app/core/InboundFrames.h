@@ -7,13 +7,15 @@
 #include <iostream>
 #include <string_view>
 
+#include "protocol/ViewNodeReuse.h"
 #include "protocol/ZuvMessage.h"
 
 namespace zuv {
 
 // Hands the decoded message to `deliver`. A body that does not decode is
-// skipped with its line; later frames are unaffected.
+// skipped with its line; later frames are unaffected. `reuse`, one per
+// connection, hands back nodes the driver sends again unchanged.
 void receiveFrame(std::string_view body, std::ostream& out,
-                  const std::function<void(ZuvMessage)>& deliver);
+                  const std::function<void(ZuvMessage)>& deliver, ViewNodeReuse* reuse = nullptr);
 
 }  // namespace zuv

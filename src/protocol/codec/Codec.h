@@ -15,6 +15,10 @@
 #include "protocol/codec/Value.h"
 #include "protocol/codec/WireWriter.h"
 
+namespace zuv {
+class ViewNodeReuse;
+}
+
 namespace zuv::wire {
 
 // Readers take the value as a template parameter: the product reads a Value
@@ -28,6 +32,8 @@ enum class Rules { Frame, Json };
 
 struct ReadContext {
     Rules rules = Rules::Frame;
+    // Set while a frame is read with the nodes of the frame before at hand.
+    ViewNodeReuse* nodeReuse = nullptr;
 };
 
 [[noreturn]] void throwMismatch(std::string_view expected, Kind found);

@@ -113,6 +113,11 @@ class Value {
         }
     }
 
+    // The whole value as it stands in the bytes, containers with their items.
+    [[nodiscard]] std::string_view encoded() const {
+        return bytesAt(0, isContainer() ? spans_[container_].length : scalarSize());
+    }
+
   private:
     // Kinds of the lead bytes 0x80…0xdf (the signed integers are settled by
     // their sign, and 0xc1 never passes the scan).

@@ -29,11 +29,12 @@ class ScannedBody {
     std::vector<ContainerSpan> spans_;
 };
 
-// Reads one record from a frame body under the frame rules. Throws ReadError.
+// Reads one record from a frame body, under the frame rules unless
+// `context` says otherwise. Throws ReadError.
 template <WireRecord T>
-T readBody(std::string_view body) {
+T readBody(std::string_view body, const ReadContext& context = {}) {
     const ScannedBody scanned(body);
-    return readRecord<T>(scanned.root(), ReadContext{Rules::Frame});
+    return readRecord<T>(scanned.root(), context);
 }
 
 // Room that most replies fit in, so writing one grows the buffer at most once.

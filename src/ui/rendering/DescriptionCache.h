@@ -26,6 +26,13 @@ struct DescribedNode {
     DescribedNodes children;
 };
 
+// Whether a node built at a place before describes alike now: the very node
+// (a NaN inside leaves a node unequal to itself, yet it describes alike), or
+// one equal to it, where children that are the very nodes count as equal.
+// Reading keeps unchanged nodes (see ViewNodeReuse.h), so an unchanged tree
+// is settled at its root.
+bool describesAlike(const Shared<ViewNode>& last, const Shared<ViewNode>& now);
+
 // Where a DynamicView keeps what it builds: the places under its parent as
 // the last render left them, and as this render leaves them.
 struct DescriptionPlaces {

@@ -105,7 +105,7 @@ views::View DynamicView::body() const {
     if (places_.last) {
         if (const auto found = places_.last->find(key_); found != places_.last->end()) {
             last = found->second.get();
-            if (*last->node == node()) {
+            if (describesAlike(last->node, node_)) {
                 kept = std::move(found->second);
                 return kept->view;
             }

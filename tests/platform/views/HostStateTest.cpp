@@ -68,6 +68,17 @@ class HostState : public ::testing::Test {
     Events events;
 };
 
+TEST_F(HostState, TheDescriptionShownRendersAgainAtANewSize) {
+    const View shown = field("a", events);
+    host.render(shown);
+    EXPECT_EQ(host.placedRoot().frame.width(), 320);
+    host.render(shown);
+    EXPECT_EQ(host.placedRoot().frame.width(), 320);
+    host.resize(400, 240);  // hidden: its resize event waits until it shows
+    host.render(shown);
+    EXPECT_EQ(host.placedRoot().frame.width(), 400);
+}
+
 TEST_F(HostState, TypedTextSurvivesRendersUntilThePlaceChanges) {
     host.render(vstack({field("a", events).withId("f")}));
     type("f", "bc\r");

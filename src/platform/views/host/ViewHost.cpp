@@ -38,6 +38,7 @@ ViewHost::ViewHost(QWidget* parent)
 ViewHost::~ViewHost() = default;
 
 void ViewHost::render(const View& view) {
+    if (showsAlready(view)) return;
     Reconciler reconciler(*this, *clock_);
     root_ = reconciler.reconcile(std::move(root_), view);
     takeGhosts(reconciler.takeGhosts());
@@ -45,6 +46,11 @@ void ViewHost::render(const View& view) {
     // The render's animation applies to the changes it made, not to later ones.
     forEachNode(*root_, [](LiveNode& node) { node.animation.pending.reset(); });
     for (const auto& send : reconciler.takeReports()) report(send);
+}
+
+bool ViewHost::showsAlready(const View& view) const {
+    return root_ && root_->view.shared() == view.shared() && laidOutSize_ == size() &&
+           ghosts_.empty() && presentations_.empty() && !frameTimer_.isActive();
 }
 
 void ViewHost::setEnvironment(const Environment& environment) {

@@ -97,6 +97,9 @@ class ViewHost : public QWidget, private LiveHost {
     // Builds the rows come into sight of every table and list; true when any were.
     bool buildRowsInSight();
     static LiveNode* rowsOutOfSightIn(LiveNode& node);
+    // The very description on screen, laid out for this size, with nothing
+    // in motion: rendering it again would change nothing.
+    bool showsAlready(const View& view) const;
     void bind(PlacedView& placed, QPointF shift, QRectF visible);
     LiveNode* liveOf(const PlacedView& placed) const;
     HitPath hitAt(QPointF at) const;

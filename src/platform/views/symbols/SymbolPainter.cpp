@@ -6,16 +6,26 @@
 #include <string_view>
 
 #include "platform/views/paint_context/Layer.h"
+#include "platform/views/symbols/GlyphImages.h"
 #include "platform/views/symbols/SymbolTable.h"
 
 namespace zuv::platform::views {
 namespace {
 
 void paintGlyph(QPainter& painter, const QRectF& rect, char16_t codepoint, const QColor& color) {
-    QFont font(symbolFontFamily());
     // Pixel sizes keep the glyph the size of its frame on any device.
-    font.setPixelSize(
-        std::max(1, static_cast<int>(std::lround(std::min(rect.width(), rect.height())))));
+    const int fontPixels =
+        std::max(1, static_cast<int>(std::lround(std::min(rect.width(), rect.height()))));
+    if (painter.transform().type() <= QTransform::TxTranslate) {
+        // Unscaled: the cached pixels land on the device grid as drawn.
+        const double scale = Layer::deviceScale(painter);
+        const QSize pixels(std::max(1, static_cast<int>(std::ceil(rect.width() * scale))),
+                           std::max(1, static_cast<int>(std::ceil(rect.height() * scale))));
+        painter.drawImage(rect.topLeft(), glyphImage(codepoint, pixels, fontPixels, scale, color));
+        return;
+    }
+    QFont font(symbolFontFamily());
+    font.setPixelSize(fontPixels);
     painter.save();
     painter.setFont(font);
     painter.setPen(color);

@@ -1,0 +1,19 @@
+#pragma once
+
+// Symbol glyphs rasterised once per code point, size, colour and device
+// scale, then copied: a list repeats the same few symbols on every row, and
+// laying out a glyph costs far more than copying its pixels.
+
+#include <QColor>
+#include <QImage>
+#include <QSize>
+
+namespace zuv::platform::views {
+
+// The glyph centred in an image of `pixels` device pixels, at its font's
+// pixel size `fontPixels` (in logical pixels) and `scale` device pixels per
+// logical one.
+QImage glyphImage(char16_t codepoint, QSize pixels, int fontPixels, double scale,
+                  const QColor& color);
+
+}  // namespace zuv::platform::views
