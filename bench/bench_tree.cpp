@@ -5,8 +5,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -14,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "CountedHeap.h"
 #include "DecodeTimings.h"
 #include "RatioReporter.h"
 #include "network/FrameDecoder.h"
@@ -257,9 +256,9 @@ bool verifyInputs() {
 // Heap bytes a decoded render tree holds, per node: what the view code keeps
 // before anything is drawn.
 double bytesPerDecodedNode() {
-    const std::size_t before = mallinfo2().uordblks;
+    const std::size_t before = countedHeapBytes();
     const auto kept = zuv::decodeFrame(kRender, discardLines());
-    const std::size_t after = mallinfo2().uordblks;
+    const std::size_t after = countedHeapBytes();
     benchmark::DoNotOptimize(kept);
     return double(after - before) / double(kTreeSize);
 }
