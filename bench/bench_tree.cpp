@@ -4,6 +4,7 @@
 // and 100k nodes to show how it grows. Ends with the RATIO lines.
 
 #include <benchmark/benchmark.h>
+#include <mimalloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "CountedHeap.h"
 #include "DecodeTimings.h"
 #include "RatioReporter.h"
 #include "network/FrameDecoder.h"
@@ -254,13 +254,23 @@ bool verifyInputs() {
 }
 
 // Heap bytes a decoded render tree holds, per node: what the view code keeps
-// before anything is drawn.
+// before anything is drawn. The decode allocates from a heap of its own,
+// whose blocks still in use are then summed.
 double bytesPerDecodedNode() {
-    const std::size_t before = countedHeapBytes();
+    mi_heap_t* heap = mi_heap_new();
+    mi_heap_t* previous = mi_heap_set_default(heap);
     const auto kept = zuv::decodeFrame(kRender, discardLines());
-    const std::size_t after = countedHeapBytes();
+    mi_heap_set_default(previous);
+    std::size_t bytes = 0;
+    mi_heap_visit_blocks(
+        heap, true,
+        [](const mi_heap_t*, const mi_heap_area_t*, void* block, std::size_t size, void* sum) {
+            if (block != nullptr) *static_cast<std::size_t*>(sum) += size;
+            return true;
+        },
+        &bytes);
     benchmark::DoNotOptimize(kept);
-    return double(after - before) / double(kTreeSize);
+    return double(bytes) / double(kTreeSize);
 }
 
 }  // namespace
