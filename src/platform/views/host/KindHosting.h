@@ -42,6 +42,9 @@ struct KindHosting {
     PressOutcome (*press)(const ControlPress&) = nullptr;
     // Follows a drag the press started; `point` is in the view's frame coordinates.
     void (*drag)(LiveNode&, QPointF point) = nullptr;
+    // The pointer's shape over the view at `point` (in the coordinates its
+    // frame is given in); none: what the views below it ask for.
+    std::optional<Qt::CursorShape> (*cursor)(const PlacedView&, QPointF point) = nullptr;
     // Pressed even while disabled; other disabled kinds swallow the click.
     bool pressedWhenDisabled = false;
     // The native widget the host places over the view; null: painted only.

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/views/KindEntry.h"
+#include "platform/views/host/KindHosting.h"
 #include "platform/views/host/NativeWidget.h"
 #include "platform/views/host/TableRows.h"
 #include "platform/views/host/ViewHost.h"
@@ -19,6 +20,22 @@
 #include "platform/views/input/KindHits.h"
 
 namespace zuv::platform::views {
+namespace {
+
+// The shape the pointer takes at the end of `path`: the resize arrows on a
+// column's edge, else what the deepest view that asks for one wants.
+std::optional<Qt::CursorShape> cursorAt(const HitPath& path, const LiveIndex& index) {
+    if (onColumnEdge(path, index)) return Qt::SplitHCursor;
+    for (std::size_t i = path.views().size(); i-- > 0;) {
+        const PlacedView& placed = *path.views()[i];
+        const KindHosting* hosting = hostingOf(placed.kind());
+        if (!hosting || !hosting->cursor) continue;
+        if (const auto shape = hosting->cursor(placed, path.points()[i])) return shape;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 void ViewHost::updateHover(std::optional<QPointF> at) {
     std::vector<LiveNode*> under;
@@ -129,8 +146,9 @@ void ViewHost::mouseMoveEvent(QMouseEvent* event) {
     }
     if (drag_.node && (event->buttons() & Qt::LeftButton)) dragControl(drag_, at);
     if (drag_.follow && (event->buttons() & Qt::LeftButton)) drag_.follow(at);
-    if (drag_.follow || onColumnEdge(hitAt(at), index_)) {
-        setCursor(Qt::SplitHCursor);
+    const auto shape = drag_.follow ? Qt::SplitHCursor : cursorAt(hitAt(at), index_);
+    if (shape) {
+        setCursor(*shape);
     } else if (testAttribute(Qt::WA_SetCursor)) {
         unsetCursor();
     }

@@ -1,5 +1,6 @@
-// A click on a linked run of a text opens its address; elsewhere, or while
-// disabled, the text passes the click on to the views below.
+// A click on a linked run of a text opens its address, and the pointer
+// shows a hand over it; elsewhere, or while disabled, the text passes the
+// click on to the views below.
 
 #include "platform/desktop/ExternalLinks.h"
 #include "platform/views/host/KindHosting.h"
@@ -9,19 +10,29 @@
 namespace zuv::platform::views::kinds {
 namespace {
 
+// The link under `point`; none while disabled.
+std::string linkUnder(const PlacedView& placed, QPointF point) {
+    if (!placed.prepared || placed.environment->disabled) return {};
+    return static_cast<const PreparedText&>(*placed.prepared)
+        .linkAt(point - placed.frame.topLeft());
+}
+
 PressOutcome press(const ControlPress& press) {
-    const PlacedView& placed = press.placed;
-    if (!placed.prepared || placed.environment->disabled) return PressOutcome::Passed;
-    const std::string link = static_cast<const PreparedText&>(*placed.prepared)
-                                 .linkAt(press.point - placed.frame.topLeft());
+    const std::string link = linkUnder(press.placed, press.point);
     if (link.empty()) return PressOutcome::Passed;
     openAddress(link);
     return PressOutcome::Taken;
 }
 
+// A hand over what a click would open.
+std::optional<Qt::CursorShape> cursor(const PlacedView& placed, QPointF point) {
+    if (linkUnder(placed, point).empty()) return std::nullopt;
+    return Qt::PointingHandCursor;
+}
+
 }  // namespace
 
 // Disabled text must not swallow a click meant for an enabled handler below.
-const KindHosting kText{.press = press, .pressedWhenDisabled = true};
+const KindHosting kText{.press = press, .cursor = cursor, .pressedWhenDisabled = true};
 
 }  // namespace zuv::platform::views::kinds

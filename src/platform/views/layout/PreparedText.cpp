@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/views/fonts/FontResolver.h"
 
@@ -111,44 +113,104 @@ QFont fontAt(const Styled& s, int position) {
     return s.baseFont;
 }
 
-// The formats of an elided line: kept characters keep their own, the
-// ellipsis takes the one of the character before it (after it at the head).
-// `rest` is the text from `start` on; `cut` is `rest` elided.
-QList<QTextLayout::FormatRange> elidedFormats(const Styled& s, int start, const QString& rest,
-                                              const QString& cut) {
-    const qsizetype shorter = std::min(rest.size(), cut.size());
-    qsizetype prefix = 0;
-    while (prefix < shorter && rest[prefix] == cut[prefix]) ++prefix;
-    qsizetype suffix = 0;
-    while (prefix + suffix < shorter &&
-           rest[rest.size() - 1 - suffix] == cut[cut.size() - 1 - suffix])
-        ++suffix;
-    auto sourceOf = [&](qsizetype i) -> qsizetype {
-        if (i < prefix) return i;
-        if (i >= cut.size() - suffix) return rest.size() - (cut.size() - i);
-        return prefix > 0 ? prefix - 1 : rest.size() - suffix;
-    };
-    auto formatAt = [&](qsizetype restIndex) {
-        const qsizetype at = start + std::clamp<qsizetype>(restIndex, 0, rest.size() - 1);
+// Where the characters of an elided line come from: `rest` is the text from
+// `start` on, `cut` is `rest` elided. Kept characters map to their own place;
+// the ellipsis stands for what it hides and maps to none.
+class ElidedSource {
+  public:
+    ElidedSource(int start, const QString& rest, const QString& cut)
+        : start_(start), restSize_(rest.size()), cutSize_(cut.size()) {
+        const qsizetype shorter = std::min(rest.size(), cut.size());
+        while (prefix_ < shorter && rest[prefix_] == cut[prefix_]) ++prefix_;
+        while (prefix_ + suffix_ < shorter &&
+               rest[rest.size() - 1 - suffix_] == cut[cut.size() - 1 - suffix_])
+            ++suffix_;
+    }
+
+    qsizetype size() const { return cutSize_; }
+
+    // The index in the whole text of the cut's character `i`; none for the ellipsis.
+    std::optional<qsizetype> kept(qsizetype i) const {
+        if (i < prefix_) return start_ + i;
+        if (i >= cutSize_ - suffix_) return start_ + restSize_ - (cutSize_ - i);
+        return std::nullopt;
+    }
+
+    // The index whose format the cut's character `i` takes: the ellipsis
+    // takes the one of the character before it (after it at the head).
+    qsizetype styledAs(qsizetype i) const {
+        if (const auto index = kept(i)) return *index;
+        return start_ + (prefix_ > 0 ? prefix_ - 1 : restSize_ - suffix_);
+    }
+
+  private:
+    int start_;
+    qsizetype restSize_;
+    qsizetype cutSize_;
+    qsizetype prefix_ = 0;
+    qsizetype suffix_ = 0;
+};
+
+// Runs of consecutive cut characters that `value` maps alike, as ranges of
+// the cut; characters it maps to nothing start no range.
+template <class Value, class ValueOf>
+std::vector<std::pair<QTextLayout::FormatRange, Value>> cutRanges(const ElidedSource& source,
+                                                                  const ValueOf& valueOf) {
+    std::vector<std::pair<QTextLayout::FormatRange, Value>> ranges;
+    bool extending = false;
+    for (qsizetype i = 0; i < source.size(); ++i) {
+        const std::optional<Value> value = valueOf(i);
+        if (!value) {
+            extending = false;
+            continue;
+        }
+        if (extending && ranges.back().second == *value) {
+            ++ranges.back().first.length;
+            continue;
+        }
+        QTextLayout::FormatRange range;
+        range.start = static_cast<int>(i);
+        range.length = 1;
+        ranges.push_back({range, *value});
+        extending = true;
+    }
+    return ranges;
+}
+
+QList<QTextLayout::FormatRange> elidedFormats(const Styled& s, const ElidedSource& source,
+                                              int textSize) {
+    auto formatOfCharacter = [&](qsizetype i) -> std::optional<QTextCharFormat> {
+        const qsizetype at = std::clamp<qsizetype>(source.styledAs(i), 0, textSize - 1);
         for (const auto& range : s.formats) {
             if (at >= range.start && at < range.start + range.length) return range.format;
         }
         return s.formats.isEmpty() ? QTextCharFormat() : s.formats.back().format;
     };
     QList<QTextLayout::FormatRange> ranges;
-    for (qsizetype i = 0; i < cut.size(); ++i) {
-        const QTextCharFormat format = formatAt(sourceOf(i));
-        if (!ranges.isEmpty() && ranges.back().format == format) {
-            ++ranges.back().length;
-            continue;
-        }
-        QTextLayout::FormatRange range;
-        range.start = static_cast<int>(i);
-        range.length = 1;
+    for (auto& [range, format] : cutRanges<QTextCharFormat>(source, formatOfCharacter)) {
         range.format = format;
         ranges.push_back(range);
     }
     return ranges;
+}
+
+// The links of an elided line, as ranges of the cut: only the characters
+// still shown, so the ellipsis opens nothing.
+std::vector<Styled::Link> elidedLinks(const Styled& s, const ElidedSource& source) {
+    auto linkOfCharacter = [&](qsizetype i) -> std::optional<std::size_t> {
+        const auto at = source.kept(i);
+        if (!at) return std::nullopt;
+        for (std::size_t link = 0; link < s.links.size(); ++link) {
+            const Styled::Link& range = s.links[link];
+            if (*at >= range.start && *at < range.start + range.length) return link;
+        }
+        return std::nullopt;
+    };
+    std::vector<Styled::Link> links;
+    for (const auto& [range, link] : cutRanges<std::size_t>(source, linkOfCharacter)) {
+        links.push_back({range.start, range.length, s.links[link].address});
+    }
+    return links;
 }
 
 Qt::TextElideMode elideMode(TruncationMode mode) {
@@ -211,7 +273,13 @@ struct TextBuilder {
             const QFont font = fontAt(s, start);
             const QString cut = QFontMetricsF(font, FontResolver::referenceDevice())
                                     .elidedText(rest, elideMode(content.truncation), width);
-            prepared->elided_ = newLayout(cut, font, elidedFormats(s, start, rest, cut));
+            const ElidedSource source(start, rest, cut);
+            prepared->elided_ =
+                newLayout(cut, font, elidedFormats(s, source, static_cast<int>(s.text.size())));
+            for (auto& link : elidedLinks(s, source)) {
+                prepared->elidedLinks_.push_back(
+                    {link.start, link.length, std::move(link.address)});
+            }
             prepared->elided_->beginLayout();
             QTextLine line = prepared->elided_->createLine();
             if (line.isValid()) {
@@ -409,19 +477,26 @@ void PreparedText::collectDecorations(const QTextLine& line, int from, int to,
     }
 }
 
+std::string PreparedText::linkOn(const QTextLine& line, QPointF point,
+                                 const std::vector<LinkRange>& links) {
+    if (point.y() < line.y() || point.y() >= line.y() + line.height()) return {};
+    if (point.x() < line.x() || point.x() > line.x() + line.naturalTextWidth()) return {};
+    const int at = line.xToCursor(point.x(), QTextLine::CursorOnCharacter);
+    for (const LinkRange& link : links) {
+        if (at >= link.start && at < link.start + link.length) return link.address;
+    }
+    return {};
+}
+
 std::string PreparedText::linkAt(QPointF point) const {
     if (links_.empty()) return {};
     for (int i = 0; i < bodyLines_; ++i) {
         const QTextLine line = body_->lineAt(i);
-        if (point.y() < line.y() || point.y() >= line.y() + line.height()) continue;
-        if (point.x() < line.x() || point.x() > line.x() + line.naturalTextWidth()) return {};
-        const int at = line.xToCursor(point.x(), QTextLine::CursorOnCharacter);
-        for (const LinkRange& link : links_) {
-            if (at >= link.start && at < link.start + link.length) return link.address;
-        }
-        return {};
+        if (point.y() < line.y() + line.height()) return linkOn(line, point, links_);
     }
-    return {};
+    if (!elided_ || elided_->lineCount() == 0) return {};
+    // The elided line is laid out on its own, from its top.
+    return linkOn(elided_->lineAt(0), point - QPointF(0, elidedTop_), elidedLinks_);
 }
 
 void PreparedText::draw(QPainter& painter, QPointF origin) const {

@@ -42,7 +42,7 @@ class PreparedText : public Prepared {
     void draw(QPainter& painter, QPointF origin) const;
 
     // The link of the run under `point` (from the text's top left), empty
-    // when there is none; the line cut short by an ellipsis has none.
+    // when there is none. In a line cut short, only what is shown counts.
     std::string linkAt(QPointF point) const;
 
   private:
@@ -71,8 +71,13 @@ class PreparedText : public Prepared {
         std::string address;
     };
 
+    // The character under `point` in `line`, if any, and its link.
+    static std::string linkOn(const QTextLine& line, QPointF point,
+                              const std::vector<LinkRange>& links);
+
     std::vector<Piece> pieces_;
-    std::vector<LinkRange> links_;
+    std::vector<LinkRange> links_;        // in the body's text
+    std::vector<LinkRange> elidedLinks_;  // in the elided line's text
     std::vector<Decoration> decorations_;
     std::unique_ptr<QTextLayout> body_;
     int bodyLines_ = 0;
