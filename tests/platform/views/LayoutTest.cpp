@@ -290,8 +290,9 @@ TEST(HostileLayout, NeverCrashesOrHangs) {
         {red().frame(nan, -INFINITY), red().frame(flexible(nan, -5, INFINITY, nan)),
          text("x").padding(EdgeInsets{nan, INFINITY, -1e300, 1e300}), red().scale(0).scale(-3),
          hstack({spacer(nan), spacer(-4)}, VerticalAlignment::Center, nan),
-         lazyVGrid(LazyGridContent{{GridItem::adaptive(0, nan), GridItem::fixed(-3)}, {}, 0, {}},
-                   {red(), red(), red()}),
+         lazyVGrid(
+             LazyGridContent{{GridItem::adaptive(0, nan), GridItem::fixed(-3)}, {}, 0, {}, {}, 0},
+             {red(), red(), red()}),
          image(ImageContent{}),
          text(TextContent{{TextRun{}}, -3, TruncationMode::Head, nan, true})});
     const QSizeF proposals[] = {{0, 0},     {-10, -10}, {nan, nan}, {INFINITY, INFINITY},
