@@ -246,6 +246,22 @@ TEST(LazyGridLayout, CellsFlowIntoRows) {
     EXPECT_EQ(third.center().x(), 25);
 }
 
+TEST(LazyGridLayout, ASectionsCellsAndTheCellsAfterItStartLinesOfTheirOwn) {
+    LazyGridContent content;
+    content.items = {GridItem::fixed(50), GridItem::fixed(50)};
+    content.spacing = 4;
+    const View grid = lazyVGrid(content, {red().frame(10, 10).withId("before"),
+                                          section({red().frame(10, 10).withId("inside")}),
+                                          red().frame(10, 10).withId("after")});
+    const QRectF before = frameOf(grid, kPage, "before");
+    const QRectF inside = frameOf(grid, kPage, "inside");
+    const QRectF after = frameOf(grid, kPage, "after");
+    EXPECT_EQ(inside.left(), before.left());
+    EXPECT_EQ(inside.top(), before.bottom() + 4);
+    EXPECT_EQ(after.left(), before.left());
+    EXPECT_EQ(after.top(), inside.bottom() + 4);
+}
+
 TEST(GridLayout, ColumnsAreAsWideAsTheirWidestCell) {
     const View g = grid({gridRow({red().frame(30, 10), red().frame(10, 10).withId("b")}),
                          gridRow({red().frame(60, 10).withId("c"), red().frame(20, 10)})});

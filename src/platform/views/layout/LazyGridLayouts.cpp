@@ -13,6 +13,7 @@
 #include <limits>
 
 #include "platform/views/layout/KindLayouts.h"
+#include "platform/views/layout/LazyGridFlow.h"
 #include "platform/views/layout/SourcedRows.h"
 
 namespace zuv::platform::views::layouts {
@@ -92,90 +93,6 @@ std::vector<Track> resolveTracks(const std::vector<GridItem>& items,
         }
     }
     return tracks;
-}
-
-// What flows through the grid: its cells, and the headers and footers of its
-// sections. From a source, or its children with their sections opened.
-class FlowItems {
-  public:
-    explicit FlowItems(const ViewData& grid) : rows_(grid) {
-        if (rows_.source()) return;
-        bool afterSection = false;
-        for (const auto& child : grid.children) {
-            if (child.kind() == ViewKind::Section) {
-                open(child.data());
-                afterSection = true;
-                continue;
-            }
-            flat_.push_back({&child, afterSection ? RowFlow::NewLine : RowFlow::Cell});
-            afterSection = false;
-        }
-    }
-
-    bool fromSource() const { return rows_.source() != nullptr; }
-    std::size_t count() const { return fromSource() ? rows_.count() : flat_.size(); }
-    RowFlow flow(std::size_t item) const {
-        return fromSource() ? rows_.source()->flow(item) : flat_[item].flow;
-    }
-    const View* built(std::size_t item) const {
-        return fromSource() ? rows_.built(item) : flat_[item].view;
-    }
-    View measured(std::size_t item) const {
-        return fromSource() ? rows_.measured(item) : *flat_[item].view;
-    }
-
-  private:
-    struct Flat {
-        const View* view;
-        RowFlow flow;
-    };
-    void open(const ViewData& section) {
-        if (const View* header = section.slot(SlotName::Header))
-            flat_.push_back({header, RowFlow::Header});
-        for (const auto& cell : section.children) {
-            flat_.push_back(
-                {&cell, &cell == &section.children.front() ? RowFlow::NewLine : RowFlow::Cell});
-        }
-        if (const View* footer = section.slot(SlotName::Footer))
-            flat_.push_back({footer, RowFlow::Footer});
-    }
-
-    SourcedRows rows_;
-    std::vector<Flat> flat_;
-};
-
-std::optional<SlotName> spanOf(RowFlow flow) {
-    if (flow == RowFlow::Header) return SlotName::Header;
-    if (flow == RowFlow::Footer) return SlotName::Footer;
-    return std::nullopt;
-}
-
-// A line of the flow: a spanning header or footer, or up to one cell a track.
-struct Line {
-    std::size_t begin = 0;
-    std::size_t end = 0;
-    std::optional<SlotName> span;
-};
-
-std::vector<Line> linesOf(const FlowItems& items, std::size_t trackCount) {
-    std::vector<Line> lines;
-    for (std::size_t i = 0; i < items.count(); ++i) {
-        const RowFlow flow = items.flow(i);
-        if (const auto span = spanOf(flow)) {
-            lines.push_back({i, i + 1, span});
-            continue;
-        }
-        if (trackCount == 0) continue;
-        const bool joins = flow == RowFlow::Cell && !lines.empty() && !lines.back().span &&
-                           lines.back().end == i &&
-                           lines.back().end - lines.back().begin < trackCount;
-        if (joins) {
-            ++lines.back().end;
-        } else {
-            lines.push_back({i, i + 1, std::nullopt});
-        }
-    }
-    return lines;
 }
 
 struct LazyPlan {
