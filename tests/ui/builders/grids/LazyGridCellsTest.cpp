@@ -6,7 +6,9 @@
 
 #include <QImage>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "ui/UiTestSupport.h"
 
@@ -44,6 +46,18 @@ std::string scrollingGrid(bool horizontal, const std::string& children,
            tracks + R"(,"pinnedViews":)" + pinned + R"(},"children":[)" + children + "]}]}";
 }
 
+// A section of 400 cells in `color`, with a header and a footer.
+std::string coloredSection(const char* id, const char* color) {
+    const std::string cell = std::string(R"("type":"Rectangle","modifiers":[{"type":"frame",)"
+                                         R"("args":{"height":30.0}},{"type":"fill","args":)"
+                                         R"({"color":")") +
+                             color + R"("}}])";
+    return std::string(R"({"id":")") + id + R"(","type":"Section","props":{"header":"Head )" + id +
+           R"(","footer":"Foot )" + id + R"("},"children":[)" + cells(400, id, cell) + "]}";
+}
+
+const std::string kTwoSections = coloredSection("a", "red") + "," + coloredSection("b", "blue");
+
 const views::PlacedView* findPlaced(const views::PlacedView& placed,
                                     const std::function<bool(const views::PlacedView&)>& wanted) {
     if (wanted(placed)) return &placed;
@@ -73,6 +87,19 @@ class LazyGridCells : public ::testing::Test {
     bool shown(const std::string& id) const {
         const auto frame = shownFrame(id);
         return frame && frame->intersects(QRectF(host.rect()));
+    }
+    // The id and on-screen frame of the first header or footer the grid placed.
+    std::optional<std::pair<std::string, QRectF>> shownSpan(views::SlotName slot) const {
+        const auto* grid = placedOf(host, views::ViewKind::LazyVGrid);
+        const auto* scroller = placedOf(host, views::ViewKind::ScrollView);
+        if (!grid || !scroller) return std::nullopt;
+        for (const auto& child : grid->children) {
+            if (child.slot == slot) {
+                return std::make_pair(child.view.id(),
+                                      child.frame.translated(-scroller->contentOffset));
+            }
+        }
+        return std::nullopt;
     }
     void scrollBy(bool horizontal, double distance, int times = 1) {
         for (int i = 0; i < times; ++i) {
@@ -115,6 +142,21 @@ TEST_F(LazyGridCells, TenThousandCellsBuildOnlyThoseInSightAndScrollingBuildsThe
     }
 }
 
+TEST_F(LazyGridCells, AFooterStaysPinnedWhileItsSectionOfUnbuiltCellsShows) {
+    show(scrollingGrid(false, kTwoSections, R"(["footer"])"));
+    // The first section's footer lies a hundred lines down, its cells unbuilt.
+    auto footer = shownSpan(views::SlotName::Footer);
+    ASSERT_TRUE(footer);
+    EXPECT_EQ(footer->first, "a/footer");
+    EXPECT_DOUBLE_EQ(footer->second.bottom(), 150);
+    scrollBy(false, 100, 40);
+    footer = shownSpan(views::SlotName::Footer);
+    ASSERT_TRUE(footer);
+    EXPECT_EQ(footer->first, "b/footer");
+    EXPECT_DOUBLE_EQ(footer->second.bottom(), 150);
+    EXPECT_LT(liveCells(), 80u);
+}
+
 TEST_F(LazyGridCells, AGridOutsideAScrollViewShowsEveryCell) {
     show(R"({"id":"root","type":"VStack","children":[{"id":"grid","type":"LazyVGrid",
         "props":{"columns":[{"size":"fixed","value":40.0},{"size":"fixed","value":40.0}]},
@@ -152,28 +194,15 @@ TEST_F(LazyGridCells, ATypedFieldScrolledAwayAndBackKeepsItsTextWhileItsIdStays)
 }
 
 TEST_F(LazyGridCells, AHeaderStaysPinnedFarIntoItsSectionOfUnbuiltCells) {
-    auto section = [](const char* id, const char* color) {
-        const std::string cell = std::string(R"("type":"Rectangle","modifiers":[{"type":"frame",)"
-                                             R"("args":{"height":30.0}},{"type":"fill","args":)"
-                                             R"({"color":")") +
-                                 color + R"("}}])";
-        return std::string(R"({"id":")") + id + R"(","type":"Section","props":{"header":"Head )" +
-               id + R"("},"children":[)" + cells(400, id, cell) + "]}";
-    };
-    show(scrollingGrid(false, section("a", "red") + "," + section("b", "blue"), R"(["header"])"));
+    show(scrollingGrid(false, kTwoSections, R"(["header"])"));
     EXPECT_LT(liveCells(), 80u);
     // Deep into the second section: its header is not among the cells in sight.
     scrollBy(false, 100, 40);
     EXPECT_LT(liveCells(), 80u);
-    const auto* grid = placedOf(host, views::ViewKind::LazyVGrid);
-    ASSERT_NE(grid, nullptr);
-    const auto* scroller = placedOf(host, views::ViewKind::ScrollView);
-    const views::PlacedView* header = nullptr;
-    for (const auto& child : grid->children) {
-        if (child.slot == views::SlotName::Header) header = &child;
-    }
-    ASSERT_NE(header, nullptr);
-    const QRectF pinned = header->frame.translated(-scroller->contentOffset);
+    const auto header = shownSpan(views::SlotName::Header);
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->first, "b/header");
+    const QRectF pinned = header->second;
     EXPECT_DOUBLE_EQ(pinned.top(), 0);
     // The header's text is drawn over the blue cells at the top of the view.
     const QImage image = host.grabImage();
