@@ -6,6 +6,8 @@
 // (b) A "List" of 4,000 rows in 320×480, from the frame's bytes to its first
 //     painted frame, an update that changes every label, and the resident
 //     memory while it shows.
+// (c) A "LazyVGrid" of 4,000 cells (the list's rows) in a scroll view, from
+//     the frame's bytes to its first painted frame.
 
 #include <unistd.h>
 
@@ -183,6 +185,16 @@ std::string listFrame(const std::string& suffix) {
     return renderFrame(list);
 }
 
+constexpr int kGridCells = 4000;
+
+std::string gridFrame() {
+    Node grid{"grid", "LazyVGrid", {}, {}, {}};
+    for (int i = 0; i < kGridCells; ++i) {
+        grid.children.push_back(listRow(i, "Cell " + std::to_string(i)));
+    }
+    return renderFrame(Node{"scroll", "ScrollView", {}, {}, {std::move(grid)}});
+}
+
 const zuv::ui::SharedEventCallback kIgnoreEvents =
     std::make_shared<const zuv::ui::EventCallback>([](const std::string&, const std::string&) {});
 
@@ -344,6 +356,16 @@ int main(int argc, char** argv) {
             closeUntimed(state, screen);
         }
     })->Unit(benchmark::kMillisecond);
+    const std::string gridBytes = gridFrame();
+    benchmark::RegisterBenchmark("BM_LazyGridFirstFrame", [&](benchmark::State& state) {
+        for (auto _ : state) {
+            auto screen = std::make_unique<Screen>();
+            screen->host.resize(kListSize);
+            screen->host.show();
+            benchmark::DoNotOptimize(show(*screen, gridBytes));
+            closeUntimed(state, screen);
+        }
+    })->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_ListUpdate", [&](benchmark::State& state) {
         int generation = 0;
         for (auto _ : state) {
@@ -360,6 +382,8 @@ int main(int argc, char** argv) {
     const double rawPaint = milliseconds(reporter, "BM_MixedRawPainter");
     std::printf("render.mixed4000: first frame %.2f ms, re-render %.2f ms, raw paint %.2f ms\n",
                 cold, again, rawPaint);
+    std::printf("render.lazygrid4000: first frame %.2f ms\n",
+                milliseconds(reporter, "BM_LazyGridFirstFrame"));
     std::printf("RATIO render.mixed4000.full %.2f 4.0\n",
                 reporter.ratio("BM_MixedFirstFrame", "BM_MixedRawPainter"));
     std::printf("RATIO render.mixed4000.rerender %.2f 3.0\n",

@@ -3,6 +3,7 @@
 // What the leaf and container kinds carry.
 
 #include <QImage>
+#include <QPointF>
 #include <QSizeF>
 #include <cstddef>
 #include <memory>
@@ -125,21 +126,33 @@ struct GridRowContent {
     bool operator==(const GridRowContent&) const = default;
 };
 
+class View;
+class RowSource;
+
+// How a row flows in a lazy grid: a cell, a cell that starts a new line (the
+// first of a section), or a section's header or footer spanning the grid.
+enum class RowFlow { Cell, NewLine, Header, Footer };
+
+// With a source, the children are the cells the host built from it, the first
+// of them being cell `firstRow`; section headers and footers come from it too.
 struct LazyGridContent {
     std::vector<GridItem> items;  // columns of a vertical grid, rows of a horizontal one
     Alignment alignment;
     std::optional<double> spacing;  // between rows (columns) of cells; absent: 8
     PinnedViews pinned;
+    std::shared_ptr<const RowSource> source;
+    std::size_t firstRow = 0;
     bool operator==(const LazyGridContent&) const = default;
 };
 
+// `scrolledTo` is how far the content has scrolled, folded in by the host, so
+// that lazy content lays out only what is in sight.
 struct ScrollContent {
     Axes axes;
     bool showsIndicators = true;
+    QPointF scrolledTo;
     bool operator==(const ScrollContent&) const = default;
 };
-
-class View;
 
 // Rows made one at a time, when asked for: a long list builds only the rows
 // it shows. Ids come without building, so the host can tell which rows still
@@ -150,6 +163,8 @@ class RowSource {
     virtual std::size_t count() const = 0;
     virtual const std::string& id(std::size_t row) const = 0;
     virtual View row(std::size_t row) const = 0;
+    // Read by lazy grids only.
+    virtual RowFlow flow(std::size_t) const { return RowFlow::Cell; }
 };
 
 // Lists and forms. `scrolledTo` is how far the rows have scrolled, folded in
@@ -162,6 +177,18 @@ struct RowsContent {
     std::size_t firstRow = 0;
     bool operator==(const RowsContent&) const = default;
 };
+
+// Calls `use` on the content of a payload that may take its rows from a
+// source (a list, a form, a lazy grid) and gives its result; for any other
+// payload, a value-initialised result.
+template <class Payload, class Use>
+auto withSourcedContent(Payload& payload, Use use)
+    -> decltype(use(std::get<RowsContent>(payload))) {
+    using Result = decltype(use(std::get<RowsContent>(payload)));
+    if (auto* rows = std::get_if<RowsContent>(&payload)) return use(*rows);
+    if (auto* grid = std::get_if<LazyGridContent>(&payload)) return use(*grid);
+    return Result();
+}
 
 struct EmptyContent {
     bool operator==(const EmptyContent&) const = default;

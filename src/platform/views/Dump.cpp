@@ -313,11 +313,12 @@ void dumpInto(std::string& out, const ViewData& view, int depth, const char* slo
     const std::string fields = describePayload(view);
     if (!fields.empty()) out += " " + fields;
     out += "\n";
-    const auto* rows = std::get_if<RowsContent>(&view.payload);
-    if (rows && rows->source) {
+    const RowSource* source =
+        withSourcedContent(view.payload, [](const auto& content) { return content.source.get(); });
+    if (source) {
         // All the rows, built or not.
-        for (std::size_t row = 0; row < rows->source->count(); ++row) {
-            dumpInto(out, rows->source->row(row).data(), depth + 1, nullptr);
+        for (std::size_t row = 0; row < source->count(); ++row) {
+            dumpInto(out, source->row(row).data(), depth + 1, nullptr);
         }
     } else {
         for (const auto& child : view.children) dumpInto(out, child.data(), depth + 1, nullptr);

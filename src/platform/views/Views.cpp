@@ -164,7 +164,7 @@ View list(std::shared_ptr<const RowSource> rows) {
 }
 
 View scrollView(View content, Axes axes, bool showsIndicators) {
-    return makeView(ViewKind::ScrollView, ScrollContent{axes, showsIndicators},
+    return makeView(ViewKind::ScrollView, ScrollContent{axes, showsIndicators, {}},
                     {std::move(content)});
 }
 

@@ -26,6 +26,17 @@ views::Axes scrollAxes(const std::string* name) {
     return {};
 }
 
+// A lazy grid's cells come from a source, so that only those in sight are
+// built, unless they must be built together.
+views::View lazyGrid(const DynamicView& grid, views::LazyGridContent content,
+                     views::View (*make)(views::LazyGridContent, std::vector<views::View>)) {
+    const view::Props& p = *grid.node().props;
+    content.spacing = drivenLength(p.spacing());
+    content.pinned = parsePinnedViews(p.pinnedViews());
+    if ((content.source = NodeRows::ofGrid(grid))) return make(std::move(content), {});
+    return make(std::move(content), grid.childViews());
+}
+
 }  // namespace
 
 views::View DynamicView::buildVStack() const {
@@ -66,9 +77,7 @@ views::View DynamicView::buildLazyVGrid() const {
     views::LazyGridContent content;
     content.items = parseGridItems(p.columns());
     content.alignment.horizontal = horizontalAlignment(p.alignment());
-    content.spacing = drivenLength(p.spacing());
-    content.pinned = parsePinnedViews(p.pinnedViews());
-    return views::lazyVGrid(std::move(content), childViews());
+    return lazyGrid(*this, std::move(content), views::lazyVGrid);
 }
 
 views::View DynamicView::buildLazyHGrid() const {
@@ -76,9 +85,7 @@ views::View DynamicView::buildLazyHGrid() const {
     views::LazyGridContent content;
     content.items = parseGridItems(p.rows());
     content.alignment.vertical = verticalAlignment(p.alignment());
-    content.spacing = drivenLength(p.spacing());
-    content.pinned = parsePinnedViews(p.pinnedViews());
-    return views::lazyHGrid(std::move(content), childViews());
+    return lazyGrid(*this, std::move(content), views::lazyHGrid);
 }
 
 views::View DynamicView::buildList() const {

@@ -5,6 +5,7 @@
 namespace zuv::ui {
 
 namespace views = platform::views;
+using views::RowFlow;
 
 namespace {
 
@@ -26,34 +27,69 @@ bool bare(const Shared<ViewNode>& group, const SharedEventCallback& onEvent) {
 }  // namespace
 
 std::shared_ptr<const NodeRows> NodeRows::of(const DynamicView& parent) {
+    return make(parent, false);
+}
+
+std::shared_ptr<const NodeRows> NodeRows::ofGrid(const DynamicView& parent) {
+    return make(parent, true);
+}
+
+std::shared_ptr<const NodeRows> NodeRows::make(const DynamicView& parent, bool opensSections) {
     auto rows = std::make_shared<NodeRows>();
     rows->onEvent_ = parent.onEvent();
     if (const auto& children = parent.node().children) {
-        if (!rows->collect(*children, std::string())) return nullptr;
+        if (!rows->collect(*children, std::string(), opensSections)) return nullptr;
     }
     rows->built_.resize(rows->rows_.size());
     return rows;
 }
 
-bool NodeRows::collect(const ViewNode::NodeList& nodes, const std::string& scope) {
+bool NodeRows::collect(const ViewNode::NodeList& nodes, const std::string& scope,
+                       bool opensSections) {
     for (const Shared<ViewNode>& node : nodes) {
         if (node->type == view::ViewType::image) return false;
+        // A section with wrappers of its own is one cell, as in a grid built whole.
+        if (opensSections && node->type == view::ViewType::section && bare(node, onEvent_)) {
+            if (!openSection(node, scope)) return false;
+            continue;
+        }
         if (!isGroup(*node)) {
-            rows_.push_back({node, scoped(scope, node->id)});
+            add(node, scoped(scope, node->id), RowFlow::Cell);
             continue;
         }
         if (!bare(node, onEvent_)) return false;
         const std::string inner = node->id.empty() ? scope : scoped(scope, node->id);
-        if (node->children && !collect(*node->children, inner)) return false;
+        if (node->children && !collect(*node->children, inner, opensSections)) return false;
     }
     return true;
+}
+
+bool NodeRows::openSection(const Shared<ViewNode>& section, const std::string& scope) {
+    const std::string inner = section->id.empty() ? scope : scoped(scope, section->id);
+    if (section->props->header()) add(section, scoped(inner, "header"), RowFlow::Header);
+    lineBreaks_ = true;
+    if (section->children && !collect(*section->children, inner, false)) return false;
+    if (section->props->footer()) add(section, scoped(inner, "footer"), RowFlow::Footer);
+    lineBreaks_ = true;
+    return true;
+}
+
+void NodeRows::add(const Shared<ViewNode>& node, std::string id, RowFlow flow) {
+    if (flow == RowFlow::Cell && std::exchange(lineBreaks_, false)) flow = RowFlow::NewLine;
+    rows_.push_back({node, std::move(id), flow});
 }
 
 views::View NodeRows::row(std::size_t index) const {
     auto& built = built_[index];
     if (!built) {
         const Row& row = rows_[index];
-        views::View view = DynamicView(row.node, onEvent_).body();
+        views::View view;
+        if (row.flow == RowFlow::Header || row.flow == RowFlow::Footer) {
+            const view::Props& p = *row.node->props;
+            view = views::text(*(row.flow == RowFlow::Header ? p.header() : p.footer()));
+        } else {
+            view = DynamicView(row.node, onEvent_).body();
+        }
         if (view.id() != row.id) view = view.withId(row.id);
         built = view.shared();
     }

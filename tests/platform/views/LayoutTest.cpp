@@ -246,6 +246,22 @@ TEST(LazyGridLayout, CellsFlowIntoRows) {
     EXPECT_EQ(third.center().x(), 25);
 }
 
+TEST(LazyGridLayout, ASectionsCellsAndTheCellsAfterItStartLinesOfTheirOwn) {
+    LazyGridContent content;
+    content.items = {GridItem::fixed(50), GridItem::fixed(50)};
+    content.spacing = 4;
+    const View grid = lazyVGrid(content, {red().frame(10, 10).withId("before"),
+                                          section({red().frame(10, 10).withId("inside")}),
+                                          red().frame(10, 10).withId("after")});
+    const QRectF before = frameOf(grid, kPage, "before");
+    const QRectF inside = frameOf(grid, kPage, "inside");
+    const QRectF after = frameOf(grid, kPage, "after");
+    EXPECT_EQ(inside.left(), before.left());
+    EXPECT_EQ(inside.top(), before.bottom() + 4);
+    EXPECT_EQ(after.left(), before.left());
+    EXPECT_EQ(after.top(), inside.bottom() + 4);
+}
+
 TEST(GridLayout, ColumnsAreAsWideAsTheirWidestCell) {
     const View g = grid({gridRow({red().frame(30, 10), red().frame(10, 10).withId("b")}),
                          gridRow({red().frame(60, 10).withId("c"), red().frame(20, 10)})});
@@ -290,8 +306,9 @@ TEST(HostileLayout, NeverCrashesOrHangs) {
         {red().frame(nan, -INFINITY), red().frame(flexible(nan, -5, INFINITY, nan)),
          text("x").padding(EdgeInsets{nan, INFINITY, -1e300, 1e300}), red().scale(0).scale(-3),
          hstack({spacer(nan), spacer(-4)}, VerticalAlignment::Center, nan),
-         lazyVGrid(LazyGridContent{{GridItem::adaptive(0, nan), GridItem::fixed(-3)}, {}, 0, {}},
-                   {red(), red(), red()}),
+         lazyVGrid(
+             LazyGridContent{{GridItem::adaptive(0, nan), GridItem::fixed(-3)}, {}, 0, {}, {}, 0},
+             {red(), red(), red()}),
          image(ImageContent{}),
          text(TextContent{{TextRun{}}, -3, TruncationMode::Head, nan, true})});
     const QSizeF proposals[] = {{0, 0},     {-10, -10}, {nan, nan}, {INFINITY, INFINITY},

@@ -36,8 +36,13 @@ void hide(LiveNode& node) {
 }  // namespace
 
 const RowSource* rowSourceOf(const View& view) {
-    if (view.kind() != ViewKind::List && view.kind() != ViewKind::Form) return nullptr;
-    return view.data().as<RowsContent>().source.get();
+    return withSourcedContent(view.data().payload,
+                              [](const auto& content) { return content.source.get(); });
+}
+
+std::size_t firstBuiltRow(const View& view) {
+    return withSourcedContent(view.data().payload,
+                              [](const auto& content) { return content.firstRow; });
 }
 
 View withBuiltListRows(LiveNode& node, const View& view) {
@@ -52,7 +57,7 @@ View withBuiltListRows(LiveNode& node, const View& view) {
     for (std::size_t row = built.first; row < built.second; ++row) {
         data.children.push_back(source.row(row));
     }
-    std::get<RowsContent>(data.payload).firstRow = built.first;
+    withSourcedContent(data.payload, [&](auto& content) { content.firstRow = built.first; });
     node.builtRows = built;
     return View(std::make_shared<const ViewData>(std::move(data)));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// The host's side of a list or form whose rows come from a source: only the
+// The host's side of a list, form or lazy grid whose rows come from a source: only the
 // rows layout wants (and a few around them) are built as live children.
 // Rows scrolled out of sight are parked, state and all, and come back as they
 // were; a parked row goes once its id is no longer among the source's rows.
@@ -13,8 +13,10 @@
 
 namespace zuv::platform::views {
 
-// The row source of a list or form, if its rows come from one.
+// The row source of a list, form or lazy grid, if its rows come from one.
 const RowSource* rowSourceOf(const View& view);
+// The source's row that the view's first child was built from.
+std::size_t firstBuiltRow(const View& view);
 
 // `view` with the rows in sight of `node` built as its children.
 View withBuiltListRows(LiveNode& node, const View& view);

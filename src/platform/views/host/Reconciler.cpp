@@ -37,10 +37,6 @@ std::vector<SiblingKey> siblingKeys(std::size_t count, std::size_t first, ViewOf
     return keys;
 }
 
-std::size_t firstRowOf(const View& view) {
-    return rowSourceOf(view) ? view.data().as<RowsContent>().firstRow : 0;
-}
-
 // Slots are known by name; of the repeated menu items each by its id.
 std::string slotKey(const Slot& slot, int ordinal) {
     return std::string(slotName(slot.name)) + "|" +
@@ -94,7 +90,7 @@ std::unique_ptr<LiveNode> Reconciler::reconcile(std::unique_ptr<LiveNode> old, c
         return old;
     }
     // The new description brings new callbacks; the state stays.
-    const std::size_t oldFirstRow = firstRowOf(node.view);
+    const std::size_t oldFirstRow = firstBuiltRow(node.view);
     node.view = view;
     node.identity = std::move(identity);
     if (node.kind == ViewKind::Table) takeTableRows(node, fresh);
@@ -108,7 +104,7 @@ std::unique_ptr<LiveNode> Reconciler::reconcile(std::unique_ptr<LiveNode> old, c
 }
 
 void Reconciler::rebuildRows(LiveNode& node) {
-    const std::size_t oldFirstRow = firstRowOf(node.view);
+    const std::size_t oldFirstRow = firstBuiltRow(node.view);
     node.view = node.kind == ViewKind::Table ? withBuiltRows(node, node.view)
                                              : withBuiltListRows(node, node.view);
     reconcileChildren(node, Place{}, oldFirstRow);
@@ -187,7 +183,7 @@ void Reconciler::reconcileChildren(LiveNode& node, Place place, std::size_t oldF
     const auto oldKeys =
         siblingKeys(node.children.size(), oldFirstRow,
                     [&](std::size_t i) -> const View& { return node.children[i]->view; });
-    const auto newKeys = siblingKeys(views.size(), firstRowOf(node.view),
+    const auto newKeys = siblingKeys(views.size(), firstBuiltRow(node.view),
                                      [&](std::size_t i) -> const View& { return views[i]; });
     // Rows parked out of sight whose ids went are gone for good.
     std::optional<RowIds> ids;

@@ -33,6 +33,7 @@ extern const KindHosting kNavigationLink;
 extern const KindHosting kNavigationStack;
 extern const KindHosting kDisclosureGroup;
 extern const KindHosting kScrolledRows;
+extern const KindHosting kScrollView;
 extern const KindHosting kTable;
 extern const KindHosting kNative;
 extern const KindHosting kColor;

@@ -46,7 +46,7 @@ constexpr std::array<KindEntry, kViewKindCount> kKindTable{{
     {ViewKind::List, "List", KindRole::Scroller, &layouts::kList, &painters::kRows, nullptr,
      &kinds::kScrolledRows},
     {ViewKind::ScrollView, "ScrollView", KindRole::Scroller, &layouts::kScrollView,
-     &painters::kScrollView, &kinds::kScrollViewHits, nullptr},
+     &painters::kScrollView, &kinds::kScrollViewHits, &kinds::kScrollView},
     {ViewKind::Section, "Section", KindRole::View, &layouts::kSection, &painters::kChildren,
      nullptr, nullptr},
     {ViewKind::Form, "Form", KindRole::Scroller, &layouts::kForm, &painters::kRows, nullptr,

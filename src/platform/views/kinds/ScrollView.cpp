@@ -1,5 +1,7 @@
-// A scroll view scrolls along the axes it names.
+// A scroll view scrolls along the axes it names and keeps how far it has
+// scrolled, so that layout knows what of its content is in sight.
 
+#include "platform/views/host/KindHosting.h"
 #include "platform/views/input/KindHits.h"
 #include "platform/views/kinds/KindHooks.h"
 
@@ -10,8 +12,13 @@ Axes axesOf(const PlacedView& node) {
     return node.data().as<ScrollContent>().axes;
 }
 
+void fold(LiveNode& node, ShownEdit& edit) {
+    edit.fold(&ScrollContent::scrolledTo, node.scrollOffset);
+}
+
 }  // namespace
 
 const KindHits kScrollViewHits{.scrollAxes = axesOf};
+const KindHosting kScrollView{.fold = fold};
 
 }  // namespace zuv::platform::views::kinds

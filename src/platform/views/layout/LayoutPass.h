@@ -23,6 +23,13 @@ struct LayoutScope {
     std::optional<Axis> stackAxis;  // the axis of the stack the view sits in
 };
 
+// What of a scroll view's content is in sight: the axes it scrolls and, once
+// the scroll view is placed, the part shown, in the content's coordinates.
+struct Sight {
+    Axes axes;
+    std::optional<QRectF> shown;  // absent while only measuring
+};
+
 class LayoutPass;
 
 // Whether a pass keeps the sizes of a kind: containers do; leaves that read
@@ -59,12 +66,17 @@ class LayoutPass {
                              const LayoutScope& outer);
     const std::shared_ptr<const Environment>& shared(const Environment* environment);
 
+    // Inside a scroll view, what of its content is in sight; lazy content lays
+    // out only that.
+    const std::optional<Sight>& sight() const { return sight_; }
+
     // A text laid out for a proposal, reused within the pass; a proposal the
     // text fits unwrapped reuses its unwrapped layout.
     std::shared_ptr<const PreparedText> text(const ViewData& view, ProposedSize proposal,
                                              const LayoutScope& scope);
 
   private:
+    friend class InSight;
     void placeInto(PlacedView& placed, ProposedSize proposal, const LayoutScope& scope);
     static MeasureKey keyOf(ProposedSize proposal, const LayoutScope& scope);
 
@@ -75,6 +87,22 @@ class LayoutPass {
     std::unordered_map<const Environment*, std::shared_ptr<const Environment>> owners_;
     // Neighbouring views mostly share one environment.
     const std::shared_ptr<const Environment>* lastShared_ = nullptr;
+    std::optional<Sight> sight_;
+};
+
+// Sets the pass's sight while the content of a scroll view is laid out.
+class InSight {
+  public:
+    InSight(LayoutPass& pass, Sight sight) : pass_(pass), outer_(pass.sight_) {
+        pass.sight_ = std::move(sight);
+    }
+    ~InSight() { pass_.sight_ = std::move(outer_); }
+    InSight(const InSight&) = delete;
+    InSight& operator=(const InSight&) = delete;
+
+  private:
+    LayoutPass& pass_;
+    std::optional<Sight> outer_;
 };
 
 // Helpers shared by the kind layouts.

@@ -1,11 +1,20 @@
 // Lazy grids: the items divide the cross length into tracks (fixed, flexible
 // within bounds, or adaptive: as many tracks of at least the minimum as fit);
-// cells flow into the tracks line by line along the other axis.
+// cells flow into the tracks line by line along the other axis, section
+// headers and footers taking a line each. A grid whose cells come from a
+// source, inside a scroll view that scrolls along its flow, measures only its
+// first lines and places only the lines in sight: the others stand in at the
+// mean thickness of the first ones, so thousands of cells cost what a screenful
+// does. Cells are placed only once the host built them; the cells layout
+// wanted are noted for it.
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/views/layout/KindLayouts.h"
+#include "platform/views/layout/LazyGridFlow.h"
+#include "platform/views/layout/SourcedRows.h"
 
 namespace zuv::platform::views::layouts {
 namespace {
@@ -86,127 +95,226 @@ std::vector<Track> resolveTracks(const std::vector<GridItem>& items,
     return tracks;
 }
 
-// A line of the flow: a spanning view (a section header or footer), or cells.
-struct Line {
-    const View* span = nullptr;
-    SlotName spanSlot = SlotName::Header;
-    std::vector<const View*> cells;
-    double thickness = 0;
-};
-
-std::vector<Line> linesOf(const ViewData& grid, std::size_t trackCount) {
-    std::vector<Line> lines;
-    auto flow = [&](const std::vector<View>& cells) {
-        for (std::size_t i = 0; i < cells.size() && trackCount > 0; ++i) {
-            if (i % trackCount == 0) lines.emplace_back();
-            lines.back().cells.push_back(&cells[i]);
-        }
-    };
-    for (const auto& child : grid.children) {
-        if (child.kind() != ViewKind::Section) {
-            if (lines.empty() || lines.back().span || lines.back().cells.size() == trackCount) {
-                lines.emplace_back();
-            }
-            if (trackCount > 0) lines.back().cells.push_back(&child);
-            continue;
-        }
-        if (const View* header = child.data().slot(SlotName::Header))
-            lines.push_back({header, SlotName::Header, {}, 0});
-        flow(child.data().children);
-        if (const View* footer = child.data().slot(SlotName::Footer))
-            lines.push_back({footer, SlotName::Footer, {}, 0});
-    }
-    return lines;
-}
-
 struct LazyPlan {
     std::vector<Track> tracks;
-    std::vector<Line> lines;
     double crossLength = 0;
+    std::vector<Line> lines;
+    std::vector<double> thickness;  // of the lines measured: all, or the first ones when lazy
+    std::vector<double> starts;     // of each line from the grid's start, measured or estimated
+    double spacing = 0;
+    double flowLength = 0;
+    bool lazy = false;
     QSizeF total;
 };
 
 template <Axis flowAxis>
-LazyPlan planLazy(LayoutPass& pass, const ViewData& view, ProposedSize proposal,
-                  const LayoutScope& scope) {
-    constexpr Axis crossAxis = flowAxis == Axis::Vertical ? Axis::Horizontal : Axis::Vertical;
+constexpr Axis kCrossAxis = flowAxis == Axis::Vertical ? Axis::Horizontal : Axis::Vertical;
+
+template <Axis flowAxis>
+ProposedSize offeredTo(const LazyPlan& plan, const Line& line, std::size_t item) {
+    const double cross = line.span ? plan.crossLength : plan.tracks[item - line.begin].length;
+    return ProposedSize::make(kCrossAxis<flowAxis>, cross, std::nullopt);
+}
+
+template <Axis flowAxis>
+double thicknessOf(LayoutPass& pass, const FlowItems& items, const LazyPlan& plan, const Line& line,
+                   const LayoutScope& scope) {
+    double thickness = 0;
+    for (std::size_t i = line.begin; i < line.end; ++i) {
+        const QSizeF size =
+            pass.measure(items.measured(i), offeredTo<flowAxis>(plan, line, i), scope);
+        thickness = std::max(thickness, along(size, flowAxis));
+    }
+    return thickness;
+}
+
+bool scrollsAlong(const std::optional<Sight>& sight, Axis axis) {
+    return sight && (axis == Axis::Vertical ? sight->axes.vertical : sight->axes.horizontal);
+}
+
+template <Axis flowAxis>
+LazyPlan planLazy(LayoutPass& pass, const ViewData& view, const FlowItems& items,
+                  ProposedSize proposal, const LayoutScope& scope) {
+    constexpr Axis crossAxis = kCrossAxis<flowAxis>;
     const auto& content = view.as<LazyGridContent>();
     LazyPlan plan;
     plan.tracks = resolveTracks(content.items, proposal.along(crossAxis));
     for (const auto& t : plan.tracks) plan.crossLength += t.length + t.spacingAfter;
-    plan.lines = linesOf(view, plan.tracks.size());
-    const double spacing = content.spacing.value_or(kDefaultSpacing);
-    double flowLength = 0;
-    for (auto& line : plan.lines) {
-        if (line.span) {
-            line.thickness = along(
-                pass.measure(*line.span,
-                             ProposedSize::make(crossAxis, plan.crossLength, std::nullopt), scope),
-                flowAxis);
-        }
-        for (std::size_t i = 0; i < line.cells.size(); ++i) {
-            const QSizeF size = pass.measure(
-                *line.cells[i], ProposedSize::make(crossAxis, plan.tracks[i].length, std::nullopt),
-                scope);
-            line.thickness = std::max(line.thickness, along(size, flowAxis));
-        }
-        flowLength += line.thickness;
+    plan.lines = linesOf(items, plan.tracks.size());
+    plan.spacing = content.spacing.value_or(kDefaultSpacing);
+    plan.lazy =
+        items.fromSource() && items.count() > kSampledRows && scrollsAlong(pass.sight(), flowAxis);
+    // Headers and footers stand in for unmeasured ones, cells for cells.
+    double sums[2] = {0, 0};
+    double counts[2] = {0, 0};
+    for (const Line& line : plan.lines) {
+        if (plan.lazy && line.begin >= kSampledRows) break;
+        plan.thickness.push_back(thicknessOf<flowAxis>(pass, items, plan, line, scope));
+        sums[line.span ? 1 : 0] += plan.thickness.back();
+        counts[line.span ? 1 : 0] += 1;
     }
-    if (!plan.lines.empty()) flowLength += spacing * static_cast<double>(plan.lines.size() - 1);
+    const double cellEstimate = counts[0] > 0   ? sums[0] / counts[0]
+                                : counts[1] > 0 ? sums[1] / counts[1]
+                                                : 0;
+    const double spanEstimate = counts[1] > 0 ? sums[1] / counts[1] : cellEstimate;
+    plan.starts.reserve(plan.lines.size() + 1);
+    double at = 0;
+    for (std::size_t k = 0; k < plan.lines.size(); ++k) {
+        plan.starts.push_back(at);
+        const double thickness = k < plan.thickness.size() ? plan.thickness[k]
+                                 : plan.lines[k].span      ? spanEstimate
+                                                           : cellEstimate;
+        at += thickness + plan.spacing;
+    }
+    plan.starts.push_back(at);
+    plan.flowLength = plan.lines.empty() ? 0 : at - plan.spacing;
     const double cross = proposal.along(crossAxis) && std::isfinite(*proposal.along(crossAxis))
                              ? *proposal.along(crossAxis)
                              : plan.crossLength;
-    plan.total = sizeAlong(flowAxis, flowLength, cross);
+    plan.total = sizeAlong(flowAxis, plan.flowLength, cross);
     return plan;
+}
+
+// A line to place, at its distance from the grid's start.
+struct ShownLine {
+    std::size_t line;
+    double at;
+    double thickness;
+};
+
+// The lines within [low, high) of the flow; every line when the grid is not lazy.
+template <Axis flowAxis>
+std::vector<ShownLine> linesInSight(LayoutPass& pass, const FlowItems& items, const LazyPlan& plan,
+                                    double low, double high, const LayoutScope& scope) {
+    const std::size_t n = plan.lines.size();
+    std::vector<ShownLine> shown;
+    if (n == 0) return shown;
+    auto thickness = [&](std::size_t k) {
+        return k < plan.thickness.size()
+                   ? plan.thickness[k]
+                   : thicknessOf<flowAxis>(pass, items, plan, plan.lines[k], scope);
+    };
+    if (!plan.lazy) {
+        for (std::size_t k = 0; k < n; ++k) shown.push_back({k, plan.starts[k], thickness(k)});
+        return shown;
+    }
+    const auto after = std::upper_bound(plan.starts.begin(), plan.starts.begin() + n, low);
+    std::size_t k = after == plan.starts.begin() ? 0 : (after - plan.starts.begin()) - 1;
+    double at = plan.starts[k];
+    for (; k < n && at < high; ++k) {
+        shown.push_back({k, at, thickness(k)});
+        at += shown.back().thickness + plan.spacing;
+    }
+    if (k < n || shown.empty()) return shown;
+    // At the end, the last line ends where the grid does, whatever the estimates
+    // said, and lines before it fill what the shift uncovered.
+    const double shift = plan.flowLength - (at - plan.spacing);
+    for (auto& line : shown) line.at += shift;
+    while (shown.front().line > 0 && shown.front().at > low) {
+        const std::size_t before = shown.front().line - 1;
+        const double t = thickness(before);
+        shown.insert(shown.begin(), {before, shown.front().at - plan.spacing - t, t});
+    }
+    return shown;
+}
+
+// The pinned header of the section the first line shown is in, and the pinned
+// footer of the one the last is in, when they are out of sight: pinning brings
+// them in.
+template <Axis flowAxis>
+void addPinnedEnds(LayoutPass& pass, const FlowItems& items, const LazyPlan& plan,
+                   const PinnedViews& pinned, std::vector<ShownLine>& shown,
+                   const LayoutScope& scope) {
+    if (!plan.lazy || shown.empty()) return;
+    const auto& lines = plan.lines;
+    const std::size_t first = shown.front().line;
+    if (pinned.headers && lines[first].span != SlotName::Header) {
+        for (std::size_t k = first; k-- > 0 && lines[k].span != SlotName::Footer;) {
+            if (lines[k].span != SlotName::Header) continue;
+            const double t = thicknessOf<flowAxis>(pass, items, plan, lines[k], scope);
+            shown.insert(shown.begin(),
+                         {k, std::min(plan.starts[k], shown.front().at - plan.spacing - t), t});
+            break;
+        }
+    }
+    const ShownLine last = shown.back();
+    if (pinned.footers && lines[last.line].span != SlotName::Footer) {
+        for (std::size_t k = last.line + 1; k < lines.size() && lines[k].span != SlotName::Header;
+             ++k) {
+            if (lines[k].span != SlotName::Footer) continue;
+            const double t = thicknessOf<flowAxis>(pass, items, plan, lines[k], scope);
+            shown.push_back(
+                {k, std::max(plan.starts[k], last.at + last.thickness + plan.spacing), t});
+            break;
+        }
+    }
 }
 
 template <Axis flowAxis>
 QSizeF measureLazy(LayoutPass& pass, const ViewData& view, ProposedSize proposal,
                    const LayoutScope& scope) {
-    return planLazy<flowAxis>(pass, view, proposal, {scope.environment, std::nullopt}).total;
+    const FlowItems items(view);
+    return planLazy<flowAxis>(pass, view, items, proposal, {scope.environment, std::nullopt}).total;
 }
 
 template <Axis flowAxis>
 void placeLazy(LayoutPass& pass, const ViewData& view, ProposedSize proposal,
                const LayoutScope& outer, PlacedView& out) {
-    constexpr Axis crossAxis = flowAxis == Axis::Vertical ? Axis::Horizontal : Axis::Vertical;
+    constexpr Axis crossAxis = kCrossAxis<flowAxis>;
+    constexpr bool vertical = flowAxis == Axis::Vertical;
     const LayoutScope scope{outer.environment, std::nullopt};
     const auto& content = view.as<LazyGridContent>();
-    const LazyPlan plan = planLazy<flowAxis>(pass, view, proposal, scope);
-    const double spacing = content.spacing.value_or(kDefaultSpacing);
+    const FlowItems items(view);
+    const LazyPlan plan = planLazy<flowAxis>(pass, view, items, proposal, scope);
     // Tracks sit together, aligned in the grid's cross length.
     const double crossFraction = crossAxis == Axis::Horizontal
                                      ? alignmentFraction(content.alignment.horizontal)
                                      : alignmentFraction(content.alignment.vertical);
     const double crossStart =
-        (crossAxis == Axis::Horizontal ? out.frame.x() : out.frame.y()) +
+        (vertical ? out.frame.x() : out.frame.y()) +
         (across(out.frame.size(), flowAxis) - plan.crossLength) * crossFraction;
-    double cursor = flowAxis == Axis::Vertical ? out.frame.y() : out.frame.x();
+    const double flowStart = vertical ? out.frame.y() : out.frame.x();
+    double low = -std::numeric_limits<double>::infinity();
+    double high = std::numeric_limits<double>::infinity();
+    if (const auto& sight = pass.sight(); sight && sight->shown) {
+        low = (vertical ? sight->shown->top() : sight->shown->left()) - flowStart - kOverscan;
+        high = (vertical ? sight->shown->bottom() : sight->shown->right()) - flowStart + kOverscan;
+    }
+    std::vector<ShownLine> shown = linesInSight<flowAxis>(pass, items, plan, low, high, scope);
+    if (items.fromSource() && !shown.empty()) {
+        out.rowsInSight = {plan.lines[shown.front().line].begin, plan.lines[shown.back().line].end};
+    }
+    addPinnedEnds<flowAxis>(pass, items, plan, content.pinned, shown, scope);
     auto rect = [](double flowAt, double crossAt, double flowLength, double crossLength) {
-        return flowAxis == Axis::Vertical ? QRectF(crossAt, flowAt, crossLength, flowLength)
-                                          : QRectF(flowAt, crossAt, flowLength, crossLength);
+        return vertical ? QRectF(crossAt, flowAt, crossLength, flowLength)
+                        : QRectF(flowAt, crossAt, flowLength, crossLength);
     };
-    for (const auto& line : plan.lines) {
+    for (const ShownLine& at : shown) {
+        const Line& line = plan.lines[at.line];
+        const double flowAt = flowStart + at.at;
         if (line.span) {
-            const auto offered = ProposedSize::make(crossAxis, plan.crossLength, std::nullopt);
-            const QSizeF size = pass.measure(*line.span, offered, scope);
-            pass.place(*line.span,
-                       alignedOrigin(rect(cursor, crossStart, line.thickness, plan.crossLength),
-                                     size, Alignment::topLeading()),
-                       offered, scope, out, line.spanSlot);
+            // Headers and footers keep no state: one not built yet shows as described.
+            const View span = items.measured(line.begin);
+            const auto offered = offeredTo<flowAxis>(plan, line, line.begin);
+            pass.place(span,
+                       alignedOrigin(rect(flowAt, crossStart, at.thickness, plan.crossLength),
+                                     pass.measure(span, offered, scope), Alignment::topLeading()),
+                       offered, scope, out, line.span);
+            continue;
         }
         double crossAt = crossStart;
-        for (std::size_t i = 0; i < line.cells.size(); ++i) {
-            const Track& track = plan.tracks[i];
-            const auto offered = ProposedSize::make(crossAxis, track.length, std::nullopt);
-            const QSizeF size = pass.measure(*line.cells[i], offered, scope);
-            pass.place(*line.cells[i],
-                       alignedOrigin(rect(cursor, crossAt, line.thickness, track.length), size,
-                                     track.alignment.value_or(content.alignment)),
-                       offered, scope, out);
+        for (std::size_t i = line.begin; i < line.end; ++i) {
+            const Track& track = plan.tracks[i - line.begin];
+            if (const View* cell = items.built(i)) {
+                const auto offered = offeredTo<flowAxis>(plan, line, i);
+                pass.place(*cell,
+                           alignedOrigin(rect(flowAt, crossAt, at.thickness, track.length),
+                                         pass.measure(*cell, offered, scope),
+                                         track.alignment.value_or(content.alignment)),
+                           offered, scope, out);
+            }
             crossAt += track.length + track.spacingAfter;
         }
-        cursor += line.thickness + spacing;
     }
 }
 

@@ -8,46 +8,17 @@
 #include <cmath>
 
 #include "platform/views/layout/KindLayouts.h"
+#include "platform/views/layout/SourcedRows.h"
 
 namespace zuv::platform::views::layouts {
 namespace {
 
 constexpr EdgeInsets kRowInsets{4, 8, 4, 8};
-// Up to this many rows are all measured; their mean stands in for the rest.
-constexpr std::size_t kSampledRows = 32;
-// Rows placed beyond each edge of the view, so small scrolls find them ready.
-constexpr double kOverscan = 64;
 
 std::optional<double> rowWidth(std::optional<double> width) {
     if (!width) return width;
     return std::max(0.0, *width - kRowInsets.horizontal());
 }
-
-// The rows of a list: all its children, or those built from its source.
-class Rows {
-  public:
-    explicit Rows(const ViewData& view)
-        : children_(view.children), content_(view.as<RowsContent>()) {}
-
-    std::size_t count() const {
-        return content_.source ? content_.source->count() : children_.size();
-    }
-    // The row as placed, when it is built.
-    const View* built(std::size_t row) const {
-        const std::size_t first = content_.source ? content_.firstRow : 0;
-        if (row < first || row - first >= children_.size()) return nullptr;
-        return &children_[row - first];
-    }
-    // The row to measure: the built one, or a fresh one from the source.
-    View measured(std::size_t row) const {
-        if (const View* view = built(row)) return *view;
-        return content_.source->row(row);
-    }
-
-  private:
-    const std::vector<View>& children_;
-    const RowsContent& content_;
-};
 
 struct RowSample {
     double width = 0;
@@ -61,7 +32,7 @@ struct RowSample {
     }
 };
 
-RowSample sampleRows(LayoutPass& pass, const Rows& rows, std::optional<double> width,
+RowSample sampleRows(LayoutPass& pass, const SourcedRows& rows, std::optional<double> width,
                      const LayoutScope& scope) {
     RowSample sample;
     sample.total = rows.count();
@@ -78,7 +49,7 @@ QSizeF measureList(LayoutPass& pass, const ViewData& view, ProposedSize proposal
                    const LayoutScope& scope) {
     if (proposal.width && proposal.height) return {*proposal.width, *proposal.height};
     const RowSample sample =
-        sampleRows(pass, Rows(view), proposal.width, {scope.environment, Axis::Vertical});
+        sampleRows(pass, SourcedRows(view), proposal.width, {scope.environment, Axis::Vertical});
     return {proposal.width.value_or(sample.width),
             proposal.height.value_or(sample.contentHeight())};
 }
@@ -86,7 +57,7 @@ QSizeF measureList(LayoutPass& pass, const ViewData& view, ProposedSize proposal
 void placeList(LayoutPass& pass, const ViewData& view, ProposedSize, const LayoutScope& outer,
                PlacedView& out) {
     const LayoutScope scope{outer.environment, Axis::Vertical};
-    const Rows rows(view);
+    const SourcedRows rows(view);
     const std::size_t total = rows.count();
     const RowSample sample = sampleRows(pass, rows, out.frame.width(), scope);
     const double viewport = out.frame.height();

@@ -15,9 +15,18 @@ ProposedSize contentProposal(const ScrollContent& scroll, ProposedSize proposal)
             scroll.axes.vertical ? std::nullopt : proposal.height};
 }
 
+// The part of the content in sight: the scroll view's frame, within what of
+// an enclosing scroll view's content is in sight, moved by the scrolled distance.
+QRectF shownContent(const LayoutPass& pass, const ScrollContent& scroll, const QRectF& frame) {
+    const auto& outer = pass.sight();
+    const QRectF shown = outer && outer->shown ? frame & *outer->shown : frame;
+    return shown.translated(scroll.scrolledTo);
+}
+
 QSizeF measureScrollView(LayoutPass& pass, const ViewData& view, ProposedSize proposal,
                          const LayoutScope& scope) {
     const auto& scroll = view.as<ScrollContent>();
+    const InSight inSight(pass, {scroll.axes, std::nullopt});
     const QSizeF content = pass.measure(view.content(), contentProposal(scroll, proposal),
                                         {scope.environment, std::nullopt});
     return {proposal.width.value_or(content.width()), proposal.height.value_or(content.height())};
@@ -26,6 +35,7 @@ QSizeF measureScrollView(LayoutPass& pass, const ViewData& view, ProposedSize pr
 void placeScrollView(LayoutPass& pass, const ViewData& view, ProposedSize proposal,
                      const LayoutScope& scope, PlacedView& out) {
     const auto& scroll = view.as<ScrollContent>();
+    const InSight inSight(pass, {scroll.axes, shownContent(pass, scroll, out.frame)});
     const ProposedSize inner = contentProposal(scroll, proposal);
     const LayoutScope contentScope{scope.environment, std::nullopt};
     const QSizeF size = pass.measure(view.content(), inner, contentScope);

@@ -69,6 +69,15 @@ TEST(GridItems, PinnedWords) {
     EXPECT_EQ(parsePinnedViews(nullptr), views::PinnedViews{});
 }
 
+// The cells as described: the children, or the rows of a lazy grid's source.
+std::vector<views::View> cellsOf(const views::View& view) {
+    const auto* lazy = std::get_if<views::LazyGridContent>(&view.data().payload);
+    if (!lazy || !lazy->source) return view.data().children;
+    std::vector<views::View> cells;
+    for (std::size_t i = 0; i < lazy->source->count(); ++i) cells.push_back(lazy->source->row(i));
+    return cells;
+}
+
 TEST(GridItems, GridCellsAreTheChildrenWithTheirOwnIds) {
     for (const char* type : {"Grid", "GridRow", "LazyVGrid", "LazyHGrid"}) {
         SCOPED_TRACE(type);
@@ -77,12 +86,14 @@ TEST(GridItems, GridCellsAreTheChildrenWithTheirOwnIds) {
             return testing::render(
                 std::string(R"({"id":"g","type":")") + type + "\"" + children + "}", events);
         };
-        EXPECT_TRUE(view("").data().children.empty());
-        EXPECT_TRUE(view(R"(,"children":[])").data().children.empty());
+        EXPECT_TRUE(cellsOf(view("")).empty());
+        EXPECT_TRUE(cellsOf(view(R"(,"children":[])")).empty());
         const auto filled = view(R"(,"children":[
             {"id":"a","type":"Divider","props":{"onClick":true}},{"id":"b","type":"Spacer"}])");
-        ASSERT_EQ(filled.data().children.size(), 2u);
-        filled.data().children[0].data().as<views::TapWrapper>().onTap();
+        const auto cells = cellsOf(filled);
+        ASSERT_EQ(cells.size(), 2u);
+        EXPECT_EQ(cells[1].id(), "b");
+        cells[0].data().as<views::TapWrapper>().onTap();
         EXPECT_EQ(events, testing::Events{"a click"});
     }
 }
