@@ -223,11 +223,21 @@ QImage show(Screen& screen, const std::string& bytes) {
     return image;
 }
 
-// A first frame ends with its pixels: taking the screen down is not part of it.
-void closeUntimed(benchmark::State& state, std::unique_ptr<Screen>& screen) {
-    state.PauseTiming();
-    screen.reset();
-    state.ResumeTiming();
+// First frames of `bytes` on new screens of `size`, shown as a window or
+// not. A first frame ends with its pixels: taking the screen down is not
+// part of it.
+auto firstFrames(const std::string& bytes, QSize size, bool shown) {
+    return [&bytes, size, shown](benchmark::State& state) {
+        for (auto _ : state) {
+            auto screen = std::make_unique<Screen>();
+            screen->host.resize(size);
+            if (shown) screen->host.show();
+            benchmark::DoNotOptimize(show(*screen, bytes));
+            state.PauseTiming();
+            screen.reset();
+            state.ResumeTiming();
+        }
+    };
 }
 
 // The baseline: the leaves the host laid out, drawn straight into an image.
@@ -333,39 +343,19 @@ int main(int argc, char** argv) {
     console << "mixed frame: " << mixedBytes.size() << " bytes, " << raw.leafCount()
             << " leaves laid out\n";
 
-    benchmark::RegisterBenchmark("BM_MixedFirstFrame", [&](benchmark::State& state) {
-        for (auto _ : state) {
-            auto screen = std::make_unique<Screen>();
-            screen->host.resize(kMixedSize);
-            benchmark::DoNotOptimize(show(*screen, mixedBytes));
-            closeUntimed(state, screen);
-        }
-    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_MixedFirstFrame", firstFrames(mixedBytes, kMixedSize, false))
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_MixedRerender", [&](benchmark::State& state) {
         for (auto _ : state) benchmark::DoNotOptimize(show(mixed, mixedBytes));
     })->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_MixedRawPainter", [&](benchmark::State& state) {
         for (auto _ : state) raw.paint();
     })->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BM_ListFirstFrame", [&](benchmark::State& state) {
-        for (auto _ : state) {
-            auto screen = std::make_unique<Screen>();
-            screen->host.resize(kListSize);
-            screen->host.show();
-            benchmark::DoNotOptimize(show(*screen, listBytes));
-            closeUntimed(state, screen);
-        }
-    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_ListFirstFrame", firstFrames(listBytes, kListSize, true))
+        ->Unit(benchmark::kMillisecond);
     const std::string gridBytes = gridFrame();
-    benchmark::RegisterBenchmark("BM_LazyGridFirstFrame", [&](benchmark::State& state) {
-        for (auto _ : state) {
-            auto screen = std::make_unique<Screen>();
-            screen->host.resize(kListSize);
-            screen->host.show();
-            benchmark::DoNotOptimize(show(*screen, gridBytes));
-            closeUntimed(state, screen);
-        }
-    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_LazyGridFirstFrame", firstFrames(gridBytes, kListSize, true))
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_ListUpdate", [&](benchmark::State& state) {
         int generation = 0;
         for (auto _ : state) {

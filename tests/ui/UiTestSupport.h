@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
@@ -16,6 +17,8 @@
 #include "network/FrameDecoder.h"
 #include "protocol/codec/WireWriter.h"
 #include "ui/rendering/DynamicView.h"
+
+#include "platform/views/layout/PlacedView.h"
 
 namespace zuv::ui::testing {
 
@@ -95,6 +98,17 @@ inline EventCallback recordInto(Events& events) {
 
 inline platform::views::View render(const std::string& json, Events& events) {
     return DynamicView(nodeFromJson(json), recordInto(events)).body();
+}
+
+// The first placed view, depth first, that `wanted` picks.
+inline const platform::views::PlacedView* findPlaced(
+    const platform::views::PlacedView& placed,
+    const std::function<bool(const platform::views::PlacedView&)>& wanted) {
+    if (wanted(placed)) return &placed;
+    for (const auto& child : placed.children) {
+        if (const auto* found = findPlaced(child, wanted)) return found;
+    }
+    return nullptr;
 }
 
 }  // namespace zuv::ui::testing

@@ -17,6 +17,7 @@ namespace {
 
 namespace views = platform::views;
 using testing::Events;
+using testing::findPlaced;
 
 std::string listOf(int rows) {
     std::string children;
@@ -25,15 +26,6 @@ std::string listOf(int rows) {
                     R"(","type":"Divider","modifiers":[{"type":"frame","args":{"height":20.0}}]})";
     }
     return R"({"id":"list","type":"List","children":[)" + children + "]}";
-}
-
-const views::PlacedView* findPlaced(const views::PlacedView& placed,
-                                    const std::function<bool(const views::PlacedView&)>& wanted) {
-    if (wanted(placed)) return &placed;
-    for (const auto& child : placed.children) {
-        if (const auto* found = findPlaced(child, wanted)) return found;
-    }
-    return nullptr;
 }
 
 int countPlaced(const views::PlacedView& placed, views::ViewKind kind) {

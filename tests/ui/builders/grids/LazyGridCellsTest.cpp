@@ -19,6 +19,7 @@ namespace {
 
 namespace views = platform::views;
 using testing::Events;
+using testing::findPlaced;
 
 // `count` cells of `cell` (JSON after the id), four 30-point cells a line.
 std::string cells(int count, const std::string& prefix, const std::string& cell) {
@@ -57,15 +58,6 @@ std::string coloredSection(const char* id, const char* color) {
 }
 
 const std::string kTwoSections = coloredSection("a", "red") + "," + coloredSection("b", "blue");
-
-const views::PlacedView* findPlaced(const views::PlacedView& placed,
-                                    const std::function<bool(const views::PlacedView&)>& wanted) {
-    if (wanted(placed)) return &placed;
-    for (const auto& child : placed.children) {
-        if (const auto* found = findPlaced(child, wanted)) return found;
-    }
-    return nullptr;
-}
 
 const views::PlacedView* placedOf(const views::ViewHost& host, views::ViewKind kind) {
     return findPlaced(host.placedRoot(),

@@ -36,16 +36,6 @@ struct TableTree {
     }
 };
 
-inline const platform::views::PlacedView* findPlaced(
-    const platform::views::PlacedView& placed,
-    const std::function<bool(const platform::views::PlacedView&)>& wanted) {
-    if (wanted(placed)) return &placed;
-    for (const auto& child : placed.children) {
-        if (const auto* found = findPlaced(child, wanted)) return found;
-    }
-    return nullptr;
-}
-
 inline const platform::views::PlacedView* tableRowsOf(const platform::views::ViewHost& host) {
     return findPlaced(host.placedRoot(), [](const platform::views::PlacedView& p) {
         return p.kind() == platform::views::ViewKind::Table;
