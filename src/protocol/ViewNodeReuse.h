@@ -42,8 +42,6 @@ class ViewNodeReuse {
     void keep(std::string_view id, std::string_view bytes, Shared<ViewNode> node,
               std::size_t subtreeStart);
 
-    [[nodiscard]] std::size_t nodeCount() const { return last_.entries.size(); }
-
   private:
     // Offsets count from the body's start, so a subtree's entries move to
     // another body by one shift.

@@ -1,7 +1,6 @@
 #include "platform/views/symbols/GlyphImages.h"
 
 #include <QFont>
-#include <QPainter>
 #include <QString>
 #include <cmath>
 #include <cstddef>
@@ -48,16 +47,23 @@ QImage rasterise(char16_t codepoint, QSize pixels, int fontPixels, double scale,
     image.setDevicePixelRatio(scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    QFont font(symbolFontFamily());
-    font.setPixelSize(fontPixels);
-    painter.setFont(font);
-    painter.setPen(color);
-    painter.drawText(QRectF(0, 0, pixels.width() / scale, pixels.height() / scale), Qt::AlignCenter,
-                     QString(QChar(codepoint)));
+    drawGlyph(painter, QRectF(0, 0, pixels.width() / scale, pixels.height() / scale), codepoint,
+              fontPixels, color);
     return image;
 }
 
 }  // namespace
+
+void drawGlyph(QPainter& painter, const QRectF& rect, char16_t codepoint, int fontPixels,
+               const QColor& color) {
+    QFont font(symbolFontFamily());
+    font.setPixelSize(fontPixels);
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(color);
+    painter.drawText(rect, Qt::AlignCenter, QString(QChar(codepoint)));
+    painter.restore();
+}
 
 QImage glyphImage(char16_t codepoint, QSize pixels, int fontPixels, double scale,
                   const QColor& color) {

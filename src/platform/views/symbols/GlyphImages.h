@@ -6,9 +6,15 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
+#include <QRectF>
 #include <QSize>
 
 namespace zuv::platform::views {
+
+// The glyph centred in `rect`, from the symbol font at `fontPixels`.
+void drawGlyph(QPainter& painter, const QRectF& rect, char16_t codepoint, int fontPixels,
+               const QColor& color);
 
 // The glyph centred in an image of `pixels` device pixels, at its font's
 // pixel size `fontPixels` (in logical pixels) and `scale` device pixels per

@@ -24,13 +24,7 @@ void paintGlyph(QPainter& painter, const QRectF& rect, char16_t codepoint, const
         painter.drawImage(rect.topLeft(), glyphImage(codepoint, pixels, fontPixels, scale, color));
         return;
     }
-    QFont font(symbolFontFamily());
-    font.setPixelSize(fontPixels);
-    painter.save();
-    painter.setFont(font);
-    painter.setPen(color);
-    painter.drawText(rect, Qt::AlignCenter, QString(QChar(codepoint)));
-    painter.restore();
+    drawGlyph(painter, rect, codepoint, fontPixels, color);
 }
 
 // Symbolic icons are drawn as a mask in the text colour, like the font's glyphs.
