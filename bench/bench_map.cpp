@@ -76,7 +76,7 @@ void BM_MapAfterPan(benchmark::State& state) {
     for (auto _ : state) {
         s.camera.pan({1, 0});
         QPainter painter(&s.target);
-        benchmark::DoNotOptimize(paintMap(painter, s.camera, s.content, s.tiles, false, s.env));
+        benchmark::DoNotOptimize(paintMap(painter, s.camera, s.content, s.tiles, {}, s.env));
     }
 }
 

@@ -22,6 +22,7 @@
 
 #include "RatioReporter.h"
 #include "RenderFrames.h"
+#include "ShownFrames.h"
 #include "network/FrameDecoder.h"
 #include "platform/views/host/ViewHost.h"
 #include "protocol/codec/WireWriter.h"
@@ -193,34 +194,6 @@ std::string gridFrame() {
         grid.children.push_back(listRow(i, "Cell " + std::to_string(i)));
     }
     return renderFrame(Node{"scroll", "ScrollView", {}, {}, {std::move(grid)}});
-}
-
-const zuv::ui::SharedEventCallback kIgnoreEvents =
-    std::make_shared<const zuv::ui::EventCallback>([](const std::string&, const std::string&) {});
-
-// A host, the nodes its connection read and what its renders built.
-struct Screen {
-    ViewHost host;
-    zuv::ViewNodeReuse nodes;
-    zuv::ui::DescriptionCache cache;
-};
-
-// What the runtime does with a render frame: decode it and build its tree,
-// reusing what the screen kept of the renders before.
-View describe(const std::string& bytes, Screen& screen) {
-    auto decoded = zuv::decodeFrame(bytes, std::cout, {}, &screen.nodes);
-    const auto& message = std::get<zuv::ZuvMessage>(decoded);
-    const auto& render = *message.as<zuv::ZuvMessage::RenderPayload>();
-    return screen.cache.describe(*render.root, kIgnoreEvents);
-}
-
-// One frame: the description shown by the host and painted.
-QImage show(Screen& screen, const std::string& bytes) {
-    ViewHost& host = screen.host;
-    host.render(describe(bytes, screen));
-    QImage image = host.grabImage();
-    QCoreApplication::processEvents();
-    return image;
 }
 
 // First frames of `bytes` on new screens of `size`, shown as a window or

@@ -25,10 +25,12 @@ function(zuv_add_layer target)
   endif()
 endfunction()
 
-# zuv_add_test_suite(<target> DIRS <dir>... LIBS <lib>...)
-# One GoogleTest program per test folder and its subfolders; ctest sees every test case.
+# zuv_add_test_suite(<target> DIRS <dir>... LIBS <lib>... [WEB_ENGINE_TESTS <gtest filter>])
+# One GoogleTest program per test folder and its subfolders; ctest sees every
+# test case, labelled with the program's name. WEB_ENGINE_TESTS names the cases
+# that run the web engine.
 function(zuv_add_test_suite target)
-  cmake_parse_arguments(ARG "" "" "DIRS;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "WEB_ENGINE_TESTS" "DIRS;LIBS" ${ARGN})
   set(sources)
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
@@ -40,8 +42,21 @@ function(zuv_add_test_suite target)
   add_executable(${target} ${sources})
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZUV_TEST_PYTHON=/usr/bin/python3")
+  # A parameterised case is named by its name generator (or index), never by a
+  # dump of its parameter's bytes, which would pad every line of ctest's output.
+  # One value per property: the discovery script splits every list it is given.
+  set(properties ENVIRONMENT QT_QPA_PLATFORM=offscreen LABELS ${target})
+  if(NOT ARG_WEB_ENGINE_TESTS)
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES ${properties})
+    return()
+  endif()
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+    TEST_FILTER "-${ARG_WEB_ENGINE_TESTS}" PROPERTIES ${properties})
+  # QtWebEngineCore itself deletes some objects through a pointer to another
+  # type; AddressSanitizer's check for that stays on everywhere else.
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+    TEST_FILTER "${ARG_WEB_ENGINE_TESTS}" PROPERTIES ${properties}
+    ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::new_delete_type_mismatch=0")
 endfunction()
 
 # zuv_use_fast_allocator(<target>...)
@@ -56,5 +71,7 @@ function(zuv_use_fast_allocator)
     # Kept as a needed library although nothing calls it by name: it replaces malloc.
     target_link_libraries(${target} PRIVATE -Wl,--push-state,--no-as-needed mimalloc
       -Wl,--pop-state)
+    # Code that tunes the allocator looks for it.
+    target_compile_definitions(${target} PRIVATE ZUV_FAST_ALLOCATOR=1)
   endforeach()
 endfunction()

@@ -9,6 +9,8 @@ Start the runtime first (scripts/run prints its socket path), then:
 or leave the path out and set ZUV_SOCKET. Needs python3-msgpack.
 """
 
+import contextlib
+import gc
 import os
 import socket
 import struct
@@ -29,6 +31,17 @@ def connect(path, attempts=100):
             sock.close()
             time.sleep(0.1)
     sys.exit(f"no runtime is listening on {path}")
+
+
+@contextlib.contextmanager
+def collector_paused():
+    """Builds a large tree without Python's garbage collector running again
+    and again as the new dicts pile up (see docs/DRIVER.md, Large frames)."""
+    gc.disable()
+    try:
+        yield
+    finally:
+        gc.enable()
 
 
 def send(sock, message):

@@ -15,11 +15,11 @@ Stop it with Ctrl-C, or choose "Quit" in the item's right-click menu.
 import os
 import sys
 
-from hello import connect, receive, send
+from hello import collector_paused, connect, receive, send
 
 
 def text(node_id, content):
-    return {"id": node_id, "type": "Text", "props": {"text": content}}
+    return {"id": node_id, "type": "Text", "props": {"content": content}}
 
 
 def popover():
@@ -29,7 +29,7 @@ def popover():
         "props": {"spacing": 10.0, "alignment": "leading"},
         "modifiers": [{"type": "padding", "args": {"value": 16.0}}],
         "children": [
-            {"id": "title", "type": "Markdown", "props": {"text": "## Zuv demo"}},
+            {"id": "title", "type": "Markdown", "props": {"content": "## Zuv demo"}},
             text("count", "Not tapped yet"),
             {"id": "tap", "type": "Button", "props": {"label": "Tap me"}},
             {"id": "wifi", "type": "Toggle", "props": {"label": "Wi-Fi", "isOn": True}},
@@ -75,12 +75,13 @@ def main():
         sys.exit("usage: tray_demo.py SOCKET_PATH (or set ZUV_SOCKET)")
     taps = 0
     with connect(path) as sock:
-        send(sock, {"type": "render", "payload": {
-            "root": popover(),
-            "statusBar": {"icon": "star", "title": "Demo"},
-            "window": {"width": 320.0, "height": 380.0},
-            "menu": MENU,
-        }})
+        with collector_paused():
+            send(sock, {"type": "render", "payload": {
+                "root": popover(),
+                "statusBar": {"icon": "star", "title": "Demo"},
+                "window": {"width": 320.0, "height": 380.0},
+                "menu": MENU,
+            }})
         send(sock, {"type": "settingsRender", "payload": SETTINGS})
         print("rendered; click the status item, right-click it for the menu", flush=True)
         while True:

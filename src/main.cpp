@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "app/IdleMemoryReturn.h"
 #include "app/RuntimeFeatures.h"
 #include "app/core/AppDelegate.h"
 #include "app/core/BundleLayout.h"
@@ -42,12 +43,12 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    // The web engine, loaded with the first web view, needs shared GL
-    // contexts from the start; the attribute alone costs nothing.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // No Qt::AA_ShareOpenGLContexts: it loads the GL stack at start-up, for
+    // a runtime that paints with QPainter. Web pages composite in software.
     QApplication application(argc, argv);
     // A tray application lives on when its last window (popover, alert) closes.
     QApplication::setQuitOnLastWindowClosed(false);
+    const IdleMemoryReturn memoryReturn;
     platform::quitEventLoopOnTerminationSignals();
     platform::QtMainQueue mainQueue;
     platform::MainQueue::install(&mainQueue);

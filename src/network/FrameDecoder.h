@@ -12,8 +12,8 @@
 
 namespace zuv {
 
-// Why a frame body was refused, e.g. "payload.window.width: expected float 64,
-// found integer". Nothing of a refused frame is kept.
+// Why a frame body was refused, e.g. "Invalid format: 205 at
+// payload.window.width". Nothing of a refused frame is kept.
 struct FrameError {
     std::string text;
 };

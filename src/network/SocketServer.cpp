@@ -2,6 +2,7 @@
 
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -22,7 +23,9 @@ namespace {
 
 using wire::FrameCutter;
 
-constexpr std::size_t kReadChunk = 4096;
+// A read takes all that is waiting, and never less than this: a large frame
+// then arrives in a few reads, each with its few lines.
+constexpr std::size_t kLeastRead = std::size_t(64) << 10;
 constexpr auto kFirstAcceptBackoff = std::chrono::milliseconds(10);
 constexpr auto kMaxAcceptBackoff = std::chrono::milliseconds(1000);
 
@@ -30,6 +33,12 @@ constexpr auto kMaxAcceptBackoff = std::chrono::milliseconds(1000);
 void removeSocketFile(const std::string& path) {
     struct stat info {};
     if (::lstat(path.c_str(), &info) == 0 && S_ISSOCK(info.st_mode)) ::unlink(path.c_str());
+}
+
+// The bytes the driver has sent that no read has taken yet.
+std::size_t bytesWaiting(int fd) {
+    int waiting = 0;
+    return ::ioctl(fd, FIONREAD, &waiting) == 0 && waiting > 0 ? std::size_t(waiting) : 0;
 }
 
 // Drops the first `count` bytes of the pieces.
@@ -213,16 +222,17 @@ bool SocketServer::peerIsOurUser(int client) {
 
 void SocketServer::handleClient(int client) {
     FrameCutter cutter;
-    char readArea[kReadChunk];
     while (isRunning_) {
         ssize_t count = -1;
         if (waitReadable(client)) {
+            // Read straight into the cutter's buffer: no copy between.
+            const std::span<char> area = cutter.space(std::max(kLeastRead, bytesWaiting(client)));
             do {
-                count = ::read(client, readArea, sizeof readArea);
+                count = ::read(client, area.data(), area.size());
             } while (count < 0 && errno == EINTR);
         }
         if (count > 0) {
-            cutter.append(std::string_view(readArea, std::size_t(count)));
+            cutter.commit(std::size_t(count));
             debugPrintTo(out_, "Received " + std::to_string(count) + " bytes, buffer now " +
                                    std::to_string(cutter.buffered()) + " bytes");
             if (deliverFrames(cutter)) continue;

@@ -116,6 +116,7 @@ bool FontManager::registerFontFile(const std::string& path, const std::string& c
         sayNotLoadable(path);
         return false;
     }
+    ++registrations_;
     if (registration.family) {
         fontNameMapping_[customName] = *registration.family;
         say("Registered '" + customName + "' -> '" + *registration.family + "' from " + path);
@@ -137,6 +138,7 @@ bool FontManager::registerFont(const std::string& path) {
         sayNotLoadable(path);
         return false;
     }
+    ++registrations_;
     registeredPaths_.insert(path);
     say("Successfully registered font: " + path);
     return true;

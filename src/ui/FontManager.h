@@ -5,6 +5,7 @@
 // process only, and custom names mapped to the family read from the file.
 // Main thread only. Lines go to the given stream, each starting "[FontManager] ".
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -44,6 +45,9 @@ class FontManager : public FontHost {
     bool registerFont(const std::string& path);
     // The family a custom name stands for, else the name itself.
     [[nodiscard]] std::string resolvedFontName(const std::string& name) const;
+    // How many files were registered so far: fonts looked up by name may
+    // resolve differently once it grows.
+    [[nodiscard]] std::uint64_t registrations() const { return registrations_; }
 
     // Called after a downloaded font was registered, so what is shown can be
     // drawn again with it.
@@ -65,6 +69,7 @@ class FontManager : public FontHost {
     std::set<std::string> registeredPaths_;
     std::map<std::string, std::string> fontNameMapping_;
     std::set<std::string> downloading_;  // cache files with a download under way
+    std::uint64_t registrations_ = 0;
     std::function<void()> onFontsChanged_;
     std::shared_ptr<int> lifetime_ = std::make_shared<int>();  // downloads answer only while alive
 };

@@ -8,6 +8,7 @@
 #include "ui/rendering/DynamicView.h"
 #include "utils/DebugPrint.h"
 
+#include "platform/qt/LiteralText.h"
 #include "platform/views/host/ViewHost.h"
 
 #include <QActionGroup>
@@ -79,10 +80,13 @@ void SettingsWindowController::render(const ZuvMessage::SettingsRenderPayload& p
 void SettingsWindowController::createWindow(const ZuvMessage::SettingsRenderPayload& payload) {
     auto* window = new Window(out_);
     window->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // The main window's own context menu would offer to hide the toolbar.
+    window->setContextMenuPolicy(Qt::NoContextMenu);
     window->setWindowTitle(QString::fromStdString(payload.title.value_or("Settings")));
     const double width = clampedLength(payload.width.value_or(kDefaultWidth), kDefaultWidth);
     const double height = clampedLength(payload.height.value_or(kDefaultHeight), kDefaultHeight);
-    window->resize(int(std::lround(width)), int(std::lround(height)));
+    // Not resizable: the window manager reads minimum = maximum.
+    window->setFixedSize(int(std::lround(width)), int(std::lround(height)));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = window->frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
@@ -103,7 +107,12 @@ void SettingsWindowController::setupToolbar() {
     group->setExclusive(true);
     for (const std::string& identifier : tabIdentifiers_) {
         const auto& tab = tabsByIdentifier_.at(identifier);
-        QAction* action = toolbar->addAction(tabIcon(tab.icon), QString::fromStdString(tab.title));
+        auto* action = new QAction(tabIcon(tab.icon), platform::literalText(tab.title), toolbar);
+        // A tool button shows the icon text, which Qt would otherwise derive
+        // by dropping every "&" and "...".
+        action->setIconText(action->text());
+        action->setToolTip(QString::fromStdString(tab.title));
+        toolbar->addAction(action);
         action->setCheckable(true);
         action->setProperty(kIdentifierProperty, QString::fromStdString(identifier));
         group->addAction(action);

@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "app/core/ValueText.h"
+#include "ui/PatchedTree.h"
 #include "ui/RerenderRequests.h"
 #include "ui/StatusBarMenu.h"
 #include "ui/StatusBarPatches.h"
@@ -11,6 +12,7 @@
 #include "ui/StatusBarSizes.h"
 #include "ui/ViewActionRegistry.h"
 #include "ui/rendering/DynamicView.h"
+#include "ui/rendering/builders/images/RemotePictures.h"
 #include "ui/rendering/modifiers/AnimationNames.h"
 #include "utils/DebugPrint.h"
 #include "utils/SecretNodes.h"
@@ -75,14 +77,14 @@ StatusBarController::StatusBarController(StatusBarDesktop desktop, std::ostream&
         desktop_.popover->setOnClosed([this, weak] {
             if (weak.lock()) popoverDidClose();
         });
+        desktop_.popover->setOnIconContextPress([this, weak](QPoint at) {
+            if (weak.lock()) handleContextRequest(at);
+        });
     }
     storeObservation_ = viewStore_->observe([this] { renderPopover(); });
-    // A picture or font that arrived later is drawn by rendering the tree again.
-    // Builders read what arrived, so nothing built before it may be reused.
-    rerenderObservation_ = observeRerenderRequests([this] {
-        described_.forget();
-        renderPopover();
-    });
+    // A picture or font that arrived later is drawn by rendering the tree
+    // again: the views that read it see their inputs changed and are built anew.
+    rerenderObservation_ = observeRerenderRequests([this] { renderPopover(); });
     renderPopover();
 }
 
@@ -126,8 +128,12 @@ void StatusBarController::updateStatusBar(const std::optional<StatusIcon>& icon,
     model_.title = title.value_or("");
     model_.toolTip = model_.title;
     if (!desktop_.item) return;
+    // The title stays out of the image: a tray that shows only a square icon
+    // would squeeze it unreadable. It goes beside the image where the tray
+    // can, and into the tooltip everywhere.
     const QString text = QString::fromStdString(model_.title);
-    showImage(titledImage(leading, text));
+    showImage(leading);
+    desktop_.item->setTitle(text);
     desktop_.item->setToolTip(text);
 }
 
@@ -208,6 +214,7 @@ void StatusBarController::prewarmPopoverIfNeeded() {
 
 void StatusBarController::doPrewarm() {
     if (!desktop_.popover) return;
+    // A popover the user opened already is ready; it stays open.
     desktop_.popover->prewarm();
     debugPrintTo(out_, "Popover prewarmed");
 }
@@ -222,6 +229,8 @@ void StatusBarController::renderPopover() {
 // --- Content ---
 
 void StatusBarController::storeTree(std::optional<ViewNode> node) {
+    // Every tree the driver sends tries the pictures that failed before.
+    RemotePictures::shared().retryFailures();
     if (auto animation = animationOf(node)) {
         storeAnimation_ = *animation;
         ++animationValue_;
@@ -242,13 +251,16 @@ void StatusBarController::applyPatches(const PatchList& patches) {
         debugPrintTo(out_, "No current node to patch");
         return;
     }
-    ViewNode working = *viewStore_->node();
-    for (const auto& patch : patches) {
-        logger_.debugPrint(
-            {"Applying patch:", patch.op, "to:", patch.id, "props:", propsText(patch)});
-        working = applyPatch(patch, working, out_);
+    PatchedTree working(*viewStore_->node());
+    {
+        const BatchedLines lines;  // a line for every patch, written together
+        for (const auto& patch : patches) {
+            logger_.debugPrint(
+                {"Applying patch:", patch.op, "to:", patch.id, "props:", propsText(patch)});
+            working.apply(patch, out_);
+        }
     }
-    storeTree(std::move(working));
+    storeTree(working.take());
     debugPrintTo(out_, "Patches applied");
 }
 
@@ -281,6 +293,8 @@ void StatusBarController::updateMenu(const MenuItems& items) {
 }
 
 void StatusBarController::handleContextRequest(std::optional<QPoint> globalPosition) {
+    // A click outside a transient popover closes it, whatever else it does.
+    if (desktop_.popover && desktop_.popover->isOpen()) desktop_.popover->close();
     showRightClickMenu(globalPosition);
 }
 
@@ -297,7 +311,8 @@ void StatusBarController::showRightClickMenu(std::optional<QPoint> globalPositio
 }
 
 void StatusBarController::menuItemClicked(const QAction& action) {
-    logger_.info("menuItemClicked called, title: " + action.text().toStdString());
+    logger_.info("menuItemClicked called, title: " +
+                 action.property(kMenuItemTitleProperty).toString().toStdString());
     const QVariant id = action.property(kMenuItemIdProperty);
     if (!id.isValid()) {
         logger_.info("menuItemClicked: no representedObject found");

@@ -11,8 +11,6 @@
 #include "platform/views/symbols/SymbolPainter.h"
 #include "platform/views/symbols/SymbolTable.h"
 
-#include <QFont>
-#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
@@ -25,8 +23,6 @@ namespace views = platform::views;
 using FullConfig = message::MenuIconConfig::MenuIconFullConfig;
 
 constexpr double kSymbolSide = 18;
-constexpr double kTitleGap = 4;
-constexpr double kTitlePointSize = 13;
 
 views::FontWeight weightNamed(const std::string& word) {
     static const std::array<std::pair<const char*, views::FontWeight>, 9> kWeights{{
@@ -70,14 +66,28 @@ std::optional<QColor> statusIconColor(const std::string& text) {
     return color;
 }
 
-// The colour a full configuration draws with; none keeps the foreground.
-std::optional<QColor> configuredColor(const FullConfig& config) {
+// The colours and rendering mode a full configuration draws with; an absent
+// colour keeps the foreground.
+void configureColors(const FullConfig& config, SymbolLook& look) {
     const std::string mode = config.renderingMode.value_or("");
-    if (mode == "multicolor") return std::nullopt;
-    if (!config.color) return std::nullopt;
-    // "hierarchical", "palette" (whose first colour is the colour) and no mode
-    // all draw a one-colour symbol in it.
-    return statusIconColor(*config.color);
+    const auto color = config.color ? statusIconColor(*config.color) : std::nullopt;
+    if (mode == "multicolor") {
+        look.mode = views::SymbolRenderingMode::Multicolor;
+    } else if (mode == "hierarchical") {
+        look.mode = views::SymbolRenderingMode::Hierarchical;
+        look.color = color;
+    } else if (mode == "palette") {
+        // Without a colour there is no palette: a template, as if no mode.
+        if (!color) return;
+        look.mode = views::SymbolRenderingMode::Palette;
+        look.color = color;
+        QColor faded = *color;
+        faded.setAlphaF(0.5f);
+        look.secondary = faded;
+    } else {
+        // No mode, or an unknown one: a palette of the one colour.
+        look.color = color;
+    }
 }
 
 double symbolSide(SymbolSizeScale scale) {
@@ -92,20 +102,11 @@ double symbolSide(SymbolSizeScale scale) {
     return kSymbolSide;
 }
 
-void paintLook(QPainter& painter, const QRectF& bounds, const SymbolLook& look,
+// Drawn as the view kit draws symbols in the popover.
+void paintLook(QPainter& painter, const QRectF& square, const SymbolLook& look,
                const QColor& foreground) {
-    // Drawn in proportion to the bar, whatever size the tray asks for.
-    const double factor =
-        std::min(bounds.width() / kSymbolSide, bounds.height() / kStatusBarHeight);
-    const double side = symbolSide(look.scale) * factor;
-    const QRectF square(bounds.center() - QPointF(side / 2, side / 2), QSizeF(side, side));
-    views::paintSymbol(painter, square, look.name, look.color.value_or(foreground));
-}
-
-QFont titleFont() {
-    QFont font;
-    font.setPointSizeF(kTitlePointSize);
-    return font;
+    views::paintSymbol(painter, square, look.name, look.color.value_or(foreground),
+                       {.mode = look.mode, .secondary = look.secondary, .weight = look.weight});
 }
 
 }  // namespace
@@ -123,7 +124,7 @@ std::optional<SymbolLook> symbolLook(const message::MenuIconConfig& icon) {
     look.name = config->name;
     if (config->weight) look.weight = weightNamed(*config->weight);
     if (config->scale) look.scale = scaleNamed(*config->scale);
-    look.color = configuredColor(*config);
+    configureColors(*config, look);
     return look;
 }
 
@@ -138,8 +139,7 @@ QIcon menuIcon(const message::MenuIconConfig& icon) {
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
         painter.setRenderHint(QPainter::Antialiasing);
-        views::paintSymbol(painter, QRectF(0, 0, side, side), look->name,
-                           look->color.value_or(foreground));
+        paintLook(painter, QRectF(0, 0, side, side), *look, foreground);
         painter.end();
         result.addPixmap(pixmap);
     }
@@ -150,35 +150,13 @@ platform::StatusImage symbolImage(const SymbolLook& look) {
     platform::StatusImage image;
     image.size = QSizeF(kSymbolSide, kStatusBarHeight);
     image.paint = [look](QPainter& painter, const QRectF& bounds, const QColor& foreground) {
-        paintLook(painter, bounds, look, foreground);
-    };
-    return image;
-}
-
-platform::StatusImage titledImage(const platform::StatusImage& leading, const QString& title) {
-    if (title.isEmpty()) return leading;
-    const double leadingWidth = leading.isEmpty() ? 0 : leading.size.width();
-    const double gap = leading.isEmpty() ? 0 : kTitleGap;
-    const double titleWidth = QFontMetricsF(titleFont()).horizontalAdvance(title);
-    platform::StatusImage image;
-    image.size = QSizeF(leadingWidth + gap + titleWidth, kStatusBarHeight);
-    image.paint = [leading, title, leadingWidth, gap, natural = image.size](
-                      QPainter& painter, const QRectF& bounds, const QColor& foreground) {
+        // Drawn in proportion to the bar, whatever size the tray asks for.
         const double factor =
-            std::min(bounds.width() / natural.width(), bounds.height() / natural.height());
-        painter.save();
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.translate(bounds.topLeft());
-        painter.scale(factor, factor);
-        if (!leading.isEmpty()) {
-            leading.paint(painter, QRectF(0, 0, leadingWidth, natural.height()), foreground);
-        }
-        painter.setFont(titleFont());
-        painter.setPen(foreground);
-        painter.drawText(
-            QRectF(leadingWidth + gap, 0, natural.width() - leadingWidth - gap, natural.height()),
-            Qt::AlignVCenter | Qt::AlignLeft, title);
-        painter.restore();
+            std::min(bounds.width() / kSymbolSide, bounds.height() / kStatusBarHeight);
+        const double side = symbolSide(look.scale) * factor;
+        paintLook(painter,
+                  QRectF(bounds.center() - QPointF(side / 2, side / 2), QSizeF(side, side)), look,
+                  foreground);
     };
     return image;
 }

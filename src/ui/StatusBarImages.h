@@ -1,8 +1,7 @@
 #pragma once
 
 // The images of the status item and of menu items: named symbols with the
-// look a full configuration asks for, the logo, and the composition of image
-// and title into the one image a tray shows.
+// look a full configuration asks for, and the logo.
 
 #include <optional>
 #include <string>
@@ -10,23 +9,24 @@
 #include "protocol/MenuIconConfig.h"
 
 #include "platform/desktop/StatusItem.h"
-#include "platform/views/values/Font.h"
+#include "platform/views/symbols/SymbolPainter.h"
 
 #include <QColor>
 #include <QIcon>
-#include <QString>
 
 namespace zuv::ui {
 
 enum class SymbolSizeScale { Small, Medium, Large };
 
-// A symbol as it will be drawn. An absent colour is the panel's (or menu's)
-// foreground: the symbol is a template then.
+// A symbol as it will be drawn, by the view kit's symbol painter. An absent
+// colour is the panel's (or menu's) foreground: the symbol is a template then.
 struct SymbolLook {
     std::string name;
     platform::views::FontWeight weight = platform::views::FontWeight::Regular;
     SymbolSizeScale scale = SymbolSizeScale::Medium;
     std::optional<QColor> color;
+    platform::views::SymbolRenderingMode mode = platform::views::SymbolRenderingMode::Monochrome;
+    std::optional<QColor> secondary;  // palette's second colour
 
     bool operator==(const SymbolLook&) const = default;
 };
@@ -44,8 +44,5 @@ inline constexpr QSizeF kStatusLogoSize{15, 18};
 
 platform::StatusImage symbolImage(const SymbolLook& look);
 platform::StatusImage logoStatusImage();
-// The item's one image: the leading image (may be empty), then the title.
-// Empty when there is neither.
-platform::StatusImage titledImage(const platform::StatusImage& leading, const QString& title);
 
 }  // namespace zuv::ui

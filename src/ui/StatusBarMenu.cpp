@@ -7,6 +7,7 @@
 #include "ui/StatusBarSizes.h"
 #include "ui/rendering/DynamicView.h"
 
+#include "platform/qt/LiteralText.h"
 #include "platform/views/host/ViewHost.h"
 
 #include <QApplication>
@@ -67,11 +68,20 @@ QIcon mixedStateIcon() {
     return QIcon(pixmap);
 }
 
+// Qt flips a checkable action on every trigger; only a new menu from the
+// driver may change an item's state.
+void holdCheckMark(QAction& action) {
+    action.setCheckable(true);
+    action.setChecked(true);
+    QObject::connect(&action, &QAction::toggled, &action, [&action](bool checked) {
+        if (!checked) action.setChecked(true);
+    });
+}
+
 void applyState(QAction& action, const std::string& state) {
     action.setProperty(kMenuItemStateProperty, QString::fromStdString(state));
     if (state == "on") {
-        action.setCheckable(true);
-        action.setChecked(true);
+        holdCheckMark(action);
     } else if (state == "mixed") {
         // Menus here have no mixed check mark: a dash stands in for it.
         action.setIcon(mixedStateIcon());
@@ -95,9 +105,10 @@ QWidgetAction* customRow(QMenu& menu, const message::MenuItemConfig& item,
 QAction* menuItem(QMenu& menu, const message::MenuItemConfig& item, const MenuHandlers& handlers) {
     const bool hasSubmenu = item.children && !item.children->empty();
     QAction* action = item.content ? customRow(menu, item, handlers) : new QAction(&menu);
-    const QString title = QString::fromStdString(item.title.value_or(""));
+    const QString title = platform::literalText(item.title.value_or(""));
     action->setText(title);
     action->setProperty(kMenuItemIdProperty, QString::fromStdString(item.id));
+    action->setProperty(kMenuItemTitleProperty, QString::fromStdString(item.title.value_or("")));
     const Shortcut shortcut = parseShortcut(item.shortcut);
     action->setShortcut(keySequence(shortcut));
     // The shortcut is shown, never grabbed: the menu is not in a focused window.
@@ -106,7 +117,7 @@ QAction* menuItem(QMenu& menu, const message::MenuItemConfig& item, const MenuHa
         if (item.icon) action->setIcon(menuIcon(*item.icon));
         if (item.state) applyState(*action, *item.state);
         if (item.badge) {
-            QString text = title + "\t" + QString::fromStdString(*item.badge);
+            QString text = title + "\t" + platform::literalText(*item.badge);
             if (!action->shortcut().isEmpty()) {
                 text += "  " + action->shortcut().toString(QKeySequence::NativeText);
             }

@@ -33,8 +33,10 @@ Shortcut parseShortcut(const std::optional<std::string>& text);
 // without a key.
 QKeySequence keySequence(const Shortcut& shortcut);
 
-// What an item holds: its id, and its check state word as it came.
+// What an item holds: its id, its title and its check state word as they
+// came (the action's text is escaped for display).
 inline constexpr const char* kMenuItemIdProperty = "zuvMenuItemId";
+inline constexpr const char* kMenuItemTitleProperty = "zuvMenuItemTitle";
 inline constexpr const char* kMenuItemStateProperty = "zuvMenuItemState";
 // Custom rows are this wide.
 inline constexpr int kMenuRowWidth = 200;

@@ -73,11 +73,6 @@ ViewNode applyOperation(const message::Patch& patch, const ViewNode& node, std::
     return node;  // "insert" at the parent's own id, and unknown operations
 }
 
-std::string_view insertParentId(std::string_view patchId) {
-    const auto dot = patchId.rfind('.');
-    return dot == std::string_view::npos ? std::string_view{} : patchId.substr(0, dot);
-}
-
 // The node that takes `node`'s place, or none when the patch leaves its
 // subtree as it is (the caller then keeps the shared node).
 std::optional<ViewNode> patched(const message::Patch& patch, const ViewNode& node,
@@ -134,6 +129,11 @@ Shared<view::Props> mergeProps(const Shared<view::Props>& old,
                          error.what());
         return old;
     }
+}
+
+std::string_view insertParentId(std::string_view patchId) {
+    const auto dot = patchId.rfind('.');
+    return dot == std::string_view::npos ? std::string_view{} : patchId.substr(0, dot);
 }
 
 std::optional<std::int64_t> extractIndex(std::string_view patchId, std::string_view parentId) {

@@ -29,6 +29,9 @@ ViewNode applyPatch(const message::Patch& patch, const ViewNode& node, std::ostr
 Shared<view::Props> mergeProps(const Shared<view::Props>& old,
                                const std::map<std::string, AnyCodable>& values, std::ostream& out);
 
+// The parent an "insert" aims at: its id up to the last dot (empty without one).
+std::string_view insertParentId(std::string_view patchId);
+
 // The insert position in "<parentId>.<position>"; none unless the position
 // is a decimal integer (an optional sign, then ASCII digits) within 64 bits.
 std::optional<std::int64_t> extractIndex(std::string_view patchId, std::string_view parentId);

@@ -10,9 +10,11 @@
 namespace zuv::debug_form {
 namespace {
 
-// The batches open on this thread, and the streams written meanwhile.
+// The batches open on this thread, and the streams written and the lines
+// held back meanwhile.
 thread_local int openBatches = 0;
 thread_local std::vector<std::ostream*> unflushed;
+thread_local std::vector<HeldLines*> held;
 
 constexpr char kHex[] = "0123456789abcdef";
 
@@ -109,6 +111,20 @@ BatchedLines::BatchedLines() {
 BatchedLines::~BatchedLines() {
     if (--debug_form::openBatches > 0) return;
     for (std::ostream* out : std::exchange(debug_form::unflushed, {})) out->flush();
+    for (HeldLines* lines : std::exchange(debug_form::held, {})) lines->release();
+}
+
+bool BatchedLines::isOpen() {
+    return debug_form::openBatches > 0;
+}
+
+void BatchedLines::releaseAtEnd(HeldLines& lines) {
+    auto& list = debug_form::held;
+    if (std::find(list.begin(), list.end(), &lines) == list.end()) list.push_back(&lines);
+}
+
+void BatchedLines::forget(HeldLines& lines) {
+    std::erase(debug_form::held, &lines);
 }
 
 }  // namespace zuv

@@ -103,6 +103,16 @@ inline void plainPrint(std::string_view text) {
     plainPrintTo(std::cout, text);
 }
 
+// Something that holds lines back while a batch is open and writes them
+// when the outermost one ends.
+class HeldLines {
+  public:
+    virtual void release() = 0;
+
+  protected:
+    ~HeldLines() = default;
+};
+
 // While one lives on this thread, lines are written at once but their streams
 // are flushed when the outermost one ends: a render that prints a line for
 // every view it builds costs one flush instead of hundreds.
@@ -112,6 +122,13 @@ class BatchedLines {
     ~BatchedLines();
     BatchedLines(const BatchedLines&) = delete;
     BatchedLines& operator=(const BatchedLines&) = delete;
+
+    // Whether a batch is open on this thread.
+    static bool isOpen();
+    // `held` is released once, when the outermost batch on this thread ends.
+    static void releaseAtEnd(HeldLines& held);
+    // Takes `held` off this thread's list (it is going away).
+    static void forget(HeldLines& held);
 };
 
 }  // namespace zuv

@@ -11,12 +11,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <utility>
 
 namespace zuv {
 namespace {
 
 // Names the runtime side as the writer of a line (the driver has its own).
 constexpr std::string_view kTag = "zuvrt ";
+
+// Held lines go out early past this size, so a long batch holds little.
+constexpr std::size_t kMostHeld = std::size_t(1) << 20;
 
 std::string lowercased(const char* value) {
     std::string text(value);
@@ -42,10 +46,20 @@ std::string localTimestamp() {
     return text;
 }
 
-// The unqualified name out of a compiler's function signature:
-// "void zuv::SocketServer::sendEvent(const string&)" gives "sendEvent".
+// Where the parameter list opens: clang writes unnamed scopes as "(anonymous
+// namespace)" and "(anonymous class)", which open none.
+std::size_t parameterListStart(std::string_view signature) {
+    auto open = signature.find('(');
+    while (open != std::string_view::npos && signature.substr(open + 1).starts_with("anonymous ")) {
+        open = signature.find('(', open + 1);
+    }
+    return open;
+}
+
+}  // namespace
+
 std::string_view functionName(std::string_view signature) {
-    std::string_view name = signature.substr(0, signature.find('('));
+    std::string_view name = signature.substr(0, parameterListStart(signature));
     if (const auto space = name.rfind(' '); space != std::string_view::npos) {
         name.remove_prefix(space + 1);
     }
@@ -54,6 +68,8 @@ std::string_view functionName(std::string_view signature) {
     }
     return name;
 }
+
+namespace {
 
 bool writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -149,6 +165,11 @@ std::string formatLogLine(std::string_view timestamp, LogLevel level, std::strin
 Logger::Logger(LogConfig config, std::string path, int consoleFd)
     : config_(config), path_(std::move(path)), consoleFd_(consoleFd) {}
 
+Logger::~Logger() {
+    BatchedLines::forget(*this);
+    release();
+}
+
 Logger& Logger::shared() {
     static Logger logger(LogConfig::shared(), std::string(kDefaultLogPath));
     return logger;
@@ -192,19 +213,33 @@ void Logger::log(LogLevel level, std::string_view message, const std::source_loc
 void Logger::write(LogLevel level, std::string_view location, std::string_view message) {
     const std::string line = formatLogLine(localTimestamp(), level, location, message);
     const std::lock_guard lock(mutex_);
-    if (config_.fileEnabled) appendToFile(line);
+    if (config_.fileEnabled) {
+        // Once lines are held, later ones from any thread wait behind them.
+        if (BatchedLines::isOpen() || !held_.empty()) {
+            held_ += line;
+            if (BatchedLines::isOpen()) BatchedLines::releaseAtEnd(*this);
+            if (held_.size() >= kMostHeld) appendToFile(std::exchange(held_, {}));
+        } else {
+            appendToFile(line);
+        }
+    }
     if (config_.consoleEnabled) copyToConsole(line);
 }
 
-// Opened per line so a removed file comes back; a symlink or anything but a
-// regular file of ours at the path is left alone and the line dropped.
-void Logger::appendToFile(std::string_view line) {
+void Logger::release() {
+    const std::lock_guard lock(mutex_);
+    if (!held_.empty()) appendToFile(std::exchange(held_, {}));
+}
+
+// Opened per write so a removed file comes back; a symlink or anything but a
+// regular file of ours at the path is left alone and the lines dropped.
+void Logger::appendToFile(std::string_view lines) {
     const int fd =
         ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) return;
     struct stat info {};
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid()) {
-        if (writeAll(fd, line)) ::fsync(fd);
+        if (writeAll(fd, lines)) ::fsync(fd);
     }
     ::close(fd);
 }

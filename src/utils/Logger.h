@@ -78,10 +78,16 @@ class LogItems {
     std::vector<std::string> texts_;
 };
 
-class Logger {
+// While a batch of lines (BatchedLines) is open, file lines are held and
+// written together when it ends, with one sync: a patch message logs a line
+// per operation. Lines keep their order, from every thread.
+class Logger final : private HeldLines {
   public:
     // `consoleFd` is where the console copy goes (standard error outside tests).
     Logger(LogConfig config, std::string path, int consoleFd = 2);
+    ~Logger();
+    Logger(const Logger&) = delete;
+    Logger& operator=(const Logger&) = delete;
 
     // The process's logger: shared settings, the fixed log path.
     static Logger& shared();
@@ -116,14 +122,19 @@ class Logger {
     [[nodiscard]] bool wants(LogLevel level) const;
     void log(LogLevel level, std::string_view message, const std::source_location& where);
     void write(LogLevel level, std::string_view location, std::string_view message);
-    void appendToFile(std::string_view line);
+    void appendToFile(std::string_view lines);
     void copyToConsole(std::string_view line);
+    void release() override;
 
     const LogConfig config_;
     const std::string path_;
     const int consoleFd_;
     std::mutex mutex_;  // one line at a time, across both sinks
+    std::string held_;  // file lines waiting for a batch to end
 };
+
+// "sendEvent" out of a compiler's function signature, GCC's or clang's.
+std::string_view functionName(std::string_view signature);
 
 // "SocketServer:sendEvent:44" from a source location.
 std::string logLocation(const std::source_location& where);

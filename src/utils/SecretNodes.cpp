@@ -1,5 +1,6 @@
 #include "utils/SecretNodes.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 
@@ -39,8 +40,19 @@ bool contains(const std::string& nodeId) {
 }
 
 std::string loggableEvent(const std::string& nodeId, std::string_view event) {
-    if (!contains(nodeId)) return std::string(event);
-    return std::string(event.substr(0, event.find(':'))) + ":<redacted>";
+    if (contains(nodeId)) return std::string(event.substr(0, event.find(':'))) + ":<redacted>";
+    constexpr std::string_view kClipboard = "clipboard:";
+    if (event.starts_with(kClipboard)) {
+        return std::string(kClipboard) + loggableClipboardText(event.substr(kClipboard.size()));
+    }
+    return std::string(event);
+}
+
+std::string loggableClipboardText(std::string_view text) {
+    // Characters are counted as UTF-8 sequences: every byte but a continuation byte.
+    const auto characters =
+        std::count_if(text.begin(), text.end(), [](char byte) { return (byte & 0xc0) != 0x80; });
+    return "<" + std::to_string(characters) + " characters>";
 }
 
 }  // namespace zuv::SecretNodes

@@ -55,7 +55,8 @@ class BundledModeEndToEndTest : public RuntimeFixture {
         Environment environment{{"ZUV_LOG_FILE_ENABLED", "0"},
                                 {"ZUV_SOCKET", (scratch.path() / "ignored.sock").string()},
                                 {"PYTHONPATH", "/inherited/path"},
-                                {"ZUV_TEST_INHERITED", "kept"}};
+                                {"ZUV_TEST_INHERITED", "kept"},
+                                {"XDG_STATE_HOME", stateHome.string()}};
         for (const auto& [name, value] : extra) environment[name] = value;
         runtime =
             std::make_unique<RuntimeProcess>(executable(), std::vector<std::string>{}, environment);

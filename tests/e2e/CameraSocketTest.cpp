@@ -163,6 +163,40 @@ TEST_F(CameraSocketTest, StreamConfirmsThenSendsPacedFramesUntilStopped) {
     EXPECT_TRUE(runtime_out.waitFor("\"Unknown camera action:\" \"Unknown\"\n"));
 }
 
+TEST_F(CameraSocketTest, ARateOfZeroOrBelowSendsNoFramesAndAHighRateIsHonoured) {
+    start({{"cam-1", "Desk", CapturePosition::Back}});
+    auto& driver = runtime->driver();
+    QImage frame(8, 6, QImage::Format_RGB32);
+    frame.fill(Qt::blue);
+    for (const std::int64_t fps : {0, -5}) {
+        SCOPED_TRACE(fps);
+        driver.sendFrame(
+            serviceMessage("camera", "startStream", "quiet", Mp::map({{"fps", fps}})).bytes());
+        expectServiceAnswer(next(), "camera", "quiet",
+                            json::object({{"success", true}, {"isStreaming", true}}));
+        FakeCaptureBackend::pushFrame(*state, frame);
+        // The stop queues behind the frame: its answer comes first only when no frame was sent.
+        driver.sendFrame(serviceMessage("camera", "stopStream", "stop").bytes());
+        expectServiceAnswer(next(), "camera", "stop",
+                            json::object({{"success", true}, {"isStreaming", false}}));
+    }
+
+    // 1000 a second: frames 2 ms apart all pass (60 a second would drop them).
+    driver.sendFrame(
+        serviceMessage("camera", "startStream", "fast", Mp::map({{"fps", 1000}})).bytes());
+    expectServiceAnswer(next(), "camera", "fast",
+                        json::object({{"success", true}, {"isStreaming", true}}));
+    for (int sent = 0; sent < 5; ++sent) {
+        FakeCaptureBackend::pushFrame(*state, frame);
+        const auto answer = next();
+        EXPECT_EQ(answer.map.value("requestId", ""), "fast");
+        EXPECT_EQ(answer.data("isStreamFrame"), true);
+        // Answered means accepted: the next frame comes at least 2 ms later.
+        const auto apart = std::chrono::steady_clock::now() + std::chrono::milliseconds(2);
+        while (std::chrono::steady_clock::now() < apart) std::this_thread::yield();
+    }
+}
+
 TEST_F(CameraSocketTest, AStreamWhoseDriverWentAwayClosesTheCamera) {
     start({{"cam-1", "Desk", CapturePosition::Back}});
     expectServiceAnswer(ask(runtime->driver(), serviceMessage("camera", "startStream", "s")),

@@ -89,7 +89,8 @@ TEST_F(LaunchAtLoginEndToEndTest, BundleThatAsksRegistersOnceAtStartUp) {
             std::make_unique<RuntimeProcess>(executable.string(), std::vector<std::string>{},
                                              Environment{{"QT_QPA_PLATFORM", "offscreen"},
                                                          {"ZUV_LOG_FILE_ENABLED", "0"},
-                                                         {"XDG_CONFIG_HOME", configHome.string()}});
+                                                         {"XDG_CONFIG_HOME", configHome.string()},
+                                                         {"XDG_STATE_HOME", stateHome.string()}});
         EXPECT_EQ(runtime->waitForExit(), 0) << runtime->output();
     };
 

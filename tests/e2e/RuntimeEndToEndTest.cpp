@@ -8,7 +8,8 @@
 #include <filesystem>
 #include <regex>
 
-#include "RuntimeFixture.h"
+#include "ServiceRuntimeFixture.h"
+#include "utils/Logger.h"
 
 namespace zuv::testing {
 namespace {
@@ -89,26 +90,35 @@ TEST_F(RuntimeEndToEndTest, SplitAndBatchedFramesAreEachHandledOnceInOrder) {
 
 TEST_F(RuntimeEndToEndTest, MalformedFramesAreLoggedAndSkippedWhileTheConnectionStaysOpen) {
     const std::string good = clipboardRead("x").bytes();
-    const std::pair<const char*, std::string> cases[] = {
-        {"bad type", Mp::map({{"type", 7}}).bytes()},
-        {"truncated body", good.substr(0, good.size() / 2)},
+    const struct {
+        const char* name;
+        std::string body;
+        const char* reason;
+    } cases[] = {
+        {"bad type", Mp::map({{"type", 7}}).bytes(), "Invalid format for String length: 7 at type"},
+        {"truncated body", good.substr(0, good.size() / 2), "malformed frame at byte "},
         {"wrong field type",
-         Mp::map({{"type", "clipboard"}, {"payload", Mp::map({{"content", true}})}}).bytes()},
+         Mp::map({{"type", "clipboard"}, {"payload", Mp::map({{"content", true}})}}).bytes(),
+         "Invalid format for String length: 195 at payload.content"},
         {"float where a float 64 belongs",
          Mp::map({{"type", "render"},
                   {"payload", Mp::map({{"window", Mp::map({{"width", Mp::float32(3)}})}})}})
-             .bytes()},
-        {"empty body", ""},
+             .bytes(),
+         "Invalid format: 202 at payload.window.width"},
+        {"empty body", "", "malformed frame at byte 0: truncated"},
     };
     startListening();
     auto driver = connectDriver();
-    for (const auto& [name, body] : cases) {
-        driver->sendFrame(body);
-        driver->sendFrame(clipboardRead(name).bytes());
-        EXPECT_EQ(reply(*driver)["nodeId"], PlainValue(name));
+    for (const auto& c : cases) {
+        driver->sendFrame(c.body);
+        driver->sendFrame(clipboardRead(c.name).bytes());
+        EXPECT_EQ(reply(*driver)["nodeId"], PlainValue(c.name));
     }
     EXPECT_TRUE(runtime->waitForOutputCount("\"Clipboard read:\"", std::size(cases)));
     EXPECT_EQ(runtime->outputCount("\"Failed to process message:\""), std::size(cases));
+    for (const auto& c : cases) {
+        EXPECT_GE(runtime->outputCount(c.reason), 1u) << c.name;
+    }
     EXPECT_EQ(runtime->outputCount("Client connected\n"), 1u);
     EXPECT_EQ(runtime->outputCount("Client disconnected"), 0u);
 }
@@ -142,10 +152,10 @@ TEST_F(RuntimeEndToEndTest, ASecondDriverWaitsUntilTheFirstDisconnects) {
     EXPECT_EQ(reply(*second)["nodeId"], PlainValue("second"));
 }
 
-TEST_F(RuntimeEndToEndTest, ClipboardWriteThenReadReturnsTheTextWhole) {
-    startListening();
+TEST_F(RuntimeEndToEndTest, ClipboardWriteThenReadReturnsTheTextWholeButLogsOnlyItsLength) {
+    startListening({{"ZUV_LOG_FILE_ENABLED", "1"}, {"ZUV_LOG_CONSOLE", "1"}});
     auto driver = connectDriver();
-    std::string text = "h\xc3\xa9llo: a,b\nline two ";
+    std::string text = "h\xc3\xa9llo: a,b\nline two " + std::to_string(::getpid()) + " ";
     while (text.size() < 200) text += "0123456789";
     driver->sendFrame(clipboardWrite(text).bytes());
     driver->sendFrame(clipboardRead("c1").bytes());
@@ -156,7 +166,16 @@ TEST_F(RuntimeEndToEndTest, ClipboardWriteThenReadReturnsTheTextWhole) {
     driver->sendFrame(clipboardWrite("").bytes());
     driver->sendFrame(clipboardRead("c2").bytes());
     EXPECT_EQ(reply(*driver), clipboardEvent("c2", ""));
-    EXPECT_TRUE(runtime->waitForOutput("\"Clipboard read:\" \"h\xc3\xa9llo: a,b\\nline two "));
+    // The lines keep their place but show the length (one character is two bytes).
+    EXPECT_TRUE(runtime->waitForOutput("\"Clipboard read:\" \"<" + std::to_string(text.size() - 1) +
+                                       " characters>\""));
+    EXPECT_TRUE(runtime->waitForError("nodeId: c1, event: clipboard:<" +
+                                      std::to_string(text.size() - 1) + " characters>"))
+        << runtime->errors();
+    EXPECT_TRUE(runtime->waitForError("nodeId: c2, event: clipboard:<0 characters>"));
+    EXPECT_EQ(runtime->errors().find(text), std::string::npos);
+    EXPECT_EQ(runtime->output().find(text.substr(0, 20)), std::string::npos);
+    EXPECT_EQ(fileText(std::string(kDefaultLogPath)).find(text), std::string::npos);
 }
 
 TEST_F(RuntimeEndToEndTest, QuitOrAnUnknownTypeEndsWithStatusZeroAndRemovesTheSocket) {

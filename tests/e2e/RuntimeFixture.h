@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -32,7 +33,8 @@ class RuntimeFixture : public ::testing::Test {
     void start(const Environment& extra = {}, const std::vector<std::string>& arguments = {}) {
         Environment environment{{"ZUV_SOCKET", socketPath},
                                 {"QT_QPA_PLATFORM", "offscreen"},
-                                {"ZUV_LOG_FILE_ENABLED", "0"}};
+                                {"ZUV_LOG_FILE_ENABLED", "0"},
+                                {"XDG_STATE_HOME", stateHome.string()}};
         for (const auto& [name, value] : extra) environment[name] = value;
         runtime = std::make_unique<RuntimeProcess>(kRuntimeBinary, arguments, environment);
     }
@@ -53,6 +55,8 @@ class RuntimeFixture : public ::testing::Test {
 
     ScratchDir scratch;
     const std::string socketPath = (scratch.path() / "zuv.sock").string();
+    // Scheduled notifications are kept here, never in the user's own folder.
+    const std::filesystem::path stateHome = scratch.path() / "state";
     std::unique_ptr<RuntimeProcess> runtime;
 };
 

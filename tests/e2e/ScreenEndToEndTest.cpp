@@ -173,10 +173,16 @@ TEST_F(ScreenEndToEndTest, SetResolutionSwitchesToAListedModeOnly) {
     ASSERT_NE(listed, modes.end()) << modes.dump();
     EXPECT_NEAR((*listed)["refreshRate"].get<double>(), 60.0, 0.01);
 
-    const auto unknown =
-        screen("setResolution", Mp::map({{"width", std::int64_t(1023)}, {"height", 767}}));
-    EXPECT_EQ(unknown.dataKeys(), (Keys{"success"}));
-    EXPECT_EQ(unknown.data("success"), false);
+    // No usable mode has these sizes: a plain refusal, nothing changed.
+    const std::pair<std::int64_t, std::int64_t> unmatched[] = {
+        {1023, 767}, {0, 600}, {800, 0}, {-800, 600}, {std::int64_t(1) << 40, 600}};
+    for (const auto& [width, height] : unmatched) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        const auto unknown =
+            screen("setResolution", Mp::map({{"width", width}, {"height", height}}));
+        EXPECT_EQ(unknown.dataKeys(), (Keys{"success"}));
+        EXPECT_EQ(unknown.data("success"), false);
+    }
     EXPECT_EQ(screen("info").data("nativeWidth"), 1024);
 
     const auto changed = screen("setResolution", Mp::map({{"width", 800}, {"height", 600}}));

@@ -41,7 +41,8 @@ class ServiceRuntimeFixture : public RuntimeFixture {
         Environment environment{{"ZUV_SOCKET", socketPath},
                                 {"QT_QPA_PLATFORM", "offscreen"},
                                 {"ZUV_LOG_FILE_ENABLED", "0"},
-                                {"XDG_CONFIG_HOME", configHome.string()}};
+                                {"XDG_CONFIG_HOME", configHome.string()},
+                                {"XDG_STATE_HOME", stateHome.string()}};
         for (const auto& [name, value] : extra) environment[name] = value;
         command.push_back(executable);
         const std::string program = command.front();

@@ -1,177 +1,46 @@
 // The runtime binary in a real XEmbed tray (trayer on a private Xvfb): a
 // driver renders a tree with a status item and a menu, xdotool clicks the
 // icon, and the popover's and menu's events come back over the socket.
-// ZUV_SCREENSHOT_DIR=<folder> keeps the screenshot (the README's image).
+// ZUV_SCREENSHOT_DIR=<folder> keeps the screenshots (the README's images).
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <set>
-#include <sstream>
-#include <thread>
+#include <utility>
+#include <vector>
 
-#include "RuntimeFixture.h"
-#include "platform/desktop/XcbConnection.h"
-#include "support/RunProgram.h"
-#include "support/SpawnedProcess.h"
-#include "support/XvfbServer.h"
-
-#include <QImage>
-#include <QRect>
+#include "TrayRuntimeFixture.h"
 
 namespace zuv::testing {
 namespace {
 
-using namespace std::chrono_literals;
+using TrayEndToEndTest = TrayRuntimeFixture;
 
-const QRect kScreen(0, 0, 1024, 768);
-
-Mp text(const char* id, const char* content) {
-    return Mp::map({{"id", id}, {"type", "Text"}, {"props", Mp::map({{"content", content}})}});
+// Rows of `image` above its first row with an accent-blue pixel (the toggle's
+// box) that hold pixels far from the background, as bands of consecutive rows
+// (one per line of text).
+std::vector<std::pair<int, int>> inkBands(const QImage& image) {
+    const int background = qGray(image.pixel(0, 0));
+    std::vector<std::pair<int, int>> bands;
+    for (int y = 0; y < image.height(); ++y) {
+        bool blue = false;
+        for (int x = 0; x < image.width() && !blue; ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            blue = qBlue(pixel) > 150 && qRed(pixel) < 100;
+        }
+        if (blue) break;
+        int dark = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            if (std::abs(qGray(image.pixel(x, y)) - background) > 80) ++dark;
+        }
+        if (dark == 0) continue;
+        if (!bands.empty() && bands.back().second == y - 1) {
+            bands.back().second = y;
+        } else {
+            bands.emplace_back(y, y);
+        }
+    }
+    return bands;
 }
-
-Mp renderWithTrayParts() {
-    const Mp root = Mp::map(
-        {{"id", "0"},
-         {"type", "VStack"},
-         {"props", Mp::map({{"spacing", 12.0}})},
-         {"children", Mp::list({text("title", "Hello from the driver"),
-                                text("body", "This popover came from a tray click."),
-                                Mp::map({{"id", "wifi"},
-                                         {"type", "Toggle"},
-                                         {"props", Mp::map({{"label", "Wi-Fi"}, {"isOn", true}})}}),
-                                Mp::map({{"id", "go"},
-                                         {"type", "Button"},
-                                         {"props", Mp::map({{"label", "Refresh"}})}})})}});
-    return Mp::map(
-        {{"type", "render"},
-         {"payload",
-          Mp::map({{"root", root},
-                   {"statusBar", Mp::map({{"icon", "gearshape"}, {"title", "Zuv"}})},
-                   {"window", Mp::map({{"width", 280.0}, {"height", 220.0}})},
-                   {"menu", Mp::list({Mp::map({{"id", "prefs"}, {"title", "Preferences"}}),
-                                      Mp::map({{"id", "quit"}, {"title", "Quit"}})})}})}});
-}
-
-class TrayEndToEndTest : public RuntimeFixture {
-  protected:
-    void SetUp() override {
-        for (const char* program : {"/usr/bin/Xvfb", "/usr/bin/trayer", "/usr/bin/xdotool"}) {
-            if (!std::filesystem::exists(program)) GTEST_SKIP() << program << " is not installed";
-        }
-        x_ = std::make_unique<XvfbServer>("1024x768x24");
-        ASSERT_TRUE(x_->isRunning());
-        trayer_ = std::make_unique<SpawnedProcess>(
-            std::vector<std::string>{"trayer", "--edge", "top", "--align", "right", "--widthtype",
-                                     "request", "--height", "24", "--transparent", "true",
-                                     "--alpha", "0", "--tint", "0x303030"},
-            std::vector<std::string>{"DISPLAY=" + x_->display()});
-        startListening({{"DISPLAY", x_->display()},
-                        {"QT_QPA_PLATFORM", "xcb"},
-                        {"DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/zuv-no-bus"}});
-        driver_ = connectDriver();
-    }
-
-    // The next event the driver receives, skipping other frames.
-    std::pair<std::string, std::string> nextEvent() {
-        for (;;) {
-            const auto body = driver_->readFrame(15s);
-            if (!body) return {};
-            auto map = plainMapOf(*body);
-            if (map["type"] != PlainValue("event")) continue;
-            const auto* id = map["nodeId"].get<std::string>();
-            const auto* event = map["event"].get<std::string>();
-            return {id ? *id : "", event ? *event : ""};
-        }
-    }
-
-    ProgramResult xdotool(std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin(), {"env", "DISPLAY=" + x_->display(), "xdotool"});
-        return runProgram(arguments);
-    }
-
-    // The runtime's windows on screen: the tray icon, and the popover or menu
-    // when one is open.
-    std::vector<QRect> visibleWindows() {
-        std::vector<QRect> windows;
-        std::istringstream ids(
-            xdotool({"search", "--onlyvisible", "--classname", "zuv-runtime"}).output);
-        for (std::string id; ids >> id;) {
-            std::istringstream shell(xdotool({"getwindowgeometry", "--shell", id}).output);
-            std::map<std::string, int> values;
-            for (std::string line; std::getline(shell, line);) {
-                const auto eq = line.find('=');
-                if (eq != std::string::npos) values[line.substr(0, eq)] = std::atoi(&line[eq + 1]);
-            }
-            windows.emplace_back(values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]);
-        }
-        return windows;
-    }
-    std::optional<QRect> windowOtherThan(const QRect& icon) {
-        for (const QRect& window : visibleWindows()) {
-            if (window != icon) return window;
-        }
-        return std::nullopt;
-    }
-    void click(QPoint at, const char* button) {
-        ASSERT_EQ(
-            xdotool({"mousemove", std::to_string(at.x()), std::to_string(at.y()), "click", button})
-                .exitStatus,
-            0);
-    }
-
-    // The runtime's icon, once the tray has embedded it.
-    QRect trayIcon() {
-        std::vector<QRect> windows;
-        for (int i = 0; i < 100 && windows.empty(); ++i) {
-            std::this_thread::sleep_for(100ms);
-            windows = visibleWindows();
-        }
-        // Until trayer embeds it the icon may stand at 0,0 for a moment.
-        std::this_thread::sleep_for(700ms);
-        windows = visibleWindows();
-        EXPECT_EQ(windows.size(), 1u) << "the tray icon alone";
-        const QRect icon = windows.empty() ? QRect() : windows.front();
-        EXPECT_TRUE(kScreen.contains(icon));
-        EXPECT_LE(icon.bottom(), 30) << "in the panel along the top";
-        return icon;
-    }
-
-    static int distinctColours(const QImage& image) {
-        std::set<QRgb> seen;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) seen.insert(image.pixel(x, y));
-        }
-        return int(seen.size());
-    }
-
-    QImage grabScreen() {
-        const platform::XcbConnection x(x_->display());
-        if (!x.isOpen()) return {};
-        const auto cookie =
-            xcb_get_image(x.get(), XCB_IMAGE_FORMAT_Z_PIXMAP, x.root(), 0, 0,
-                          uint16_t(kScreen.width()), uint16_t(kScreen.height()), ~0u);
-        std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> reply(
-            xcb_get_image_reply(x.get(), cookie, nullptr), &std::free);
-        if (!reply) return {};
-        return QImage(xcb_get_image_data(reply.get()), kScreen.width(), kScreen.height(),
-                      QImage::Format_RGB32)
-            .copy();
-    }
-    void keepScreenshot(const QImage& shot, const std::string& name) {
-        ASSERT_TRUE(shot.save(QString::fromStdString((scratch.path() / name).string())));
-        if (const char* folder = std::getenv("ZUV_SCREENSHOT_DIR")) {
-            shot.save(QString::fromStdString((std::filesystem::path(folder) / name).string()));
-        }
-    }
-
-    std::unique_ptr<XvfbServer> x_;
-    std::unique_ptr<SpawnedProcess> trayer_;
-    std::unique_ptr<DriverClient> driver_;
-};
 
 TEST_F(TrayEndToEndTest, BeforeAnyRenderTheTrayShowsTheLogoAndThePopoverItsPlaceholder) {
     const QRect icon = trayIcon();
@@ -220,6 +89,86 @@ TEST_F(TrayEndToEndTest, TheTrayIconOpensThePopoverAndTheMenuReportsItsChoice) {
     click(QPoint(menu->center().x(), menu->top() + 10), "1");
     // The very next event: the right click sent no "appear" before it.
     EXPECT_EQ(nextEvent(), std::make_pair(std::string("prefs"), std::string("menu:tap")));
+}
+
+// The README's tray demo on a desktop: its popover shows its heading and
+// counter above the controls, its menu opens on a right click, and the menu's
+// first item opens its settings window.
+TEST_F(TrayEndToEndTest, TheDemoShowsItsTextsItsMenuAndItsSettings) {
+    driver_.reset();  // one driver at a time: the demo is the driver here
+    SpawnedProcess demo(
+        {"/usr/bin/python3", std::string(ZUV_SOURCE_DIR) + "/examples/tray_demo.py"},
+        {"ZUV_SOCKET=" + socketPath}, SpawnedProcess::Output::Captured);
+    ASSERT_EQ(demo.readLine(), "rendered; click the status item, right-click it for the menu");
+    ASSERT_EQ(demo.readLine(), "event: _app disappear");  // the pre-warm
+    const QRect icon = trayIcon();
+
+    click(icon.center(), "1");
+    ASSERT_EQ(demo.readLine(), "event: _app appear");
+    std::this_thread::sleep_for(600ms);
+    const auto popover = windowOtherThan(icon);
+    ASSERT_TRUE(popover);
+    EXPECT_EQ(popover->size(), QSize(320, 380));
+    // Above the toggle: the heading, the counter and the button, each a band
+    // of ink inside the popover's 16-point padding (awaited: the first paint
+    // may still be on its way).
+    QImage shot;
+    std::vector<std::pair<int, int>> bands;
+    for (int i = 0; i < 100 && bands.size() < 3; ++i) {
+        std::this_thread::sleep_for(100ms);
+        shot = grabScreen();
+        bands = inkBands(shot.copy(popover->adjusted(16, 16, -16, -16)));
+    }
+    ASSERT_EQ(bands.size(), 3u) << "heading, counter and the button below them";
+    const auto height = [](const std::pair<int, int>& band) { return band.second - band.first; };
+    EXPECT_GE(height(bands[1]), 6) << "the counter is a line of text";
+    EXPECT_GT(height(bands[0]), height(bands[1])) << "the heading is larger than the counter";
+    keepScreenshot(shot.copy(popover->united(icon).adjusted(-40, 0, 0, 20) & kScreen),
+                   "demo-popover.png");
+    click(icon.center(), "1");
+    ASSERT_EQ(demo.readLine(), "event: _app disappear");
+    std::this_thread::sleep_for(600ms);
+
+    click(icon.center(), "3");
+    std::this_thread::sleep_for(600ms);
+    const auto menu = windowOtherThan(icon);
+    ASSERT_TRUE(menu) << "the right-click menu";
+    keepScreenshot(grabScreen().copy(menu->united(icon).adjusted(-40, 0, 0, 20) & kScreen),
+                   "demo-menu.png");
+    click(QPoint(menu->center().x(), menu->top() + 10), "1");
+    ASSERT_EQ(demo.readLine(), "event: settings menu:tap");
+    std::this_thread::sleep_for(600ms);
+    const auto settings = windowOtherThan(icon);
+    ASSERT_TRUE(settings) << "the settings window";
+    EXPECT_EQ(settings->size(), QSize(420, 260));
+    const QImage page = grabScreen().copy(*settings);
+    EXPECT_GT(distinctColours(page), 2);
+    keepScreenshot(page, "demo-settings.png");
+}
+
+// A square slot has no room for text: the icon is the image alone, the same
+// with a title as without, and the title is the icon's tooltip.
+TEST_F(TrayEndToEndTest, AnXEmbedIconIsTheImageAloneWithTheTitleInItsToolTip) {
+    renderStatusBar(Mp::map({{"icon", "star"}, {"title", "Zuv"}}));
+    const QRect icon = trayIcon();
+    const auto painted = [](const QImage& shot) { return distinctColours(shot) > 2; };
+    const QImage titled = screenOnceItHolds(icon, painted);
+    ASSERT_TRUE(painted(titled));
+    keepScreenshot(titled, "xembed-star-titled.png");
+
+    renderStatusBar(Mp::map({{"icon", "gearshape"}, {"title", "Zuv"}}));
+    ASSERT_NE(screenOnceItHolds(icon, [&](const QImage& shot) { return shot != titled; }), titled);
+    renderStatusBar(Mp::map({{"icon", "star"}}));
+    EXPECT_EQ(screenOnceItHolds(icon, [&](const QImage& shot) { return shot == titled; }), titled)
+        << "the icon with a title is the icon without one";
+
+    renderStatusBar(Mp::map({{"icon", "star"}, {"title", "Zuv: three new messages in the inbox"}}));
+    const auto tip = hoverForToolTip(icon);
+    ASSERT_TRUE(tip) << "no tooltip";
+    keepScreenshot(grabScreen().copy(tip->united(icon).adjusted(-10, -10, 10, 10) & kScreen),
+                   "xembed-tooltip.png");
+    // The title's width in the tooltip, far wider than the icon.
+    EXPECT_GT(tip->width(), 150) << "the tooltip carries the title";
 }
 
 }  // namespace

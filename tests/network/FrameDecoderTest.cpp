@@ -47,12 +47,12 @@ TEST(FrameDecoder, RefusedFramesGiveTheirReasonAndReachNoMapping) {
         std::string_view error;
     } cases[] = {
         {"empty body", "", "malformed frame at byte 0: truncated"},
-        {"no type", Mp::map({{"payload", Mp::map({})}}).bytes(), "type: missing required key"},
+        {"no type", Mp::map({{"payload", Mp::map({})}}).bytes(), "missing required key at type"},
         {"bad field after good ones",
          Mp::map({{"type", "clipboard"},
                   {"payload", Mp::map({{"action", "write"}, {"content", "x"}, {"requestId", 7}})}})
              .bytes(),
-         "payload.requestId: expected text, found integer"},
+         "Invalid format for String length: 7 at payload.requestId"},
         {"reserved byte at the end", Mp::map({{"type", "quit"}, {"x", Mp::raw("\xc1")}}).bytes(),
          "reserved byte 0xc1"},
         {"hostile count", fromHex("dd ff ff ff ff"), "more items than bytes"},

@@ -100,6 +100,19 @@ TEST_F(SocketServerTest, SeveralFramesInOneWriteAreHandledInOrder) {
     EXPECT_EQ(nextRequestId(), "three");
 }
 
+TEST_F(SocketServerTest, AllThatIsWaitingIsTakenInOneRead) {
+    startServer();
+    auto first = connectedDriver();
+    // Sent while the first driver is served: the whole frame waits unread.
+    DriverClient second(path);
+    const std::string id(100'000, 'r');
+    second.sendFrame(clipboardRead(id));
+    first.reset();
+    EXPECT_EQ(nextRequestId(), id);
+    const std::string size = std::to_string(frameOf(clipboardRead(id)).size());
+    EXPECT_EQ(out.count("\"Received " + size + " bytes, buffer now " + size + " bytes\""), 1u);
+}
+
 TEST_F(SocketServerTest, APrefixPastTheLengthCapClosesTheConnectionAndTheNextDriverIsServed) {
     const auto pastTheCap = wire::lengthPrefix(wire::kMaxFrameLength + 1);
     struct Case {

@@ -70,7 +70,7 @@ TEST(ViewTreeFrameTest, FlatRenderNeedsPropsAndItsRoot) {
         envelope("flatRender", {{"nodes", Mp::list({Mp::map({{"id", "0"}, {"type", "Text"}})})}}));
     ASSERT_TRUE(std::holds_alternative<FrameError>(noProps.result));
     EXPECT_EQ(std::get<FrameError>(noProps.result).text,
-              "payload.nodes[0].props: missing required key");
+              "missing required key at payload.nodes[0].props");
 
     const Mp one = Mp::list({Mp::map({{"id", "a"}, {"type", "Text"}, {"props", nullptr}})});
     EXPECT_FALSE(renderOf(decode(envelope("flatRender", {{"nodes", one}}))).root)
@@ -205,8 +205,8 @@ TEST(ViewTreeFrameTest, StatusIconAndMenuTravelInTheEnvelope) {
     const Decoded bad = decode(envelope("patch", {{"statusBar", Mp::map({{"icon", 5}})}}));
     ASSERT_TRUE(std::holds_alternative<FrameError>(bad.result));
     EXPECT_EQ(std::get<FrameError>(bad.result).text,
-              "payload.statusBar.icon: type mismatch for MenuIconConfig: Expected String, "
-              "MenuIconFullConfig, or ViewWrapper");
+              "type mismatch for MenuIconConfig: Expected String, MenuIconFullConfig, or "
+              "ViewWrapper at payload.statusBar.icon");
 }
 
 }  // namespace

@@ -137,7 +137,7 @@ TEST(CanvasNumbersTest, NumericArrayKeepsNumbersAndSkipsTheRest) {
     EXPECT_EQ((outcome<Numbers, NumericArrayCodec>(Mp::list({}))), Read(Numbers{}));
     EXPECT_EQ((outcome<Numbers, NumericArrayCodec>(Mp("abc"))), Read(Numbers{}));
     EXPECT_EQ((outcome<Numbers, NumericArrayCodec>(Mp("abc"), Rules::Json)),
-              Read(std::string("expected array, found text")));
+              Read(std::string("Invalid format: 163")));
     EXPECT_EQ((writeAs<Numbers, NumericArrayCodec>({1, 2.5})), Mp::list({1.0, 2.5}).bytes());
 }
 
@@ -185,18 +185,19 @@ TEST(DrawCommandTest, AcceptsAndRejectsEncodings) {
     const CommandCase cases[] = {
         {"type only", Mp::map({{"type", "rect"}}), command("rect")},
         {"no type", Mp::map({{"x", 1.0}}), std::string("missing required key")},
-        {"type not text", Mp::map({{"type", 7}}), std::string("expected text, found integer")},
+        {"type not text", Mp::map({{"type", 7}}),
+         std::string("Invalid format for String length: 7")},
         {"type in another case", Mp::map({{"Type", "rect"}}), std::string("missing required key")},
         {"not a map", Mp("rect"), std::string("missing required key")},
         {"clockwise boolean", Mp::map({{"type", "arc"}, {"clockwise", false}}), arc},
         {"clockwise integer", Mp::map({{"type", "arc"}, {"clockwise", 1}}),
-         std::string("expected boolean, found integer")},
+         std::string("Invalid format: 1")},
         {"stroke not text", Mp::map({{"type", "rect"}, {"stroke", 1}}),
-         std::string("expected text, found integer")},
+         std::string("Invalid format for String length: 1")},
         {"binary data", Mp::map({{"type", "image"}, {"data", Mp::binary({0x89, 'P', 'N', 'G'})}}),
          image},
         {"data as text", Mp::map({{"type", "image"}, {"data", "iVBOR"}}),
-         std::string("expected binary data, found text")},
+         std::string("Invalid format: 165")},
         {"fill a number", Mp::map({{"type", "rect"}, {"fill", 5}}),
          std::string("Expected String or gradient dict")},
         {"unknown bezier step",
@@ -207,7 +208,7 @@ TEST(DrawCommandTest, AcceptsAndRejectsEncodings) {
          Mp::map({{"type", "path"}, {"elements", Mp::list({Mp::map({{"x", 1}})})}}),
          std::string("missing required key")},
         {"font weight not text", Mp::map({{"type", "text"}, {"font", Mp::map({{"weight", 700}})}}),
-         std::string("expected text, found integer")},
+         std::string("Invalid format for String length: 205")},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(outcome<DrawCommand>(c.input), c.expected) << c.what;

@@ -49,9 +49,10 @@ TEST(Envelope, PayloadIsAbsentWhenMissingOrNil) {
 }
 
 TEST(Envelope, TypeIsRequiredText) {
-    EXPECT_EQ(refusal(Mp::map({{"payload", Mp::map({})}})), "type: missing required key");
-    EXPECT_EQ(refusal(Mp::map({{"type", 5}})), "type: expected text, found integer");
-    EXPECT_EQ(refusal(Mp::map({{"type", nullptr}})), "type: expected text, found nil");
+    EXPECT_EQ(refusal(Mp::map({{"payload", Mp::map({})}})), "missing required key at type");
+    EXPECT_EQ(refusal(Mp::map({{"type", 5}})), "Invalid format for String length: 5 at type");
+    EXPECT_EQ(refusal(Mp::map({{"type", nullptr}})),
+              "Invalid format for String length: 192 at type");
     EXPECT_EQ(read(Mp::map({{"type", "Render"}})).type, "Render") << "any text is read";
 }
 
@@ -63,21 +64,23 @@ TEST(Envelope, UndeclaredKeysAreIgnored) {
 }
 
 TEST(Envelope, FieldsOfTheWrongEncodingRejectTheFrame) {
-    EXPECT_EQ(payloadRefusal({{"sound", 1}}), "payload.sound: expected boolean, found integer");
+    EXPECT_EQ(payloadRefusal({{"sound", 1}}), "Invalid format: 1 at payload.sound");
     EXPECT_EQ(readPayload({{"sound", true}}).sound, true);
     EXPECT_EQ(payloadRefusal({{"window", Mp::map({{"width", 300}})}}),
-              "payload.window.width: expected float 64, found integer");
+              "Invalid format: 205 at payload.window.width");
     EXPECT_EQ(payloadRefusal({{"window", Mp::map({{"width", Mp::float32(300)}})}}),
-              "payload.window.width: expected float 64, found float 32");
+              "Invalid format: 202 at payload.window.width");
     EXPECT_EQ(readPayload({{"window", Mp::map({{"width", 300.0}})}}).window,
               (WindowConfig{300.0, std::nullopt}));
     EXPECT_EQ(payloadRefusal({{"requestId", 7}}),
-              "payload.requestId: expected text, found integer");
+              "Invalid format for String length: 7 at payload.requestId");
     EXPECT_FALSE(readPayload({{"requestId", nullptr}}).requestId);
     EXPECT_EQ(payloadRefusal({{"hotkeys", Mp::list({"cmd+k", 5})}}),
-              "payload.hotkeys[1]: expected text, found integer");
+              "Invalid format for String length: 5 at payload.hotkeys[1]");
+    EXPECT_EQ(payloadRefusal({{"requestId", Mp::raw("\xa2\xc3\x28")}}),
+              "Couldn't decode string with UTF-8 encoding at payload.requestId");
     EXPECT_EQ(payloadRefusal({{"fonts", Mp::map({{"Mono", nullptr}})}}),
-              "payload.fonts.Mono: expected text, found nil");
+              "Invalid format for String length: 192 at payload.fonts.Mono");
 }
 
 TEST(Envelope, NonListsAndNonMapsReadEmpty) {
@@ -106,7 +109,7 @@ TEST(Envelope, StatusBarAndWindowRecords) {
     EXPECT_EQ(readPayload({{"statusBar", Mp::map({})}}).statusBar, StatusBarConfig{});
     EXPECT_EQ(readPayload({{"statusBar", Mp::map({{"title", "CPU"}})}}).statusBar->title, "CPU");
     EXPECT_EQ(payloadRefusal({{"statusBar", Mp::map({{"title", 1}})}}),
-              "payload.statusBar.title: expected text, found integer");
+              "Invalid format for String length: 1 at payload.statusBar.title");
     EXPECT_EQ(readPayload({{"window", Mp::map({{"height", 200.0}})}}).window,
               (WindowConfig{std::nullopt, 200.0}));
 }
@@ -229,26 +232,26 @@ TEST(NotificationRecords, RefusedFrames) {
         std::string expected;
     } cases[] = {
         {Mp::map({{"id", "a"}}), "notification",
-         "payload.notification.title: missing required key"},
-        {Mp("text"), "notification", "payload.notification.id: missing required key"},
+         "missing required key at payload.notification.title"},
+        {Mp("text"), "notification", "missing required key at payload.notification.id"},
         {Mp::map({{"id", "a"}, {"title", "T"}, {"sound", Mp::map({{"custom", true}})}}),
-         "notification", "payload.notification.sound.name: missing required key"},
+         "notification", "missing required key at payload.notification.sound.name"},
         {Mp::map({{"id", "a"},
                   {"title", "T"},
                   {"sound", Mp::map({{"name", "x"}, {"volume", "loud"}})}}),
-         "notification", "payload.notification.sound.volume: expected float 64, found text"},
+         "notification", "Invalid format: 164 at payload.notification.sound.volume"},
         {Mp::map({{"id", "a"},
                   {"title", "T"},
                   {"actions", Mp::list({Mp::map(
                                   {{"id", "x"}, {"title", "X"}, {"options", Mp::list({1})}})})}}),
          "notification",
-         "payload.notification.actions[0].options[0]: expected text, found integer"},
+         "Invalid format for String length: 1 at payload.notification.actions[0].options[0]"},
         {Mp::map({{"id", "a"}, {"title", "T"}, {"actions", Mp::list({Mp::map({{"id", "x"}})})}}),
-         "notification", "payload.notification.actions[0].title: missing required key"},
-        {Mp::map({{"interval", 60.0}}), "trigger", "payload.trigger.type: missing required key"},
+         "notification", "missing required key at payload.notification.actions[0].title"},
+        {Mp::map({{"interval", 60.0}}), "trigger", "missing required key at payload.trigger.type"},
         {Mp::map({{"type", "date"}, {"repeats", "yes"}}), "trigger",
-         "payload.trigger.repeats: expected boolean, found text"},
-        {Mp(5), "trigger", "payload.trigger.type: missing required key"},
+         "Invalid format: 163 at payload.trigger.repeats"},
+        {Mp(5), "trigger", "missing required key at payload.trigger.type"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);

@@ -116,11 +116,13 @@ TEST(FrameStructure, NestingIsCappedAtTheFrameLevel) {
 TEST(FrameStructure, WhatIsNotAMapEnvelopeFailsOnItsMissingType) {
     expectFrames({
         {"empty body", "", false, "truncated"},
-        {"bare string", fromHex("a3 616263"), false, "type: missing required key"},
-        {"bare nil", fromHex("c0"), false, "type: missing required key"},
-        {"array", fromHex("91 a4 71756974"), false, "type: missing required key"},
-        {"type as a number", fromHex("81 a4 74797065 05"), false, "type: expected text"},
-        {"payload without type", fromHex("81 a7 7061796c6f6164 80"), false, "type: missing"},
+        {"bare string", fromHex("a3 616263"), false, "missing required key at type"},
+        {"bare nil", fromHex("c0"), false, "missing required key at type"},
+        {"array", fromHex("91 a4 71756974"), false, "missing required key at type"},
+        {"type as a number", fromHex("81 a4 74797065 05"), false,
+         "Invalid format for String length: 5 at type"},
+        {"payload without type", fromHex("81 a7 7061796c6f6164 80"), false,
+         "missing required key at type"},
     });
 }
 

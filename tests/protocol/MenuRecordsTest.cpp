@@ -95,7 +95,7 @@ TEST(MenuRecordsTest, IconTriesItsThreeFormsInOrder) {
 
 TEST(MenuRecordsTest, IconErrorCarriesTheKeyPath) {
     EXPECT_EQ(refusal<MenuItemConfig>(Mp::map({{"id", "a"}, {"icon", 5}})),
-              "icon: " + std::string(kIconError));
+              std::string(kIconError) + " at icon");
     EXPECT_FALSE(tryRead<MenuItemConfig>(Mp::map({{"id", "a"}, {"icon", nullptr}}))->icon)
         << "nil leaves the icon absent";
 }

@@ -50,7 +50,7 @@ TEST(GradientStopTest, ReadsATwoElementListOfPositionAndColour) {
          std::string("Expected numeric value")},
         {"uint 64 beyond the signed range", Mp::list({Mp::uint64(~0ULL), "red"}),
          std::string("Expected numeric value")},
-        {"colour not text", Mp::list({0.5, 3}), std::string("expected text, found integer")},
+        {"colour not text", Mp::list({0.5, 3}), std::string("Invalid format for String length: 3")},
         {"a map", Mp::map({{"position", 0.5}, {"color", "red"}}),
          std::string("Unexpected end of data")},
     };
@@ -63,7 +63,7 @@ TEST(GradientStopTest, JsonRulesRefuseANonListOutright) {
     EXPECT_EQ(outcome<GradientStop>(Mp::list({1, "red"}), Rules::Json),
               (std::variant<GradientStop, std::string>(GradientStop{1.0, "red"})));
     EXPECT_EQ(outcome<GradientStop>(Mp("red"), Rules::Json),
-              (std::variant<GradientStop, std::string>("expected array, found text")));
+              (std::variant<GradientStop, std::string>("Invalid format: 163")));
 }
 
 TEST(GradientStopTest, WritesPositionAsFloatThenColour) {

@@ -138,7 +138,7 @@ TEST(ViewNodePropsTest, FieldsAnywhereInTheTableReadInTableOrder) {
         readAs<Props>(Mp::map({{"allowsMagnification", 1}, {"html", 2}, {"opacity", 3}}));
         FAIL() << "the record must be refused";
     } catch (const wire::ReadError& error) {
-        EXPECT_STREQ(error.what(), "opacity: expected float 64, found integer");
+        EXPECT_STREQ(error.what(), "Invalid format: 3 at opacity");
     }
 }
 

@@ -127,7 +127,7 @@ TEST(ViewNodeTest, ViewTypeTableHoldsTheSixtyOneNamesExactly) {
         EXPECT_FALSE(tryRead(Mp::map({{"id", "a"}, {"type", type}})));
     }
     EXPECT_EQ(refusal(Mp::map({{"id", "a"}, {"type", "text"}})),
-              "type: \"text\" is not a view type");
+              "\"text\" is not a view type at type");
 }
 
 struct Case {
@@ -283,7 +283,7 @@ TEST(ViewNodeTest, ReportsTheFirstFailureInReadingOrderWithItsPath) {
                                                             {"type", "Text"},
                                                             {"props", Mp::map({{"value", 3}})}})})},
              {"slot", 1}})),
-        "children[1].props.value: expected float 64, found integer");
+        "Invalid format: 3 at children[1].props.value");
 }
 
 TEST(ViewNodeTest, EqualityComparesEveryFieldAndHashUsesTheIdAlone) {

@@ -9,12 +9,14 @@
 
 #include "protocol/codec/Wire.h"
 #include "support/Hex.h"
+#include "support/MsgpackBuilder.h"
 #include "support/ObjectTreeOracle.h"
 
 namespace zuv::wire {
 namespace {
 
 using testing::fromHex;
+using testing::Mp;
 
 template <class T>
 struct OptionalProbe {
@@ -305,12 +307,12 @@ TEST(WireRules, TheFirstFailingFieldInTableOrderIsReportedWhateverTheMapOrder) {
     };
     expectRefusals<Ordered>({
         // {"third": 1, "first": 1}
-        {"82 a5 7468697264 01 a5 6669727374 01", "first: expected float 64, found integer"},
+        {"82 a5 7468697264 01 a5 6669727374 01", "Invalid format: 1 at first"},
         // {"third": 1}: the missing required key comes first
-        {"81 a5 7468697264 01", "second: missing required key"},
+        {"81 a5 7468697264 01", "missing required key at second"},
         // {"third": 1, "second": "x", "first": 1.5}
         {"83 a5 7468697264 01 a6 7365636f6e64 a1 78 a5 6669727374 cb 3ff8000000000000",
-         "third: expected float 64, found integer"},
+         "Invalid format: 1 at third"},
     });
 }
 
@@ -348,10 +350,9 @@ TEST(WireRules, InheritedFieldsReadAndWriteWhereTheyAreJoined) {
 
     expectRefusals<Joined>({
         // {"first": true}: an inherited required field stays required
-        {"81 a5 6669727374 c3", "name: missing required key"},
+        {"81 a5 6669727374 c3", "missing required key at name"},
         // {"last": 1, "size": 1, "name": "a"}: the inherited field fails first
-        {"83 a4 6c617374 01 a4 73697a65 01 a4 6e616d65 a1 61",
-         "size: expected float 64, found integer"},
+        {"83 a4 6c617374 01 a4 73697a65 01 a4 6e616d65 a1 61", "Invalid format: 1 at size"},
     });
 }
 
@@ -367,13 +368,57 @@ TEST(WireRules, ErrorsNameTheKeyPathOfTheFailingValue) {
                     "a4 73697a65 01"));
         FAIL() << "an integer size must be refused";
     } catch (const ReadError& error) {
-        EXPECT_STREQ(error.what(), "items[1].size: expected float 64, found integer");
+        EXPECT_STREQ(error.what(), "Invalid format: 1 at items[1].size");
     }
     try {
         readBody<Outer>(fromHex("81 a5 6974656d73 91 80"));
         FAIL() << "a missing name must be refused";
     } catch (const ReadError& error) {
-        EXPECT_STREQ(error.what(), "items[0].name: missing required key");
+        EXPECT_STREQ(error.what(), "missing required key at items[0].name");
+    }
+}
+
+TEST(WireRules, RefusalsGiveTheCodecWordsThenTheKeyPath) {
+    struct Sample {
+        std::optional<std::vector<Inner>> items;
+        std::optional<std::int64_t> count;
+        std::optional<bool> on;
+        std::optional<std::vector<std::string>> tags;
+        static constexpr auto wireFields() {
+            return std::tuple{field("items", &Sample::items), field("count", &Sample::count),
+                              field("on", &Sample::on), field("tags", &Sample::tags)};
+        }
+    };
+    const auto item = [](const Mp& name, const Mp& size) {
+        return Mp::map({{"items", Mp::list({Mp::map({{"name", name}, {"size", size}})})}});
+    };
+    const Mp brokenUtf8 = Mp::raw("\xa2\xc3\x28");
+    const struct {
+        Mp body;
+        std::string_view error;
+    } cases[] = {
+        {item("a", Mp::float32(1)), "Invalid format: 202 at items[0].size"},
+        {item("a", 300), "Invalid format: 205 at items[0].size"},
+        {item("a", -1), "Invalid format: 255 at items[0].size"},
+        {Mp::map({{"count", 1.0}}), "Invalid format: 203 at count"},
+        {Mp::map({{"count", Mp::uint64(~0ULL)}}), "Invalid format: 207 at count"},
+        {Mp::map({{"on", 1}}), "Invalid format: 1 at on"},
+        {Mp::map({{"on", "yes"}}), "Invalid format: 163 at on"},
+        {item(5, 1.0), "Invalid format for String length: 5 at items[0].name"},
+        {item(Mp::binary({'a'}), 1.0), "Invalid format for String length: 196 at items[0].name"},
+        {Mp::map({{"tags", Mp::list({"a", nullptr})}}),
+         "Invalid format for String length: 192 at tags[1]"},
+        {item(brokenUtf8, 1.0), "Couldn't decode string with UTF-8 encoding at items[0].name"},
+        {Mp::map({{"tags", Mp::list({"a", brokenUtf8})}}),
+         "Couldn't decode string with UTF-8 encoding at tags[1]"},
+    };
+    for (const auto& c : cases) {
+        try {
+            testing::readBothWays<Codec<Sample>>(c.body.bytes());
+            ADD_FAILURE() << c.error << ": the body must be refused";
+        } catch (const ReadError& error) {
+            EXPECT_EQ(error.what(), c.error);
+        }
     }
 }
 

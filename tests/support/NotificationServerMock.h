@@ -3,6 +3,7 @@
 // What tests ask of python3-dbusmock's notification server: the Notify calls
 // it received, and signals it sends as if the user had reacted.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ namespace zuv::testing {
 struct MockCall {
     std::string summary, body;
     QStringList actions;
+    std::uint64_t time = 0;  // when it came, in whole seconds of the wall clock
 };
 
 // The Notify calls the mock server received, in order.
@@ -38,7 +40,7 @@ inline std::vector<MockCall> notifyCalls(const QDBusConnection& bus) {
         array.endStructure();
         calls.push_back({args.value(3).toString().toStdString(),
                          args.value(4).toString().toStdString(),
-                         qdbus_cast<QStringList>(args.value(5))});
+                         qdbus_cast<QStringList>(args.value(5)), time});
     }
     array.endArray();
     return calls;

@@ -3,7 +3,8 @@
 // The reference the frame reader is checked against: the body unpacked into
 // msgpack-cxx's object tree after the same well-formedness scan, then read by
 // the same record readers through an adapter. Reading the bytes where they
-// stand must give equal records, or the same error text, as reading the tree.
+// stand must give equal records, or the same error text (bar the format byte
+// it names), as reading the tree.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <msgpack.hpp>
 #include <optional>
+#include <regex>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -56,6 +58,10 @@ class ObjectValue {
         }
         return wire::Kind::extension;
     }
+
+    // The tree holds values, not the bytes they came in, so it cannot name a
+    // value's format byte; readBothWays compares error texts without it.
+    [[nodiscard]] std::uint8_t formatByte() const { return 0; }
 
     [[nodiscard]] bool boolean() const { return object_->via.boolean; }
     [[nodiscard]] std::uint64_t u64() const { return object_->via.u64; }
@@ -163,13 +169,19 @@ bool sameValue(const T& a, const T& b) {
     }
 }
 
+// An error text with the format byte it names blanked out.
+inline std::string withoutFormatByte(const std::string& text) {
+    static const std::regex byte("(Invalid format[^:]*: )[0-9]+");
+    return std::regex_replace(text, byte, "$1<byte>");
+}
+
 // Reads `bytes` through the frame reader and through the object tree, checks
 // that both agree, and gives the frame reader's value (or throws its error).
 template <class ValueCodec>
 auto readBothWays(std::string_view bytes, wire::Rules rules = wire::Rules::Frame) {
     auto direct = readWith<ValueCodec, wire::ScannedBody>(bytes, rules);
     const auto tree = readWith<ValueCodec, ObjectTreeBody>(bytes, rules);
-    EXPECT_EQ(direct.errorText(), tree.errorText())
+    EXPECT_EQ(withoutFormatByte(direct.errorText()), withoutFormatByte(tree.errorText()))
         << "the frame reader and the object tree disagree";
     if (direct.value && tree.value) {
         EXPECT_TRUE(sameValue<ValueCodec>(*direct.value, *tree.value))

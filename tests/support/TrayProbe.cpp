@@ -55,18 +55,12 @@ std::optional<int> msFromEnvironment(const char* name) {
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
-// A disc and a short title, both in the panel's colour.
+// A disc in the panel's colour.
 zuv::platform::StatusImage probeImage() {
-    return {QSizeF(44, 22), [](QPainter& painter, const QRectF& bounds, const QColor& fg) {
+    return {QSizeF(22, 22), [](QPainter& painter, const QRectF& bounds, const QColor& fg) {
                 painter.setPen(Qt::NoPen);
                 painter.setBrush(fg);
-                painter.drawEllipse(QRectF(bounds.left() + 3, bounds.top() + 3, 16, 16));
-                painter.setPen(fg);
-                QFont font = painter.font();
-                font.setPixelSize(14);
-                painter.setFont(font);
-                painter.drawText(QRectF(bounds.left() + 22, bounds.top(), 22, bounds.height()),
-                                 Qt::AlignCenter, QStringLiteral("Zu"));
+                painter.drawEllipse(bounds.adjusted(3, 3, -3, -3));
             }};
 }
 
@@ -99,6 +93,7 @@ int main(int argc, char** argv) {
     });
     item->setMenu(&menu);
     item->setImage(probeImage());
+    item->setTitle(QStringLiteral("Zuv probe"));
     item->setToolTip(QStringLiteral("Zuv probe"));
 
     auto toggle = [&] {

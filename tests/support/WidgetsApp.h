@@ -16,8 +16,7 @@ inline bool ensureWidgetsApplication() {
         static int argc = 1;
         static char name[] = "zuv-tests";
         static char* argv[] = {name, nullptr};
-        // The web engine, loaded later by web view tests, shares GL contexts.
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+        // No shared GL contexts, as the runtime: web view tests load the engine without them.
         // Kept until the process ends, like the core application of other tests.
         new QApplication(argc, argv);
     }

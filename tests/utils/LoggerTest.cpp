@@ -9,6 +9,7 @@
 #include <regex>
 #include <sstream>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "support/ScratchDir.h"
@@ -144,6 +145,19 @@ TEST(LogLocationTest, FileNameLosesFolderAndExtension) {
     EXPECT_TRUE(fromLambda.starts_with("LoggerTest:TestBody:")) << fromLambda;
 }
 
+TEST(LogLocationTest, FunctionNameOutOfEitherCompilersSignature) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"void zuv::SocketServer::sendEvent(const string&)", "sendEvent"},
+        {"zuv::{anonymous}::S::m(int)::<lambda()>", "m"},
+        {"auto zuv::(anonymous namespace)::S::m(int)::(anonymous class)::operator()() const", "m"},
+        {"void zuv::(anonymous namespace)::helper()", "helper"},
+        {"T zuv::tf(T) [T = int]", "tf"},
+        {"main", "main"},
+    };
+    for (const auto& [signature, name] : cases)
+        EXPECT_EQ(functionName(signature), name) << signature;
+}
+
 TEST_F(LoggerTest, FileAndConsoleAreIndependentSinks) {
     struct Case {
         bool file;
@@ -210,6 +224,42 @@ TEST_F(LoggerTest, ConcurrentWritersNeverMixWithinALine) {
         ASSERT_TRUE(std::regex_match(line, kLineShape)) << line;
         ASSERT_TRUE(std::regex_match(line, whole)) << line;
     }
+}
+
+TEST_F(LoggerTest, LinesInABatchWaitForItsEndAndKeepTheirOrderAcrossThreads) {
+    Logger logger = makeLogger({});
+    logger.info("before");
+    {
+        const BatchedLines outer;
+        logger.info("one");
+        {
+            const BatchedLines inner;
+            logger.info("two");
+        }
+        // Another thread's line queues behind the held ones.
+        std::thread([&logger] { logger.info("three"); }).join();
+        logger.info("four");
+        const auto lines = linesOf(logText());
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_TRUE(lines[0].ends_with(" - before"));
+    }
+    std::vector<std::string> endings;
+    for (const auto& line : linesOf(logText())) {
+        ASSERT_TRUE(std::regex_match(line, kLineShape)) << line;
+        endings.push_back(line.substr(line.rfind(" - ") + 3));
+    }
+    EXPECT_EQ(endings, (std::vector<std::string>{"before", "one", "two", "three", "four"}));
+    logger.info("after");
+    EXPECT_TRUE(logText().ends_with(" - after\n"));
+}
+
+TEST_F(LoggerTest, ALoggerGoingAwayInABatchWritesWhatItHeld) {
+    const BatchedLines batch;
+    {
+        Logger logger = makeLogger({});
+        logger.warn("held");
+    }
+    EXPECT_TRUE(logText().ends_with(" - held\n")) << logText();
 }
 
 TEST_F(LoggerTest, SymlinkAtTheLogPathIsNotFollowed) {

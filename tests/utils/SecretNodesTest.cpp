@@ -20,6 +20,18 @@ TEST(SecretNodesTest, OnlyEventsOfMarkedNodesLoseTheirValue) {
     EXPECT_EQ(SecretNodes::loggableEvent("pin", "change:1234"), "change:1234");
 }
 
+TEST(SecretNodesTest, ClipboardTextsShowOnlyTheirLength) {
+    const std::tuple<const char*, const char*> cases[] = {
+        {"clipboard:hunter2", "clipboard:<7 characters>"},
+        {"clipboard:h\xc3\xa9: a\nb", "clipboard:<7 characters>"},
+        {"clipboard:", "clipboard:<0 characters>"},
+        {"clipboardish", "clipboardish"},
+    };
+    for (const auto& [event, shown] : cases) {
+        EXPECT_EQ(SecretNodes::loggableEvent("r1", event), shown) << event;
+    }
+}
+
 TEST(SecretNodesTest, ANodeStaysSecretUntilEveryMarkIsGone) {
     SecretNodes::mark("twice");
     SecretNodes::mark("twice");

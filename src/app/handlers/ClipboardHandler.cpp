@@ -1,26 +1,9 @@
 #include "app/handlers/ClipboardHandler.h"
 
-#include <QString>
-#include <QTextBoundaryFinder>
-
 #include "utils/DebugPrint.h"
+#include "utils/SecretNodes.h"
 
 namespace zuv {
-namespace {
-
-constexpr int kShownCharacters = 50;
-
-}  // namespace
-
-std::string firstCharacters(const std::string& text, int count) {
-    const QString whole = QString::fromStdString(text);
-    QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, whole);
-    qsizetype end = 0;
-    for (int i = 0; i < count && end >= 0 && end < whole.size(); ++i) {
-        end = boundaries.toNextBoundary();
-    }
-    return whole.left(end < 0 ? whole.size() : end).toStdString();
-}
 
 ClipboardHandler::ClipboardHandler(platform::Clipboard& clipboard, std::ostream& out)
     : clipboard_(clipboard), out_(out) {}
@@ -36,7 +19,8 @@ void ClipboardHandler::handle(const ZuvMessage::ClipboardPayload& payload,
     if (payload.action == "read") {
         const std::string text = clipboard_.text();
         sendEvent(payload.requestId.value_or(""), "clipboard:" + text);
-        debugPrintTo(out_, "Clipboard read:", firstCharacters(text, kShownCharacters));
+        // Clipboards often hold passwords: the line shows only the length.
+        debugPrintTo(out_, "Clipboard read:", SecretNodes::loggableClipboardText(text));
         return;
     }
     debugPrintTo(out_, "Unknown clipboard action:", payload.action);

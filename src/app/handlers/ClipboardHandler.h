@@ -25,7 +25,4 @@ class ClipboardHandler {
     std::ostream& out_;
 };
 
-// The first `count` user-perceived characters (grapheme clusters) of `text`.
-std::string firstCharacters(const std::string& text, int count);
-
 }  // namespace zuv

@@ -144,8 +144,7 @@ void CameraService::photoDelivered(const std::shared_ptr<PhotoRequest>& request,
 void CameraService::handleStartStream(const ServicePayload& payload,
                                       const ServiceResponseSender& sendResponse) {
     const auto deviceId = serviceParam<std::string>(payload, "deviceId");
-    const auto fps = std::clamp(serviceParam<std::int64_t>(payload, "fps").value_or(30),
-                                kMinimumFps, kMaximumFps);
+    const auto fps = serviceParam<std::int64_t>(payload, "fps").value_or(30);
     sessionQueue_.async([this, deviceId, fps, sendResponse, requestId = payload.requestId] {
         stopStreamInternal();
         if (!setupCaptureSession(deviceId, true)) {
@@ -221,6 +220,9 @@ void CameraService::offerFrame(const platform::FrameSource& frame) {
 
 void CameraService::takeFrame(const platform::FrameSource& frame) {
     if (!isStreaming_ || !streamSendResponse_) return;
+    // A rate of 0 sends nothing; so does a negative one, which would
+    // otherwise let every captured frame through.
+    if (streamFPS_ <= 0) return;
     const auto now = std::chrono::steady_clock::now();
     const std::chrono::duration<double> interval(1.0 / double(streamFPS_));
     if (now - lastFrameTime_ < interval) return;

@@ -25,9 +25,6 @@ namespace zuv {
 class CameraService {
   public:
     static constexpr std::string_view kName = "camera";
-    // Frames per second a stream may ask for; other rates are clamped.
-    static constexpr std::int64_t kMinimumFps = 1;
-    static constexpr std::int64_t kMaximumFps = 60;
 
     // `devRoot` holds the video nodes whose access is the camera permission.
     CameraService(std::unique_ptr<platform::CaptureBackend> backend, std::filesystem::path devRoot,

@@ -22,6 +22,11 @@ PlainMap notificationMap(const std::string& id, const std::string& title, const 
     return PlainMap{{"id", id}, {"title", title}, {"body", body}, {"subtitle", subtitle}};
 }
 
+PlainMap pendingMap(const message::NotificationConfig& notification) {
+    return notificationMap(notification.id, notification.title, notification.body.value_or(""),
+                           notification.subtitle.value_or(""));
+}
+
 }  // namespace
 
 NotificationService::Delivered NotificationService::record(std::string identifier,
@@ -38,6 +43,7 @@ NotificationService::Delivered NotificationService::record(std::string identifie
 NotificationService::NotificationService(Setting setting)
     : setting_(std::move(setting)),
       out_(*setting_.out),
+      pendingFile_(setting_.pendingFile, out_),
       probe_(setting_.sessionBus),
       desktop_(
           std::make_unique<platform::DesktopNotifications>(setting_.sessionBus, setting_.appName)),
@@ -79,6 +85,7 @@ bool NotificationService::isRunningFromAppBundle() const {
 void NotificationService::setupNotificationCenter() {
     if (isRunningFromAppBundle()) {
         desktop_->listen();
+        restorePending();
     } else {
         debugPrintTo(out_, "NotificationService: Skipping setup (not running from .app bundle)");
     }
@@ -128,16 +135,19 @@ void NotificationService::push(const message::NotificationConfig& notification) 
         pushViaNotifySend(notification);
         return;
     }
+    show(notification, [this, id = notification.id](const std::string& error) {
+        debugPrintTo(out_, error.empty()
+                               ? "NotificationService: Notification pushed: " + id
+                               : "NotificationService: Failed to push notification: " + error);
+    });
+}
+
+void NotificationService::show(const message::NotificationConfig& notification, Logged logged) {
     const NotificationActions* actions = registeredCategories_.registerCategory(notification);
     deliver(buildNotificationContent(notification, actions),
             record(notification.id, notification.title, notification.body.value_or(""),
                    notification.subtitle.value_or("")),
-            [this, id = notification.id](const std::string& error) {
-                debugPrintTo(out_,
-                             error.empty()
-                                 ? "NotificationService: Notification pushed: " + id
-                                 : "NotificationService: Failed to push notification: " + error);
-            });
+            std::move(logged));
 }
 
 void NotificationService::pushViaNotifySend(const message::NotificationConfig& notification) {
@@ -172,48 +182,62 @@ void NotificationService::schedule(const message::NotificationConfig& notificati
         debugPrintTo(out_,
                      "NotificationService: WARNING - trigger is nil, notification will fire "
                      "immediately!");
-        push(notification);
+        show(notification, logScheduled);
         return;
     }
-    const auto refuse = [&](const std::string& why) { logScheduled(why); };
     if (built->repeats && built->kind == ScheduledTrigger::Kind::Interval &&
         built->interval < kMinimumRepeatInterval) {
-        refuse("a repeating interval must be at least 60 seconds");
-        return;
-    }
-    const auto first = built->nextFire(WallClock::now());
-    if (!first) {
-        refuse("the trigger never fires");
+        logScheduled("a repeating interval must be at least 60 seconds");
         return;
     }
     // A new request under a pending identifier takes its place.
-    std::erase_if(pending_, [&](const auto& entry) { return entry.first == notification.id; });
-    pending_.emplace_back(notification.id, Pending{notification, *built});
-    scheduler_.arm(notification.id, *first);
+    std::erase_if(pending_, [&](const PendingNotification& entry) {
+        return entry.notification.id == notification.id;
+    });
+    scheduler_.disarm(notification.id);
+    const auto first = built->nextFire(WallClock::now());
+    pending_.push_back({notification, *built, first});
+    if (first) scheduler_.arm(notification.id, *first);
+    savePending();
     logScheduled("");
 }
 
+void NotificationService::restorePending() {
+    pending_ = pendingFile_.load();
+    for (const auto& entry : pending_) {
+        if (entry.due) scheduler_.arm(entry.notification.id, *entry.due);
+    }
+}
+
+void NotificationService::savePending() const {
+    pendingFile_.save(pending_);
+}
+
 void NotificationService::fireScheduled(const std::string& identifier) {
-    const auto entry = std::find_if(pending_.begin(), pending_.end(),
-                                    [&](const auto& item) { return item.first == identifier; });
+    const auto entry = std::find_if(pending_.begin(), pending_.end(), [&](const auto& item) {
+        return item.notification.id == identifier;
+    });
     if (entry == pending_.end()) return;
-    const message::NotificationConfig notification = entry->second.notification;
-    const auto next = entry->second.trigger.repeats
-                          ? entry->second.trigger.nextFire(WallClock::now())
-                          : std::nullopt;
+    const message::NotificationConfig notification = entry->notification;
+    // Times missed while the runtime was not running are shown once, here.
+    const auto next =
+        entry->trigger.repeats ? entry->trigger.nextFire(WallClock::now()) : std::nullopt;
     if (next) {
+        entry->due = next;
         scheduler_.arm(identifier, *next);
     } else {
         pending_.erase(entry);
     }
-    // Its category was registered when it was scheduled.
+    savePending();
     push(notification);
 }
 
 void NotificationService::cancel(const std::string& id) {
     if (!isRunningFromAppBundle()) return;
-    std::erase_if(pending_, [&](const auto& entry) { return entry.first == id; });
+    std::erase_if(pending_,
+                  [&](const PendingNotification& entry) { return entry.notification.id == id; });
     scheduler_.disarm(id);
+    savePending();
     std::erase_if(delivered_, [&](const Delivered& record) {
         if (record.identifier != id) return false;
         if (record.serverId) desktop_->close(*record.serverId);
@@ -226,6 +250,7 @@ void NotificationService::cancelAll() {
     if (!isRunningFromAppBundle()) return;
     pending_.clear();
     scheduler_.disarmAll();
+    savePending();
     for (const auto& record : delivered_) {
         if (record.serverId) desktop_->close(*record.serverId);
     }
@@ -241,11 +266,7 @@ void NotificationService::answerList(const std::optional<std::string>& requestId
                 list.push_back(notificationMap(r.identifier, r.title, r.body, r.subtitle));
             }
         } else {
-            for (const auto& [id, p] : pending_) {
-                list.push_back(notificationMap(id, p.notification.title,
-                                               p.notification.body.value_or(""),
-                                               p.notification.subtitle.value_or("")));
-            }
+            for (const auto& p : pending_) list.push_back(pendingMap(p.notification));
         }
     }
     NotificationResponse::ResponseData data;
@@ -264,11 +285,9 @@ void NotificationService::answerById(const std::string& id,
                 break;
             }
         } else {
-            for (const auto& [pendingId, p] : pending_) {
-                if (pendingId != id) continue;
-                data.notification = notificationMap(pendingId, p.notification.title,
-                                                    p.notification.body.value_or(""),
-                                                    p.notification.subtitle.value_or(""));
+            for (const auto& p : pending_) {
+                if (p.notification.id != id) continue;
+                data.notification = pendingMap(p.notification);
                 break;
             }
         }

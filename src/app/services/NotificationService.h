@@ -2,12 +2,14 @@
 
 // User notifications for the driver. From an app bundle they go to the
 // desktop's notification server, timed ones through our own scheduler (kept
-// for this run), and reactions come back as events; otherwise each
+// in a file, so they outlive the runtime: armed again at start, those that
+// came due meanwhile shown once), and reactions come back as events; otherwise each
 // notification is one `notify-send`, scheduling does nothing and queries
 // answer empty. Which of the two is decided afresh at every use.
 // Main thread only.
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -17,6 +19,7 @@
 
 #include "app/core/NotificationHost.h"
 #include "app/services/NotificationTriggers.h"
+#include "app/services/PendingNotificationFile.h"
 // Qt last
 #include "app/services/NotificationContent.h"
 #include "platform/system/DesktopNotifications.h"
@@ -31,6 +34,8 @@ class NotificationService : public NotificationHost {
         QDBusConnection sessionBus;
         // The running executable's real path, read at every use.
         std::function<std::string()> executablePath;
+        // Where scheduled notifications are kept between runs.
+        std::filesystem::path pendingFile;
         std::string appName = "zuv-runtime";
         std::string notifySend = "notify-send";
         std::ostream* out = &std::cout;
@@ -52,10 +57,6 @@ class NotificationService : public NotificationHost {
     [[nodiscard]] bool hasRunningTimer() const { return scheduler_.isTimerRunning(); }
 
   private:
-    struct Pending {
-        message::NotificationConfig notification;
-        ScheduledTrigger trigger;
-    };
     struct Delivered {
         std::string identifier;
         std::string title, body, subtitle;
@@ -67,7 +68,9 @@ class NotificationService : public NotificationHost {
     static Delivered record(std::string identifier, std::string title, std::string body,
                             std::string subtitle);
     void requestPermission(const std::optional<std::string>& requestId);
+    using Logged = std::function<void(const std::string& error)>;
     void push(const message::NotificationConfig& notification);
+    void show(const message::NotificationConfig& notification, Logged logged);
     void pushViaNotifySend(const message::NotificationConfig& notification);
     void schedule(const message::NotificationConfig& notification,
                   const message::NotificationTrigger& trigger);
@@ -80,9 +83,11 @@ class NotificationService : public NotificationHost {
 
     // Shows `content` under `identifier`, taking the place of a delivered one
     // with the same identifier; the server's answer is logged with `logged`.
-    using Logged = std::function<void(const std::string& error)>;
     void deliver(platform::DesktopNotification content, Delivered record, Logged logged);
     void fireScheduled(const std::string& identifier);
+    // Arms what the last run left; what came due meanwhile fires at once.
+    void restorePending();
+    void savePending() const;
     void react(std::uint32_t serverId, const std::function<std::string(const Delivered&)>& event);
     void answer(const std::optional<std::string>& requestId,
                 NotificationResponse::ResponseData data);
@@ -93,8 +98,9 @@ class NotificationService : public NotificationHost {
     NotificationResponseSender sendResponse_;
     EventSender sendEvent_;
     NotificationCategories registeredCategories_;
-    std::vector<std::pair<std::string, Pending>> pending_;  // in scheduling order
-    std::vector<Delivered> delivered_;                      // in delivery order
+    PendingNotificationFile pendingFile_;
+    std::vector<PendingNotification> pending_;  // in scheduling order
+    std::vector<Delivered> delivered_;          // in delivery order
     platform::NotificationServerProbe probe_;
     std::unique_ptr<platform::DesktopNotifications> desktop_;
     platform::NotificationScheduler scheduler_;

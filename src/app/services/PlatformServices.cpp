@@ -19,7 +19,7 @@
 #include "platform/desktop/WaylandSession.h"
 #include "platform/desktop/XcbConnection.h"
 #include "platform/system/QtCaptureBackend.h"
-#include "platform/system/XdgConfigHome.h"
+#include "platform/system/XdgDirectories.h"
 
 namespace zuv {
 namespace {
@@ -82,19 +82,21 @@ void installPlatformServices(AppFeatures& features, const std::string& executabl
             (*camera)->handle(payload, sendResponse);
         });
 
-    const auto userDefaults = std::make_shared<UserDefaultsHandler>(
-        configHome, UserDefaultsHandler::suiteNameFor(std::getenv("ZUV_BUNDLE_ID"),
-                                                      identity.identifierOrDefault()));
+    const std::string suiteName = UserDefaultsHandler::suiteNameFor(std::getenv("ZUV_BUNDLE_ID"),
+                                                                    identity.identifierOrDefault());
+    const auto userDefaults = std::make_shared<UserDefaultsHandler>(configHome, suiteName);
     features.userDefaults = [userDefaults](const ZuvMessage::UserDefaultsPayload& payload,
                                            const EventSender& sendEvent) {
         userDefaults->handle(payload, sendEvent);
     };
 
     features.fileDialogs = std::make_unique<FileDialogHandler>(platform::makeQtFilePanels());
-    features.makeNotificationService = [bus = roots.sessionBus] {
-        return std::make_unique<NotificationService>(
-            NotificationService::Setting{bus, currentExecutablePath});
-    };
+    features.makeNotificationService =
+        [bus = roots.sessionBus,
+         pendingFile = pendingNotificationsPath(platform::xdgStateHome(), suiteName)] {
+            return std::make_unique<NotificationService>(
+                NotificationService::Setting{bus, currentExecutablePath, pendingFile});
+        };
 
     features.registerLaunchAtLoginIfNeeded = [identity, configHome] {
         platform::DefaultsStore standardDefaults(configHome, identity.identifierOrDefault());

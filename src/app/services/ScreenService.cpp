@@ -20,9 +20,6 @@ using platform::DisplayMode;
 using platform::DisplayOutput;
 using platform::ScreenFacts;
 
-// X11 keeps sizes in 16-bit signed fields.
-constexpr std::int64_t kMaxDisplaySide = 32767;
-
 // The screens with the displays behind them. On X11 a screen is a RandR
 // output (joined by connector name); without RandR a screen's display
 // number is its position counted from 1.
@@ -241,9 +238,6 @@ ServiceResponseData ScreenService::setResolution(const ServicePayload& payload) 
     const auto width = serviceParam<std::int64_t>(payload, "width");
     const auto height = serviceParam<std::int64_t>(payload, "height");
     if (!width || !height) return errorResponseData("Missing width/height parameters");
-    const auto fits = [](std::int64_t side) { return side > 0 && side <= kMaxDisplaySide; };
-    if (!fits(*width) || !fits(*height))
-        return errorResponseData("Invalid width/height parameters");
 
     const platform::RandrDisplays randr(x11Display_);
     const auto main = randr.mainDisplay();
@@ -269,8 +263,9 @@ void ScreenService::screenshot(const ServicePayload& payload,
     if (x && y && width && height) {
         const bool finite = std::isfinite(*x) && std::isfinite(*y) && std::isfinite(*width) &&
                             std::isfinite(*height);
+        // An empty or unbounded area captures nothing.
         if (!finite || *width <= 0 || *height <= 0) {
-            answer(errorResponseData("Invalid screenshot area"));
+            answer(errorResponseData("Failed to capture screen"));
             return;
         }
         area = platform::CaptureArea{*x, *y, *width, *height};

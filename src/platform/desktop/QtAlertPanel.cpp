@@ -1,6 +1,7 @@
 #include <QMessageBox>
 
 #include "platform/desktop/AlertPanel.h"
+#include "platform/qt/LiteralText.h"
 
 namespace zuv::platform {
 namespace {
@@ -14,7 +15,7 @@ class QtAlertPanel : public AlertPanel {
         box.setWindowTitle(QString::fromStdString(content.messageText));
         box.setText(QString::fromStdString(content.messageText));
         box.setInformativeText(QString::fromStdString(content.informativeText));
-        box.addButton(QString::fromStdString(content.buttonTitle), QMessageBox::AcceptRole);
+        box.addButton(literalText(content.buttonTitle), QMessageBox::AcceptRole);
         box.exec();
     }
 };

@@ -8,12 +8,20 @@
 #include <QUrl>
 
 #include "platform/desktop/FilePanels.h"
+#include "platform/qt/LiteralText.h"
 
 namespace zuv::platform {
 namespace {
 
 QString qt(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+// Qt's own dialog (the one with a grid of widgets) shows the accept label on
+// a push button and the name label with a buddy, which read "&" as a
+// mnemonic; the desktop's dialogs take the text as it is.
+QString labelText(const QFileDialog& dialog, const std::string& text) {
+    return qobject_cast<QGridLayout*>(dialog.layout()) != nullptr ? literalText(text) : qt(text);
 }
 
 // The type filters; "application/octet-stream" is Qt's "All files (*)".
@@ -62,7 +70,8 @@ std::vector<std::string> tagsTyped(const QLineEdit* field) {
 
 void applyCommon(QFileDialog& dialog, const FilePanelRequest& request) {
     if (request.title) dialog.setWindowTitle(qt(*request.title));
-    if (request.buttonLabel) dialog.setLabelText(QFileDialog::Accept, qt(*request.buttonLabel));
+    if (request.buttonLabel)
+        dialog.setLabelText(QFileDialog::Accept, labelText(dialog, *request.buttonLabel));
     if (request.directory) dialog.setDirectoryUrl(QUrl::fromLocalFile(qt(*request.directory)));
     if (request.showsHiddenFiles) {
         const QDir::Filters filters = dialog.filter();
@@ -92,7 +101,8 @@ void applyKind(QFileDialog& dialog, const FilePanelRequest& request) {
             dialog.setAcceptMode(QFileDialog::AcceptSave);
             dialog.setFileMode(QFileDialog::AnyFile);
             if (request.nameFieldLabel) {
-                dialog.setLabelText(QFileDialog::FileName, qt(*request.nameFieldLabel));
+                dialog.setLabelText(QFileDialog::FileName,
+                                    labelText(dialog, *request.nameFieldLabel));
             }
             break;
     }

@@ -27,7 +27,7 @@ struct StatusImage {
     // The natural size in device-independent pixels; the height is the bar's.
     QSizeF size;
     // Draws the image into `bounds`. `foreground` is the panel's text colour:
-    // template parts (the logo, plain symbols, the title) are drawn in it.
+    // template parts (the logo, plain symbols) are drawn in it.
     std::function<void(QPainter& painter, const QRectF& bounds, const QColor& foreground)> paint;
 
     bool isEmpty() const { return !paint || size.isEmpty(); }
@@ -46,8 +46,11 @@ class StatusItem {
     virtual ~StatusItem() = default;
 
     virtual void setHandlers(Handlers handlers) = 0;
-    // An empty image shows nothing (the title, if any, is part of the image).
+    // An empty image shows nothing. The image never holds the title.
     virtual void setImage(const StatusImage& image) = 0;
+    // The title beside the image, where the tray shows one (a label); trays
+    // that show only a square icon leave it to the tooltip.
+    virtual void setTitle(const QString& title) = 0;
     virtual void setToolTip(const QString& toolTip) = 0;
     // The current right-click menu (null when there is none). Trays that show
     // menus themselves may export it; it stays owned by the caller.
@@ -66,13 +69,17 @@ class PopoverWindow {
 
     // The widget shown inside; the window takes ownership of it.
     virtual void setContent(QWidget* content) = 0;
-    // Sizes in device-independent pixels, already clamped by the caller.
+    // Sizes in device-independent pixels, already clamped by the caller. An
+    // open popover is placed again, by the rules of its opening.
     virtual void setContentSize(QSize size) = 0;
     virtual QSize contentSize() const = 0;
 
     // Called once for every close, whatever closed it: close(), focus loss,
     // Escape, a click outside, the pre-warm.
     virtual void setOnClosed(std::function<void()> onClosed) = 0;
+    // A right press on the icon while open: the popover closes, and as it
+    // held the pointer the tray never saw the press, so it is passed on here.
+    virtual void setOnIconContextPress(std::function<void(QPoint globalPosition)> onPress) = 0;
 
     // Opens below `iconGeometry` when given, else at the cursor. Returns false
     // when it declines: the click that asks is the one that just closed the
@@ -80,8 +87,9 @@ class PopoverWindow {
     virtual bool open(std::optional<QRect> iconGeometry) = 0;
     virtual void close() = 0;
     virtual bool isOpen() const = 0;
-    // Readies the window and its content without animation (closing it when
-    // open), then reports one close through the close handler.
+    // Readies the window and its content without showing it, then reports
+    // one close through the close handler. An open popover is ready already:
+    // it stays open and nothing is reported.
     virtual void prewarm() = 0;
 };
 

@@ -92,9 +92,12 @@ class TableRowsMemo {
 
 // A table column as the table lays it out: its ideal width, or a share of
 // what the columns with one leave, always within its bounds.
+// The least width a column takes unless its description sets one.
+inline constexpr double kTableColumnMinWidth = 10;
+
 struct TableColumnLayout {
     std::string id;
-    double minWidth = 0;
+    double minWidth = kTableColumnMinWidth;
     double maxWidth = std::numeric_limits<double>::infinity();
     std::optional<double> idealWidth;
     bool resizable = false;  // the user may drag its right edge in the header
@@ -119,13 +122,17 @@ struct TableRowsContent {
         buildRows;
     std::optional<std::vector<std::size_t>> selection;
     std::function<void(const std::vector<std::size_t>&)> onSelect;  // ascending rows
+    // A click on a column's header that did not drag it.
+    std::function<void(std::size_t column)> onHeaderClick;
     // Set by the host on what it shows: the first row built, the selected
-    // rows, how far the rows have scrolled and the widths the user dragged
-    // columns to, by column id.
+    // rows, how far the rows have scrolled, the widths the user dragged
+    // columns to, by column id, and the order the user dragged the columns
+    // into, as indexes into `columns` from the leading edge (empty: theirs).
     std::size_t firstRow = 0;
     std::vector<std::size_t> selected;
     double scrolledTo = 0;
     std::map<std::string, double> chosenWidths;
+    std::vector<std::size_t> shownOrder;
 };
 
 struct DisclosureContent {

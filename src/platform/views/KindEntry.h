@@ -27,13 +27,13 @@ struct KindEntry {
     ViewKind kind;
     const char* name;  // as dumps print it
     KindRole role;
-    const KindLayout* layout;
-    const KindPainter* painter;  // how it draws, and how far beyond its frame
+    const KindLayout& layout;
+    const KindPainter& painter;  // how it draws, and how far beyond its frame
     const KindHits* hits;        // how it takes pointer hits; null: only through what it holds
     const KindHosting* hosting;  // what its live nodes keep and do; null: nothing of their own
 };
 
-// In the order of ViewKind, one entry each; kinds/KindTable.cpp checks both.
+// In the order of ViewKind, one entry each; kinds/KindTable.cpp checks the order.
 extern const std::array<KindEntry, kViewKindCount> kKindTable;
 
 inline const KindEntry& kindEntry(ViewKind kind) {

@@ -22,6 +22,14 @@ View rewrap(const View& outer, const View& inner) {
     return View(std::move(data));
 }
 
+// Members keep their own identity, scoped by the group's; a member without
+// one is known by the group's (a node built as a group of one keeps its id).
+std::string memberId(const std::string& group, const std::string& member) {
+    if (group.empty()) return member;
+    if (member.empty()) return group;
+    return group + "/" + member;
+}
+
 void spliceInto(std::vector<View>& out, const View& child) {
     if (coreOf(child).kind() != ViewKind::Group) {
         out.push_back(child);
@@ -31,8 +39,7 @@ void spliceInto(std::vector<View>& out, const View& child) {
     for (const auto& member : coreOf(child).data().children) spliceInto(members, member);
     for (const auto& member : members) {
         View placed = rewrap(child, member);
-        // Members keep their own identity, scoped by the group's.
-        const std::string id = child.id().empty() ? member.id() : child.id() + "/" + member.id();
+        const std::string id = memberId(child.id(), member.id());
         out.push_back(id == placed.id() ? placed : placed.withId(id));
     }
 }

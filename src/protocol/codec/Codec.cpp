@@ -6,40 +6,16 @@
 
 namespace zuv::wire {
 
-std::string_view describe(Kind kind) {
-    switch (kind) {
-        case Kind::nil:
-            return "nil";
-        case Kind::boolean:
-            return "boolean";
-        case Kind::positiveInteger:
-        case Kind::negativeInteger:
-            return "integer";
-        case Kind::float32:
-            return "float 32";
-        case Kind::float64:
-            return "float 64";
-        case Kind::text:
-            return "text";
-        case Kind::binary:
-            return "binary data";
-        case Kind::array:
-            return "array";
-        case Kind::map:
-            return "map";
-        case Kind::extension:
-            return "extension";
-    }
-    return "unknown value";
+void throwInvalidFormat(std::uint8_t formatByte) {
+    throw ReadError("Invalid format: " + std::to_string(formatByte));
 }
 
-void throwMismatch(std::string_view expected, Kind found) {
-    throw ReadError("expected " + std::string(expected) + ", found " +
-                    std::string(describe(found)));
+void throwInvalidTextFormat(std::uint8_t formatByte) {
+    throw ReadError("Invalid format for String length: " + std::to_string(formatByte));
 }
 
 void throwInvalidUtf8() {
-    throw ReadError("text is not valid UTF-8");
+    throw ReadError("Couldn't decode string with UTF-8 encoding");
 }
 
 bool isValidText(std::string_view text) {

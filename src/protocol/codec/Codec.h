@@ -23,7 +23,8 @@ namespace zuv::wire {
 
 // Readers take the value as a template parameter: the product reads a Value
 // straight from the frame bytes; any other source with the same members
-// (kind(), u64(), text(), forEachEntry(), ...) reads through the same code.
+// (kind(), formatByte(), u64(), text(), forEachEntry(), ...) reads through
+// the same code.
 
 // Frame: the socket's strict rules. Json: the rules of a value that went
 // through JSON text on its way (integers serve floating-point fields and a
@@ -36,7 +37,11 @@ struct ReadContext {
     ViewNodeReuse* nodeReuse = nullptr;
 };
 
-[[noreturn]] void throwMismatch(std::string_view expected, Kind found);
+// A value of another kind than its field takes, named by its format byte:
+// "Invalid format: 202" (a float 32 where a float 64 belongs); for a field
+// that takes text, "Invalid format for String length: " and the byte.
+[[noreturn]] void throwInvalidFormat(std::uint8_t formatByte);
+[[noreturn]] void throwInvalidTextFormat(std::uint8_t formatByte);
 
 template <class V>
 bool isNil(const V& value) {
@@ -58,14 +63,14 @@ template <class V>
 bool opensList(const V& value, const ReadContext& context) {
     const Kind kind = value.kind();
     if (kind == Kind::array) return true;
-    if (context.rules == Rules::Json) throwMismatch("array", kind);
+    if (context.rules == Rules::Json) throwInvalidFormat(value.formatByte());
     return false;
 }
 template <class V>
 bool opensMap(const V& value, const ReadContext& context) {
     const Kind kind = value.kind();
     if (kind == Kind::map) return true;
-    if (context.rules == Rules::Json) throwMismatch("map", kind);
+    if (context.rules == Rules::Json) throwInvalidFormat(value.formatByte());
     return false;
 }
 
@@ -95,7 +100,7 @@ struct TextCodec {
     template <class V>
     static std::string_view view(const V& value) {
         const Kind kind = value.kind();
-        if (kind != Kind::text) throwMismatch("text", kind);
+        if (kind != Kind::text) throwInvalidTextFormat(value.formatByte());
         const std::string_view text = value.text();
         if (!isValidText(text)) throwInvalidUtf8();
         return text;
@@ -107,7 +112,7 @@ struct BooleanCodec {
     template <class V>
     static bool read(const V& value, const ReadContext&) {
         const Kind kind = value.kind();
-        if (kind != Kind::boolean) throwMismatch("boolean", kind);
+        if (kind != Kind::boolean) throwInvalidFormat(value.formatByte());
         return value.boolean();
     }
     static void write(WireWriter& out, bool value) { out.boolean(value); }
@@ -122,15 +127,12 @@ struct IntegerCodec {
     static std::int64_t read(const V& value, const ReadContext& context) {
         constexpr auto kMax = std::uint64_t(INT64_MAX);
         const Kind kind = value.kind();
-        if (kind == Kind::positiveInteger) {
-            if (value.u64() > kMax) throw ReadError("integer does not fit 64 signed bits");
-            return std::int64_t(value.u64());
-        }
+        if (kind == Kind::positiveInteger && value.u64() <= kMax) return std::int64_t(value.u64());
         if (kind == Kind::negativeInteger) return value.i64();
         if (kind == Kind::float64 && context.rules == Rules::Json) {
             if (const auto whole = wholeNumber(value.f64())) return *whole;
         }
-        throwMismatch("integer", kind);
+        throwInvalidFormat(value.formatByte());
     }
     static void write(WireWriter& out, std::int64_t value) { out.integer(value); }
 };
@@ -153,7 +155,7 @@ struct Float64Codec {
             if (kind == Kind::positiveInteger) return double(value.u64());
             if (kind == Kind::negativeInteger) return double(value.i64());
         }
-        throwMismatch("float 64", kind);
+        throwInvalidFormat(value.formatByte());
     }
     static void write(WireWriter& out, double value) { out.float64(value); }
 };
@@ -162,7 +164,7 @@ struct BinaryCodec {
     template <class V>
     static std::vector<std::uint8_t> read(const V& value, const ReadContext&) {
         const Kind kind = value.kind();
-        if (kind != Kind::binary) throwMismatch("binary data", kind);
+        if (kind != Kind::binary) throwInvalidFormat(value.formatByte());
         const std::string_view bytes = value.binary();
         const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
         return {data, data + bytes.size()};

@@ -1,5 +1,6 @@
 #include "protocol/codec/Framing.h"
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
@@ -38,16 +39,32 @@ std::string framed(std::string_view body) {
 }
 
 void FrameCutter::append(std::string_view bytes) {
+    const std::span<char> room = space(bytes.size());
+    std::copy(bytes.begin(), bytes.end(), room.begin());
+    commit(bytes.size());
+}
+
+std::span<char> FrameCutter::space(std::size_t size) {
     // Taken frames go first, so the buffer never outgrows one frame and a read.
-    buffer_.erase(0, start_);
-    start_ = 0;
-    buffer_.append(bytes);
+    if (start_ > 0) {
+        std::copy(buffer_.begin() + std::ptrdiff_t(start_), buffer_.begin() + std::ptrdiff_t(end_),
+                  buffer_.begin());
+        end_ -= start_;
+        start_ = 0;
+    }
+    // Grown only, so a steady stream of frames allocates nothing.
+    if (buffer_.size() < end_ + size) buffer_.resize(end_ + size);
+    return {buffer_.data() + end_, size};
+}
+
+void FrameCutter::commit(std::size_t count) {
+    end_ = std::min(end_ + count, buffer_.size());
 }
 
 FrameCutter::Step FrameCutter::next() {
     const std::size_t available = buffered();
     if (available < kLengthPrefixSize) return {Step::Kind::needLengthPrefix, available, 0, {}};
-    const std::string_view held = std::string_view(buffer_).substr(start_);
+    const std::string_view held = std::string_view(buffer_).substr(start_, end_ - start_);
     const std::uint32_t length = readLength(held);
     if (length > kMaxFrameLength) return {Step::Kind::tooLong, available, length, {}};
     Step step{Step::Kind::needBody, available, length, {}};

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -48,15 +49,20 @@ class FrameCutter {
     };
 
     void append(std::string_view bytes);
+    // Room for at least `size` more bytes at the end, for a read to fill;
+    // commit() then takes what it filled. Earlier bodies are gone after it.
+    std::span<char> space(std::size_t size);
+    void commit(std::size_t count);
     // Takes the next whole frame when it is there. A `tooLong` step repeats
     // for good: the stream cannot be resynchronised past it.
     Step next();
     // Bytes held that no frame has taken yet.
-    [[nodiscard]] std::size_t buffered() const { return buffer_.size() - start_; }
+    [[nodiscard]] std::size_t buffered() const { return end_ - start_; }
 
   private:
-    std::string buffer_;
+    std::string buffer_;     // storage: only [start_, end_) is held
     std::size_t start_ = 0;  // bytes before it belong to frames already taken
+    std::size_t end_ = 0;
 };
 
 }  // namespace zuv::wire

@@ -33,7 +33,8 @@ class ReadError : public std::exception {
     [[nodiscard]] const char* what() const noexcept override { return text_.c_str(); }
 
   private:
-    void compose() { text_ = path_.empty() ? reason_ : path_ + ": " + reason_; }
+    // The reason first, in the codec's words; where it failed after it.
+    void compose() { text_ = path_.empty() ? reason_ : reason_ + " at " + path_; }
 
     std::string reason_;
     std::string path_;

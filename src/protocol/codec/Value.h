@@ -28,9 +28,6 @@ enum class Kind : std::uint8_t {
     extension,
 };
 
-// "float 32", "array", ... for error texts.
-std::string_view describe(Kind kind);
-
 // One container of a scanned value, in the order containers start: how many
 // bytes it takes and the position of the first container after it.
 struct ContainerSpan {
@@ -53,6 +50,9 @@ class Value {
         }
         return kLeadKinds[lead - 0x80];
     }
+
+    // The lead byte, which names the value's format.
+    [[nodiscard]] std::uint8_t formatByte() const { return *at_; }
 
     [[nodiscard]] bool boolean() const { return *at_ == 0xc3; }
 

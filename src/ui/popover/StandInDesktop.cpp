@@ -67,14 +67,26 @@ void StandInPopoverWindow::setContent(QWidget* content) {
 
 void StandInPopoverWindow::setContentSize(QSize size) {
     size_ = size;
-    window_->resize(size);
+    if (isOpen()) {
+        place();
+    } else {
+        window_->resize(size);
+    }
 }
 
 bool StandInPopoverWindow::open(std::optional<QRect> iconGeometry) {
-    const QPoint anchor = iconGeometry ? iconGeometry->bottomLeft() : QCursor::pos();
-    QScreen* screen = QGuiApplication::screenAt(anchor);
+    anchor_ = iconGeometry ? iconGeometry->bottomLeft() : QCursor::pos();
+    place();
+    window_->show();
+    // Offscreen sessions have no window activation to ask for.
+    if (QGuiApplication::platformName() != "offscreen") window_->activateWindow();
+    return true;
+}
+
+void StandInPopoverWindow::place() {
+    QScreen* screen = QGuiApplication::screenAt(anchor_);
     if (!screen) screen = QGuiApplication::primaryScreen();
-    QRect placed(anchor, size_);
+    QRect placed(anchor_, size_);
     if (screen) {
         const QRect available = screen->availableGeometry();
         placed.moveLeft(std::clamp(placed.left(), available.left(),
@@ -83,10 +95,6 @@ bool StandInPopoverWindow::open(std::optional<QRect> iconGeometry) {
                                   std::max(available.top(), available.bottom() - size_.height())));
     }
     window_->setGeometry(placed);
-    window_->show();
-    // Offscreen sessions have no window activation to ask for.
-    if (QGuiApplication::platformName() != "offscreen") window_->activateWindow();
-    return true;
 }
 
 void StandInPopoverWindow::close() {
@@ -98,10 +106,7 @@ bool StandInPopoverWindow::isOpen() const {
 }
 
 void StandInPopoverWindow::prewarm() {
-    if (window_->isVisible()) {
-        window_->hide();
-        return;
-    }
+    if (window_->isVisible()) return;
     window_->ensurePolished();
     window_->winId();  // the native window exists from now on
     closed();

@@ -19,6 +19,7 @@ class StandInStatusItem final : public platform::StatusItem {
   public:
     void setHandlers(Handlers handlers) override { handlers_ = std::move(handlers); }
     void setImage(const platform::StatusImage& image) override { image_ = image; }
+    void setTitle(const QString& title) override { title_ = title; }
     void setToolTip(const QString& toolTip) override { toolTip_ = toolTip; }
     void setMenu(QMenu* menu) override { menu_ = menu; }
     void popUpMenu(QMenu& menu, std::optional<QPoint> globalPosition) override;
@@ -29,6 +30,7 @@ class StandInStatusItem final : public platform::StatusItem {
     void rightClick(std::optional<QPoint> at = std::nullopt) const;
 
     const platform::StatusImage& image() const { return image_; }
+    const QString& title() const { return title_; }
     const QString& toolTip() const { return toolTip_; }
     QMenu* menu() const { return menu_; }
     // The menu last popped up, still open or not.
@@ -37,6 +39,7 @@ class StandInStatusItem final : public platform::StatusItem {
   private:
     Handlers handlers_;
     platform::StatusImage image_;
+    QString title_;
     QString toolTip_;
     QMenu* menu_ = nullptr;
     QMenu* poppedUp_ = nullptr;
@@ -51,6 +54,8 @@ class StandInPopoverWindow final : public platform::PopoverWindow {
     void setContentSize(QSize size) override;
     QSize contentSize() const override { return size_; }
     void setOnClosed(std::function<void()> onClosed) override { onClosed_ = std::move(onClosed); }
+    // Holds no pointer: the item's own right clicks arrive as they are.
+    void setOnIconContextPress(std::function<void(QPoint)> /*onPress*/) override {}
     bool open(std::optional<QRect> iconGeometry) override;
     void close() override;
     bool isOpen() const override;
@@ -60,11 +65,13 @@ class StandInPopoverWindow final : public platform::PopoverWindow {
 
   private:
     class Window;
+    void place();
     void closed();
 
     Window* window_;
     QWidget* content_ = nullptr;
     QSize size_{300, 400};
+    QPoint anchor_;
     std::function<void()> onClosed_;
 };
 

@@ -2,15 +2,17 @@
 
 // The descriptions built at the last render, per node place (the chain of
 // sibling keys from the root). A node equal to the one built at its place
-// last time gives back the very description built then: an unchanged
-// subtree costs a comparison instead of a build, and the host meets the same
-// views again. A place goes with the first render that does not reach it.
+// last time, whose build inputs (files, downloads, fonts) read as they did,
+// gives back the very description built then: an unchanged subtree costs a
+// comparison instead of a build, and the host meets the same views again. A
+// place goes with the first render that does not reach it.
 
 #include <memory>
 #include <string>
 #include <unordered_map>
 
 #include "protocol/ViewNode.h"
+#include "ui/rendering/BuildInputs.h"
 #include "ui/rendering/EventCallback.h"
 
 #include "platform/views/Views.h"
@@ -23,6 +25,7 @@ using DescribedNodes = std::unordered_map<std::string, std::unique_ptr<Described
 struct DescribedNode {
     Shared<ViewNode> node;
     platform::views::View view;
+    BuildInputs inputs;  // what its build read from outside the node
     DescribedNodes children;
 };
 
@@ -47,8 +50,7 @@ class DescriptionCache {
     platform::views::View describe(const Shared<ViewNode>& root,
                                    const SharedEventCallback& onEvent);
 
-    // Builders also read what arrives later (pictures loaded, fonts
-    // registered): when that changes, every description is built afresh.
+    // Every description is built afresh at the next render.
     void forget() { roots_.clear(); }
 
   private:

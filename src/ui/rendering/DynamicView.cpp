@@ -105,8 +105,9 @@ views::View DynamicView::body() const {
     if (places_.last) {
         if (const auto found = places_.last->find(key_); found != places_.last->end()) {
             last = found->second.get();
-            if (describesAlike(last->node, node_)) {
+            if (describesAlike(last->node, node_) && allUnchanged(last->inputs)) {
                 kept = std::move(found->second);
+                noteBuildInputs(kept->inputs);
                 return kept->view;
             }
         }
@@ -115,7 +116,9 @@ views::View DynamicView::body() const {
     kept->node = node_;
     DynamicView builder(*this);
     builder.childPlaces_ = {last ? &last->children : nullptr, &kept->children};
+    const BuildInputGathering gathering;
     kept->view = builder.build();
+    kept->inputs = gathering.inputs();
     return kept->view;
 }
 

@@ -26,6 +26,19 @@ bool bare(const Shared<ViewNode>& group, const SharedEventCallback& onEvent) {
 
 }  // namespace
 
+// Rows are built after the node holding them, as they come into sight.
+class NodeRows::Inputs final : public BuildInput {
+  public:
+    explicit Inputs(std::weak_ptr<const NodeRows> rows) : rows_(std::move(rows)) {}
+    bool unchanged() const override {
+        const auto rows = rows_.lock();
+        return !rows || allUnchanged(rows->rowInputs_);
+    }
+
+  private:
+    std::weak_ptr<const NodeRows> rows_;
+};
+
 std::shared_ptr<const NodeRows> NodeRows::of(const DynamicView& parent) {
     return make(parent, false);
 }
@@ -41,6 +54,7 @@ std::shared_ptr<const NodeRows> NodeRows::make(const DynamicView& parent, bool o
         if (!rows->collect(*children, std::string(), opensSections)) return nullptr;
     }
     rows->built_.resize(rows->rows_.size());
+    noteBuildInput(std::make_shared<const Inputs>(rows));
     return rows;
 }
 
@@ -88,7 +102,10 @@ views::View NodeRows::row(std::size_t index) const {
             const view::Props& p = *row.node->props;
             view = views::text(*(row.flow == RowFlow::Header ? p.header() : p.footer()));
         } else {
+            const BuildInputGathering gathering;
             view = DynamicView(row.node, onEvent_).body();
+            rowInputs_.insert(rowInputs_.end(), gathering.inputs().begin(),
+                              gathering.inputs().end());
         }
         if (view.id() != row.id) view = view.withId(row.id);
         built = view.shared();

@@ -2,15 +2,17 @@
 
 // The rows of a list or form node, or the cells of a lazy grid node, as a row
 // source: each row's DynamicView is built the first time it is asked for and
-// kept for the render. Groups and for-eaches among the children are spliced
-// into rows of their own, their ids scoped by the group's, as a container
-// would show them; a grid opens its sections the same way, their headers and
-// footers becoming rows that span it.
+// kept for the render; what the rows built so far read from outside their
+// nodes counts as an input of the node that holds them. Groups and for-eaches among the children
+// are spliced into rows of their own, their ids scoped by the group's, as a container would show
+// them; a grid opens its sections the same way, their headers and footers becoming rows that span
+// it.
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ui/rendering/BuildInputs.h"
 #include "ui/rendering/DynamicView.h"
 
 namespace zuv::ui {
@@ -29,6 +31,7 @@ class NodeRows : public platform::views::RowSource {
     platform::views::RowFlow flow(std::size_t row) const override { return rows_[row].flow; }
 
   private:
+    class Inputs;
     struct Row {
         Shared<ViewNode> node;  // headers and footers: their section's
         std::string id;         // the node's, scoped by the groups it was spliced from
@@ -43,6 +46,7 @@ class NodeRows : public platform::views::RowSource {
     std::vector<Row> rows_;
     bool lineBreaks_ = false;  // the next cell starts a new line of the grid
     mutable std::vector<std::shared_ptr<const platform::views::ViewData>> built_;
+    mutable BuildInputs rowInputs_;  // of the rows built so far
 };
 
 }  // namespace zuv::ui

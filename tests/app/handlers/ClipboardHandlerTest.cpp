@@ -65,8 +65,10 @@ TEST_F(ClipboardHandlerTest, ReadSendsTheWholeTextUnderTheRequestId) {
     handle("read");
     EXPECT_EQ(sent, (std::vector<Sent>{{"r1", "clipboard:" + std::string(200, 'x')},
                                        {"", "clipboard:" + std::string(200, 'x')}}));
-    EXPECT_EQ(out.str(), "\"Clipboard read:\" \"" + std::string(50, 'x') + "\"\n" +
-                             "\"Clipboard read:\" \"" + std::string(50, 'x') + "\"\n");
+    // The lines show the length only: clipboards often hold passwords.
+    EXPECT_EQ(out.str(),
+              "\"Clipboard read:\" \"<200 characters>\"\n"
+              "\"Clipboard read:\" \"<200 characters>\"\n");
 }
 
 TEST_F(ClipboardHandlerTest, AnEmptyClipboardReadsAsTheEmptyText) {
@@ -78,22 +80,6 @@ TEST_F(ClipboardHandlerTest, OtherActionsAreReportedAndUnanswered) {
     handle("Read", std::nullopt, "r");
     EXPECT_TRUE(sent.empty());
     EXPECT_EQ(out.str(), "\"Unknown clipboard action:\" \"Read\"\n");
-}
-
-TEST(FirstCharactersTest, CountsWhatAUserSeesAsOneCharacter) {
-    const std::string flag = "\xf0\x9f\x87\xa9\xf0\x9f\x87\xaa";  // two code points, one flag
-    const std::string accented = "e\xcc\x81";                     // e + combining acute
-    const std::tuple<std::string, int, std::string> cases[] = {
-        {"abc", 2, "ab"},
-        {"abc", 5, "abc"},
-        {"", 3, ""},
-        {flag + flag + "z", 2, flag + flag},
-        {accented + "x", 1, accented},
-        {"caf\xc3\xa9!", 4, "caf\xc3\xa9"},
-    };
-    for (const auto& [text, count, expected] : cases) {
-        EXPECT_EQ(firstCharacters(text, count), expected) << text << " " << count;
-    }
 }
 
 }  // namespace

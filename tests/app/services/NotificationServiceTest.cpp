@@ -56,7 +56,7 @@ class NotificationServiceTest : public ::testing::Test {
   protected:
     // A service whose executable sits at `executable` (inside a bundle or not).
     void makeService(const std::string& executable, const QDBusConnection& bus) {
-        NotificationService::Setting setting{bus, [executable] { return executable; }};
+        NotificationService::Setting setting{bus, [executable] { return executable; }, pendingFile};
         setting.out = &out.stream();
         service = std::make_unique<NotificationService>(std::move(setting));
         service->configure([this](const NotificationResponse& r) { responses.push_back(r); },
@@ -81,6 +81,7 @@ class NotificationServiceTest : public ::testing::Test {
     }
 
     ScratchDir scratch;
+    const std::filesystem::path pendingFile = scratch.path() / "state/pending.json";
     CapturedOutput out;
     std::vector<NotificationResponse> responses;
     std::vector<Event> events;
@@ -155,7 +156,7 @@ TEST_F(NotificationServiceTest, InABundleTheDesktopServerShowsQueriesAndReportsR
     EXPECT_TRUE(
         printed("\"NotificationService: WARNING - trigger is nil, notification will fire "
                 "immediately!\"\n"));
-    EXPECT_TRUE(printed("\"NotificationService: Notification pushed: s3\"\n"));
+    EXPECT_TRUE(printed("\"NotificationService: Notification scheduled: s3\"\n"));
     EXPECT_EQ(ask(request("getScheduled", "none-left")).notifications, std::vector<PlainMap>{});
     EXPECT_FALSE(service->hasRunningTimer());
 
@@ -167,6 +168,131 @@ TEST_F(NotificationServiceTest, InABundleTheDesktopServerShowsQueriesAndReportsR
     EXPECT_EQ(events, (std::vector<Event>{{"n1", "action:open"}, {"s1", "action:dismiss"}}));
     EXPECT_EQ(ask(request("getDelivered", "d2")).notifications,
               (std::vector<PlainMap>{notificationMap("s3", "Later", "", "")}));
+}
+
+TEST_F(NotificationServiceTest, ScheduledNotificationsOutliveTheServiceInTheirFile) {
+    if (!hasDBusMock()) GTEST_SKIP() << "python3-dbusmock is not installed";
+    PrivateBus bus;
+    ASSERT_TRUE(bus.isRunning());
+    bus.startMock("notification_daemon");
+    ASSERT_TRUE(bus.waitForName(QStringLiteral("org.freedesktop.Notifications")));
+    const std::string executable = (scratch.path() / "Demo.app/Contents/MacOS/zuv").string();
+    makeService(executable, bus.connection());
+    service->setupNotificationCenter();
+
+    auto schedule = request("schedule");
+    schedule.trigger = NotificationTrigger{"interval", {}, 0.5, {}, {}, {}, {}, {}, {}};
+    schedule.notification = NotificationConfig{
+        "missed",
+        "Stretch",
+        "Now",
+        std::nullopt,
+        message::NotificationSoundConfig{"x", true, 0.5},
+        std::vector<message::NotificationActionConfig>{{"ok", "OK", {{"foreground"}}, {}}}};
+    service->handle(schedule);
+    schedule.trigger = NotificationTrigger{"interval", {}, 3600.0, {}, {}, {}, {}, {}, {}};
+    for (const char* id : {"hourly", "cancelled"}) {
+        schedule.notification = NotificationConfig{id, id, {}, {}, {}, {}};
+        service->handle(schedule);
+    }
+    service->handle(request("cancel", std::nullopt, "cancelled"));
+    ASSERT_TRUE(std::filesystem::exists(pendingFile));
+    EXPECT_EQ(std::filesystem::status(pendingFile).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    // Gone before "missed" came due: nothing was shown.
+    service.reset();
+    EXPECT_TRUE(notifyCalls(bus.connection()).empty());
+    const auto missedDue = std::chrono::system_clock::now() + std::chrono::milliseconds(500);
+    while (std::chrono::system_clock::now() < missedDue) std::this_thread::yield();
+
+    // The next service shows what came due meanwhile once, and keeps the rest.
+    makeService(executable, bus.connection());
+    service->setupNotificationCenter();
+    ASSERT_TRUE(printed("\"NotificationService: Notification pushed: missed\"\n")) << out.text();
+    const auto calls = notifyCalls(bus.connection());
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls.front().summary, "Stretch");
+    EXPECT_EQ(calls.front().actions, (QStringList{"default", "", "ok", "OK"}));
+    EXPECT_EQ(ask(request("getScheduled", "left")).notifications,
+              (std::vector<PlainMap>{notificationMap("hourly", "hourly", "", "")}));
+    EXPECT_TRUE(service->hasRunningTimer());
+    service->handle(request("cancelAll"));
+    service.reset();
+    makeService(executable, bus.connection());
+    service->setupNotificationCenter();
+    EXPECT_EQ(ask(request("getScheduled", "none")).notifications, std::vector<PlainMap>{});
+    EXPECT_FALSE(service->hasRunningTimer());
+    EXPECT_EQ(notifyCalls(bus.connection()).size(), 1u);
+}
+
+TEST_F(NotificationServiceTest, CalendarTriggersMissingComponentsAreStillScheduled) {
+    PrivateBus bus;  // nothing is shown here
+    const std::string executable = (scratch.path() / "Demo.app/Contents/MacOS/zuv").string();
+    makeService(executable, bus.connection());
+    service->setupNotificationCenter();
+    auto schedule = request("schedule");
+    // "9" sets no component: no coming time matches, so it is listed but never shown.
+    for (const char* fromTime : {"9", "8:xx"}) {
+        schedule.notification = NotificationConfig{fromTime, "Daily", {}, {}, {}, {}};
+        schedule.trigger = NotificationTrigger{"calendar", {}, {}, fromTime, {}, {}, {}, {}, {}};
+        service->handle(schedule);
+        EXPECT_TRUE(printed(
+            "\"NotificationService: Notification scheduled: " + std::string(fromTime) + "\"\n"))
+            << out.text();
+    }
+    const std::vector<PlainMap> both{notificationMap("9", "Daily", "", ""),
+                                     notificationMap("8:xx", "Daily", "", "")};
+    EXPECT_EQ(ask(request("getScheduled", "q1")).notifications, both);
+    EXPECT_TRUE(service->hasRunningTimer());  // 8 o'clock comes
+    service->handle(request("cancel", std::nullopt, "8:xx"));
+    EXPECT_FALSE(service->hasRunningTimer());
+
+    // Both kinds read back from the file as they were.
+    service.reset();
+    makeService(executable, bus.connection());
+    service->setupNotificationCenter();
+    EXPECT_EQ(ask(request("getScheduled", "q2")).notifications,
+              std::vector<PlainMap>{notificationMap("9", "Daily", "", "")});
+    EXPECT_FALSE(service->hasRunningTimer());
+}
+
+TEST_F(NotificationServiceTest, ADamagedPendingFileGivesOneLineAndAnEmptyList) {
+    PrivateBus bus;  // no server needed
+    const std::string executable = (scratch.path() / "Demo.app/Contents/MacOS/zuv").string();
+    const std::string damaged[] = {
+        "{nope",
+        "{}",
+        R"([{"trigger": {"kind": "interval", "interval": 5.0, "repeats": false}}])",
+        R"([{"notification": {"id": 7, "title": "t"},
+             "trigger": {"kind": "interval", "interval": 5.0, "repeats": false}}])",
+        R"([{"notification": {"id": "a", "title": "t"}, "trigger": {"kind": "weekly"}}])",
+        R"([{"notification": {"id": "a", "title": "t"},
+             "trigger": {"kind": "calendar", "repeats": true}, "due": 1e300}])",
+    };
+    for (const auto& text : damaged) {
+        SCOPED_TRACE(text);
+        std::filesystem::remove_all(pendingFile);
+        scratch.write(pendingFile.lexically_relative(scratch.path()), text);
+        out.clear();
+        makeService(executable, bus.connection());
+        service->setupNotificationCenter();
+        const std::string lines = out.text();
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 1) << lines;
+        EXPECT_NE(lines.find("\"NotificationService: Pending notifications not read from " +
+                             pendingFile.string()),
+                  std::string::npos)
+            << lines;
+        EXPECT_EQ(ask(request("getScheduled", "q")).notifications, std::vector<PlainMap>{});
+        EXPECT_FALSE(service->hasRunningTimer());
+    }
+    // A folder where the file should be cannot be read either.
+    std::filesystem::remove_all(pendingFile);
+    std::filesystem::create_directories(pendingFile);
+    out.clear();
+    makeService(executable, bus.connection());
+    service->setupNotificationCenter();
+    EXPECT_NE(out.text().find("Pending notifications not read from"), std::string::npos);
+    EXPECT_EQ(ask(request("getScheduled", "q")).notifications, std::vector<PlainMap>{});
 }
 
 TEST_F(NotificationServiceTest, OutsideABundleNotifySendGetsEveryTextAsOneArgument) {

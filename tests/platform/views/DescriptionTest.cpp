@@ -42,14 +42,17 @@ TEST(Description, CopiesShareTheirTree) {
 
 TEST(Description, GroupsSpliceIntoTheirContainerWithTheirWrappers) {
     const View members = group({text("a").withId("a"), text("b").withId("b")}).opacity(0.5);
-    const View stack = hstack({members.withId("g"), text("c")});
+    const View single = group({text("d")}).frame(10, 10);
+    const View stack = hstack({members.withId("g"), text("c"), single.withId("h")});
     EXPECT_EQ(stack.dump(),
               "HStack alignment=center\n"
               "  Opacity #g/a 0.5\n"
               "    Text #a \"a\"\n"
               "  Opacity #g/b 0.5\n"
               "    Text #b \"b\"\n"
-              "  Text \"c\"\n");
+              "  Text \"c\"\n"
+              "  FixedFrame #h width=10 height=10 alignment=center\n"
+              "    Text \"d\"\n");
 }
 
 Keyframe keyframe(double at, std::optional<double> opacity,

@@ -198,10 +198,11 @@ TEST_F(HostInput, TheWheelScrollsTheScrollViewAlongItsAxis) {
                          .withId("down")
                          .frame(200, 150)));
     auto offsetOf = [this](const std::string& id) { return host.findNode(id)->scrollOffset; };
-    host.scroll({100, 25}, {-40, 0});  // across, over the row that scrolls across
-    host.scroll({100, 25}, {0, -30});  // down, over the same row
+    host.scroll({100, 25}, {-40, 0});   // across, over the row that scrolls across
+    host.scroll({100, 25}, {0, -30});   // a plain wheel over the same row moves it across too
+    host.scroll({100, 100}, {0, -30});  // down, below that row
     EXPECT_EQ(offsetOf("down"), QPointF(0, 30));
-    EXPECT_EQ(offsetOf("across"), QPointF(40, 0));
+    EXPECT_EQ(offsetOf("across"), QPointF(70, 0));
 }
 
 TEST_F(HostInput, AClickOnAFieldsBezelFocusesItsWidget) {

@@ -8,8 +8,11 @@
 #include "ui/statusbar/StatusBarTestSupport.h"
 
 #include <QActionGroup>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QMainWindow>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace zuv::ui::testing {
 namespace {
@@ -67,6 +70,8 @@ TEST(SettingsWindow, TheFirstRenderFixesSizeAndTitle) {
         settings(R"({"window": {"height": 500.0}, "tabs": [)" + tab("Only", "only") + "]}"));
     ASSERT_NE(f.controller.window(), nullptr);
     EXPECT_EQ(f.controller.window()->size(), QSize(450, 500));
+    EXPECT_EQ(f.controller.window()->minimumSize(), QSize(450, 500)) << "not resizable";
+    EXPECT_EQ(f.controller.window()->maximumSize(), QSize(450, 500)) << "not resizable";
     EXPECT_EQ(f.controller.window()->windowTitle(), "Settings");
     EXPECT_EQ(f.controller.toolbar(), nullptr);        // one tab: no toolbar
     EXPECT_FALSE(f.controller.window()->isVisible());  // rendering never shows it
@@ -110,6 +115,29 @@ TEST(SettingsWindow, ThreeTabsMakeAnExclusiveToolbarAndTapsSwitchTabs) {
     EXPECT_EQ(f.controller.window()->windowTitle(), "General");
 }
 
+TEST(SettingsWindow, ToolbarItemsShowTheirTitlesAsTheyAre) {
+    SettingsFixture f;
+    f.controller.render(settings("{\"tabs\": [" + tab("Sync & Backup", "g") + "," +
+                                 tab("More...", "a") + "," + tab("&Advanced", "ab") + "]}"));
+    QToolBar* toolbar = f.controller.toolbar();
+    // Tool buttons draw "&&" as one "&"; a single "&" would mark a mnemonic.
+    const std::vector<QString> shown{"Sync && Backup", "More...", "&&Advanced"};
+    const auto actions = toolbar->actions();
+    ASSERT_EQ(actions.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        auto* button = qobject_cast<QToolButton*>(toolbar->widgetForAction(actions[i]));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(), shown[i]);
+        EXPECT_TRUE(button->shortcut().isEmpty()) << shown[i].toStdString();
+    }
+    EXPECT_EQ(f.controller.window()->windowTitle(), "Sync & Backup");
+
+    // Nothing offers to hide the toolbar.
+    QContextMenuEvent context(QContextMenuEvent::Mouse, QPoint(5, 5));
+    QCoreApplication::sendEvent(toolbar, &context);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
 TEST(SettingsWindow, ATabWithoutContentKeepsTheEarlierViewButTakesTheTitle) {
     SettingsFixture f;
     f.controller.render(
@@ -151,8 +179,16 @@ TEST(SettingsWindow, ClosingHidesAndOpeningShowsTheSameWindow) {
     EXPECT_EQ(f.controller.window(), window);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(f.shownContent(), "g");
+    auto* host = qobject_cast<platform::views::ViewHost*>(window->centralWidget());
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(host->key("g.field", Qt::Key_X, "x"));
     f.controller.close();
     EXPECT_FALSE(window->isVisible());
+    f.controller.show();
+    EXPECT_EQ(window->centralWidget(), host);
+    ASSERT_TRUE(host->key("g.field", Qt::Key_Y, "y"));
+    EXPECT_EQ(f.events, (Events{"g.field change:x", "g.field change:xy"})) << "the text stays";
+    f.controller.close();
 }
 
 TEST(SettingsWindow, TypingInATabReachesTheEventCallback) {

@@ -76,12 +76,28 @@ TEST(StatusBarController, TheFirstTreePrewarmsOnceWithADisappearAndNoAppear) {
     EXPECT_FALSE(f.popover->isOpen());
 }
 
-TEST(StatusBarController, APrewarmClosesThePopoverTheUserJustOpened) {
+TEST(StatusBarController, APrewarmLeavesThePopoverTheUserOpenedOpenAndSendsNothing) {
     ControllerFixture f;
+    f.item->click();  // the placeholder shows
     f.controller->updateContent(nodeFromJson(kField));
+    ASSERT_TRUE(
+        spinUntil([&] { return f.out.text().find("Popover prewarmed") != std::string::npos; }));
+    EXPECT_TRUE(f.popover->isOpen());
+    EXPECT_EQ(f.events, Events{"_app appear"});
+}
+
+TEST(StatusBarController, ARightClickWithThePopoverOpenClosesItAndShowsTheMenu) {
+    ControllerFixture f;
+    message::MenuItemConfig quit;
+    quit.id = "quit";
+    quit.title = "Quit";
+    f.controller->updateMenu({quit});
     f.item->click();
-    ASSERT_TRUE(spinUntil([&] { return f.events.size() == 2; }));
+    f.item->rightClick(QPoint(10, 10));
+    EXPECT_FALSE(f.popover->isOpen());
     EXPECT_EQ(f.events, (Events{"_app appear", "_app disappear"}));
+    ASSERT_NE(f.item->poppedUpMenu(), nullptr);
+    f.item->poppedUpMenu()->close();
 }
 
 TEST(StatusBarController, ARightClickNeverOpensThePopover) {
@@ -109,36 +125,46 @@ TEST(StatusBarController, TheStatusItemShowsWhatEachMessageSays) {
     EXPECT_EQ(f.controller->model().image, Image::Symbol);
     EXPECT_EQ(f.controller->model().symbol->name, "star");
     EXPECT_EQ(f.controller->model().title, "Hello");
+    EXPECT_EQ(f.item->title(), "Hello");
     EXPECT_EQ(f.item->toolTip(), "Hello");
-    const double titled = f.item->image().size.width();
+    const QSizeF titled = f.item->image().size;
     f.controller->updateStatusBar(iconFromJson(R"("star")"), std::nullopt);
-    EXPECT_LT(f.item->image().size.width(), titled);  // the image alone
+    EXPECT_EQ(f.item->image().size, titled);  // the title is never part of the image
     EXPECT_EQ(f.controller->model().title, "");
+    EXPECT_EQ(f.item->title(), "");
 
     f.controller->updateStatusBar(std::nullopt, std::nullopt);
     EXPECT_EQ(f.controller->model().image, Image::None);
     EXPECT_TRUE(f.item->image().isEmpty());
     f.controller->updateStatusBar(iconFromJson(R"("no.such.symbol")"), "T");
     EXPECT_EQ(f.controller->model().image, Image::None);
-    EXPECT_FALSE(f.item->image().isEmpty());  // the title alone
+    EXPECT_TRUE(f.item->image().isEmpty());
+    EXPECT_EQ(f.item->title(), "T");  // the title alone
 }
 
-TEST(StatusBarController, FullConfigurationsPickWeightScaleAndColour) {
+TEST(StatusBarController, FullConfigurationsPickWeightScaleColourAndMode) {
+    using W = platform::views::FontWeight;
+    using M = platform::views::SymbolRenderingMode;
     struct Case {
         const char* icon;
-        platform::views::FontWeight weight;
+        W weight;
         SymbolSizeScale scale;
         std::optional<QColor> color;
+        M mode = M::Monochrome;
+        std::optional<QColor> secondary = {};
     };
-    using W = platform::views::FontWeight;
     const QColor red = *symbolLook(iconFromJson(R"({"name": "star", "color": "red"})"))->color;
+    QColor halfRed = red;
+    halfRed.setAlphaF(0.5f);
     const Case cases[] = {
         {R"({"name": "star", "weight": "bold"})", W::Bold, SymbolSizeScale::Medium, {}},
         {R"({"name": "star", "weight": "Bold"})", W::Regular, SymbolSizeScale::Medium, {}},
+        {R"({"name": "star", "weight": "ultralight"})", W::UltraLight, SymbolSizeScale::Medium, {}},
+        {R"({"name": "star", "weight": "black"})", W::Black, SymbolSizeScale::Medium, {}},
         {R"({"name": "star", "scale": "large"})", W::Regular, SymbolSizeScale::Large, {}},
         {R"({"name": "star", "scale": "huge"})", W::Regular, SymbolSizeScale::Medium, {}},
         {R"({"name": "star", "renderingMode": "palette", "color": "red"})", W::Regular,
-         SymbolSizeScale::Medium, red},
+         SymbolSizeScale::Medium, red, M::Palette, halfRed},
         {R"({"name": "star", "renderingMode": "palette"})",
          W::Regular,
          SymbolSizeScale::Medium,
@@ -146,9 +172,17 @@ TEST(StatusBarController, FullConfigurationsPickWeightScaleAndColour) {
         {R"({"name": "star", "renderingMode": "multicolor", "color": "red"})",
          W::Regular,
          SymbolSizeScale::Medium,
-         {}},
+         {},
+         M::Multicolor},
         {R"({"name": "star", "renderingMode": "hierarchical", "color": "#00ff00"})", W::Regular,
-         SymbolSizeScale::Medium, QColor(0, 255, 0)},
+         SymbolSizeScale::Medium, QColor(0, 255, 0), M::Hierarchical},
+        {R"({"name": "star", "renderingMode": "hierarchical"})",
+         W::Regular,
+         SymbolSizeScale::Medium,
+         {},
+         M::Hierarchical},
+        {R"({"name": "star", "renderingMode": "Palette", "color": "red"})", W::Regular,
+         SymbolSizeScale::Medium, red},
         // Eight digits carry the alpha first.
         {R"({"name": "star", "color": "#ff000080"})", W::Regular, SymbolSizeScale::Medium,
          QColor(0, 0, 128)},
@@ -160,6 +194,8 @@ TEST(StatusBarController, FullConfigurationsPickWeightScaleAndColour) {
         EXPECT_EQ(look->weight, c.weight) << c.icon;
         EXPECT_EQ(look->scale, c.scale) << c.icon;
         EXPECT_EQ(look->color, c.color) << c.icon;
+        EXPECT_EQ(look->mode, c.mode) << c.icon;
+        EXPECT_EQ(look->secondary, c.secondary) << c.icon;
     }
     EXPECT_FALSE(symbolLook(iconFromJson(R"({"view": {"id": "v", "type": "Text"}})")));
 }

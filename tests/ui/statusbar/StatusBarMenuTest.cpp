@@ -6,6 +6,7 @@
 #include "ui/StatusBarMenu.h"
 #include "ui/statusbar/StatusBarTestSupport.h"
 
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QWidgetAction>
@@ -89,6 +90,62 @@ TEST(StatusBarMenu, ItemsTakeTheirLookFromTheRecords) {
     actionOf(menu, "empty")->trigger();
     actionOf(menu, "save")->trigger();
     EXPECT_EQ(f.events, (Events{"empty menu:tap", "save menu:tap"}));
+}
+
+TEST(StatusBarMenu, ChoosingACheckedItemLeavesItsStateToTheDriver) {
+    ControllerFixture f;
+    f.controller->updateMenu(menuFromJson(R"([
+        {"id": "on", "title": "On", "state": "on"},
+        {"id": "group", "title": "Group", "state": "on", "children": [{"id": "c", "title": "C"}]}])"));
+    const QMenu& menu = *f.controller->rightClickMenu();
+    for (const char* id : {"on", "group"}) {
+        QAction* action = actionOf(menu, id);
+        action->trigger();
+        action->trigger();
+        action->toggle();
+        EXPECT_TRUE(action->isChecked()) << id;
+    }
+    EXPECT_EQ(f.events, (Events{"on menu:tap", "on menu:tap"}));
+
+    f.controller->updateMenu(menuFromJson(R"([{"id": "on", "title": "On"}])"));
+    EXPECT_FALSE(actionOf(*f.controller->rightClickMenu(), "on")->isChecked())
+        << "a new menu from the driver is what changes it";
+}
+
+TEST(StatusBarMenu, EveryAmpersandIsShownAndNoneMakesAMnemonic) {
+    ControllerFixture f;
+    f.controller->updateMenu(menuFromJson(R"([
+        {"id": "mnemonic", "title": "Save &quit"},
+        {"id": "spaced", "title": "Save & quit"},
+        {"id": "doubled", "title": "A && B"},
+        {"id": "badge", "title": "Inbox", "badge": "&1"},
+        {"id": "sub", "title": "&More", "children": [{"id": "inner", "title": "&Inner"}]}])"));
+    QMenu& menu = *f.controller->rightClickMenu();
+    // Qt draws "&&" as one "&"; a single "&" would mark the next character.
+    const struct {
+        const char* id;
+        const char* text;
+    } shown[] = {{"mnemonic", "Save &&quit"},
+                 {"spaced", "Save && quit"},
+                 {"doubled", "A &&&& B"},
+                 {"badge", "Inbox\t&&1"},
+                 {"sub", "&&More"}};
+    for (const auto& item : shown) {
+        const QString text = actionOf(menu, item.id)->text();
+        EXPECT_EQ(text, item.text) << item.id;
+        EXPECT_TRUE(QKeySequence::mnemonic(text).isEmpty()) << item.id;
+    }
+    EXPECT_EQ(actionOf(*actionOf(menu, "sub")->menu(), "inner")->text(), "&&Inner");
+
+    // Keys in the open menu choose nothing.
+    menu.popup(QPoint(0, 0));
+    for (const auto& [key, text] :
+         {std::pair{Qt::Key_Q, "q"}, std::pair{Qt::Key_Space, " "}, std::pair{Qt::Key_M, "m"}}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(&menu, &press);
+    }
+    EXPECT_TRUE(f.events.empty());
+    menu.close();
 }
 
 TEST(StatusBarMenu, SubmenusNestAndOnlyTheirLeavesReport) {

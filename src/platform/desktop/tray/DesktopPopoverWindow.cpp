@@ -6,12 +6,17 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace zuv::platform {
 namespace {
+
+// Without the icon's geometry, the spot the popover was opened from stands
+// for the icon: a square about a panel high around it.
+constexpr int kIconSpotSide = 32;
 
 Qt::WindowFlags flagsFor(DesktopPopoverWindow::Placement placement) {
     if (placement == DesktopPopoverWindow::Placement::SelfPlaced) {
@@ -37,15 +42,21 @@ void DesktopPopoverWindow::setContent(QWidget* content) {
 
 void DesktopPopoverWindow::setContentSize(QSize size) {
     contentSize_ = size.expandedTo(QSize(1, 1));
-    resize(contentSize_);
+    if (open_ && placement_ == Placement::SelfPlaced) {
+        place();
+    } else {
+        resize(contentSize_);
+    }
 }
 
 bool DesktopPopoverWindow::open(std::optional<QRect> iconGeometry) {
     if (open_) return true;
     const std::int64_t now = monotonicMs();
     if (!timing_.mayOpen(now)) return false;
+    iconGeometry_ = iconGeometry;
+    openedAt_ = QCursor::pos();
     if (placement_ == Placement::SelfPlaced) {
-        place(iconGeometry);
+        place();
     } else {
         resize(contentSize_);
     }
@@ -62,9 +73,8 @@ bool DesktopPopoverWindow::open(std::optional<QRect> iconGeometry) {
     return true;
 }
 
-void DesktopPopoverWindow::place(std::optional<QRect> iconGeometry) {
-    const QPoint cursor = QCursor::pos();
-    const QPoint anchor = iconGeometry ? iconGeometry->center() : cursor;
+void DesktopPopoverWindow::place() {
+    const QPoint anchor = iconGeometry_ ? iconGeometry_->center() : openedAt_;
     // Under the cursor or the icon; a point on no screen falls back to the
     // primary one, and no screen at all leaves the window where it is.
     QScreen* screen = QGuiApplication::screenAt(anchor);
@@ -73,7 +83,16 @@ void DesktopPopoverWindow::place(std::optional<QRect> iconGeometry) {
         resize(contentSize_);
         return;
     }
-    setGeometry(placePopover(contentSize_, iconGeometry, cursor, screen->availableGeometry()));
+    setGeometry(placePopover(contentSize_, iconGeometry_, openedAt_, screen->availableGeometry()));
+}
+
+QRect DesktopPopoverWindow::iconArea() const {
+    if (iconGeometry_ && iconGeometry_->isValid() && !iconGeometry_->isEmpty()) {
+        return *iconGeometry_;
+    }
+    QRect spot(0, 0, kIconSpotSide, kIconSpotSide);
+    spot.moveCenter(openedAt_);
+    return spot;
 }
 
 void DesktopPopoverWindow::close() {
@@ -89,10 +108,7 @@ void DesktopPopoverWindow::close() {
 }
 
 void DesktopPopoverWindow::prewarm() {
-    if (open_) {
-        close();
-        return;
-    }
+    if (open_) return;
     // Polish, lay out and create the native window without mapping it: no
     // flash on screen, no grab, and the first real opening is quick.
     ensurePolished();
@@ -125,6 +141,20 @@ void DesktopPopoverWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+// A press outside the popup goes to the popup, which closes on it; one with
+// the right button on the icon asks for the menu as well.
+void DesktopPopoverWindow::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->globalPosition().toPoint();
+    const bool onIcon = event->button() == Qt::RightButton &&
+                        !rect().contains(event->position().toPoint()) && iconArea().contains(at);
+    QWidget::mousePressEvent(event);
+    if (!onIcon || open_ || !onIconContextPress_) return;
+    // Once this press is done with, so the menu can take the pointer.
+    QTimer::singleShot(0, this, [this, at] {
+        if (onIconContextPress_) onIconContextPress_(at);
+    });
 }
 
 void DesktopPopoverWindow::changeEvent(QEvent* event) {

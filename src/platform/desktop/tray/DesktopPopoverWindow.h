@@ -25,6 +25,9 @@ class DesktopPopoverWindow final : public QWidget, public PopoverWindow {
     void setContentSize(QSize size) override;
     QSize contentSize() const override { return contentSize_; }
     void setOnClosed(std::function<void()> onClosed) override { onClosed_ = std::move(onClosed); }
+    void setOnIconContextPress(std::function<void(QPoint)> onPress) override {
+        onIconContextPress_ = std::move(onPress);
+    }
     bool open(std::optional<QRect> iconGeometry) override;
     void close() override;
     bool isOpen() const override { return open_; }
@@ -34,10 +37,12 @@ class DesktopPopoverWindow final : public QWidget, public PopoverWindow {
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
   private:
-    void place(std::optional<QRect> iconGeometry);
+    void place();
+    QRect iconArea() const;
     void dismiss();
     void reportClosed();
 
@@ -45,6 +50,10 @@ class DesktopPopoverWindow final : public QWidget, public PopoverWindow {
     QSize contentSize_{300, 400};
     QWidget* content_ = nullptr;  // child
     std::function<void()> onClosed_;
+    std::function<void(QPoint)> onIconContextPress_;
+    // What the last opening was placed by: the icon, else the cursor.
+    std::optional<QRect> iconGeometry_;
+    QPoint openedAt_;
     bool open_ = false;
     bool closingOnRequest_ = false;
     ClickTiming timing_{0};

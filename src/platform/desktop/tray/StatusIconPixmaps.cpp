@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include <QPainter>
 #include <QPixmap>
@@ -30,6 +31,16 @@ QPixmap drawn(const StatusImage& image, const QColor& foreground, int height, qr
     return pixmap;
 }
 
+QImage centredInSquare(const QImage& image) {
+    const int side = std::max(image.width(), image.height());
+    if (image.width() == side && image.height() == side) return image;
+    QImage square(side, side, QImage::Format_ARGB32_Premultiplied);
+    square.fill(Qt::transparent);
+    QPainter painter(&square);
+    painter.drawImage((side - image.width()) / 2, (side - image.height()) / 2, image);
+    return square;
+}
+
 }  // namespace
 
 QIcon statusIcon(const StatusImage& image, const QColor& foreground) {
@@ -39,6 +50,17 @@ QIcon statusIcon(const StatusImage& image, const QColor& foreground) {
             icon.addPixmap(drawn(image, foreground, height, ratio));
     }
     return icon;
+}
+
+std::vector<QImage> squareStatusImages(const StatusImage& image, const QColor& foreground) {
+    std::set<int> pixelHeights;
+    for (const int height : kStatusIconHeights) {
+        for (const int ratio : {1, 2}) pixelHeights.insert(height * ratio);
+    }
+    std::vector<QImage> images;
+    for (const int height : pixelHeights)
+        images.push_back(centredInSquare(drawn(image, foreground, height, 1.0).toImage()));
+    return images;
 }
 
 }  // namespace zuv::platform

@@ -40,9 +40,9 @@ TrayStatusItem::TrayStatusItem(QDBusConnection sessionBus)
             new QDBusServiceWatcher(QString::fromLatin1(kStatusNotifierWatcher), sessionBus,
                                     QDBusServiceWatcher::WatchForRegistration, &context_);
         // A watcher that starts (or starts again) must end with our item
-        // registered: a fresh icon registers itself.
+        // registered with it.
         QObject::connect(watcherWatch_, &QDBusServiceWatcher::serviceRegistered, &context_,
-                         [this] { makeIcon(); });
+                         [this] { showOn(hosts_.current()); });
     }
     trayPoll_.setInterval(kTrayPollMs);
     QObject::connect(&trayPoll_, &QTimer::timeout, &context_, [this] { showWhenATrayExists(); });
@@ -54,10 +54,10 @@ TrayStatusItem::TrayStatusItem(QDBusConnection sessionBus)
 TrayStatusItem::~TrayStatusItem() = default;
 
 void TrayStatusItem::showWhenATrayExists() {
-    if (icon_) return;
-    if (hosts_.current().any()) {
-        trayPoll_.stop();
-        makeIcon();
+    if (notifierItem_ || xembedIcon_) return;
+    const TrayHosts hosts = hosts_.current();
+    if (hosts.any()) {
+        showOn(hosts);
         return;
     }
     if (!reportedNoTray_) {
@@ -68,29 +68,55 @@ void TrayStatusItem::showWhenATrayExists() {
     trayPoll_.start();
 }
 
-void TrayStatusItem::makeIcon() {
-    if (!hosts_.current().any()) {
-        icon_.reset();
+void TrayStatusItem::showOn(const TrayHosts& hosts) {
+    if (!hosts.any()) {
         showWhenATrayExists();
         return;
     }
+    trayPoll_.stop();
     // Asked only once there is a panel to draw for: it may wake the portal.
     if (!foreground_.isValid()) {
         foreground_ = foregroundForScheme(
             Appearance(bus_, QProcessEnvironment::systemEnvironment()).colorScheme());
     }
-    icon_ = std::make_unique<QSystemTrayIcon>();
-    QObject::connect(icon_.get(), &QSystemTrayIcon::activated, &context_,
+    if (hosts.statusNotifierWatcher) {
+        xembedIcon_.reset();
+        geometryPoll_.stop();
+        if (!notifierItem_) makeNotifierItem();
+        notifierItem_->registerWithWatcher();
+    } else if (!notifierItem_ && !xembedIcon_) {
+        makeXEmbedIcon();
+    }
+}
+
+void TrayStatusItem::makeNotifierItem() {
+    notifierItem_ = std::make_unique<StatusNotifierItem>(
+        bus_, StatusNotifierItem::Handlers{.activate = [this] { activate(); },
+                                           .contextMenu = [this] { requestContext(); }});
+    refreshIcon();
+    notifierItem_->setTitle(title_);
+    notifierItem_->setToolTip(toolTip_);
+}
+
+void TrayStatusItem::makeXEmbedIcon() {
+    xembedIcon_ = std::make_unique<QSystemTrayIcon>();
+    QObject::connect(xembedIcon_.get(), &QSystemTrayIcon::activated, &context_,
                      [this](QSystemTrayIcon::ActivationReason reason) { onActivated(reason); });
     refreshIcon();
-    icon_->setToolTip(toolTip_);
-    icon_->show();
+    xembedIcon_->setToolTip(toolTip_);
+    xembedIcon_->show();
     geometryPollsLeft_ = kGeometryPolls;
     geometryPoll_.start();
 }
 
 void TrayStatusItem::refreshIcon() {
-    if (icon_) icon_->setIcon(statusIcon(image_, foreground_));
+    if (notifierItem_) {
+        SniImages images;
+        for (const QImage& image : squareStatusImages(image_, foreground_))
+            images.append(sniImage(image));
+        notifierItem_->setImages(std::move(images));
+    }
+    if (xembedIcon_) xembedIcon_->setIcon(statusIcon(image_, foreground_));
 }
 
 // XEmbed trays place the icon in a window we can see: once it has a place,
@@ -110,19 +136,25 @@ void TrayStatusItem::followPanelColour() {
 void TrayStatusItem::onActivated(int reason) {
     switch (reason) {
         case QSystemTrayIcon::Trigger:
-            // A StatusNotifierItem host may send Activate twice for a double
-            // click; either way it is one toggle.
-            if (timing_.acceptActivation(monotonicMs()) && handlers_.activated) {
-                handlers_.activated();
-            }
+            activate();
             break;
         case QSystemTrayIcon::Context:
-            if (handlers_.contextRequested) handlers_.contextRequested(std::nullopt);
+            requestContext();
             break;
         default:
             // The second half of a double click, a middle click: not ours.
             break;
     }
+}
+
+void TrayStatusItem::activate() {
+    // A StatusNotifierItem host may send Activate twice for a double click;
+    // either way it is one toggle.
+    if (timing_.acceptActivation(monotonicMs()) && handlers_.activated) handlers_.activated();
+}
+
+void TrayStatusItem::requestContext() {
+    if (handlers_.contextRequested) handlers_.contextRequested(std::nullopt);
 }
 
 void TrayStatusItem::setHandlers(Handlers handlers) {
@@ -134,9 +166,15 @@ void TrayStatusItem::setImage(const StatusImage& image) {
     refreshIcon();
 }
 
+void TrayStatusItem::setTitle(const QString& title) {
+    title_ = title;
+    if (notifierItem_) notifierItem_->setTitle(title_);
+}
+
 void TrayStatusItem::setToolTip(const QString& toolTip) {
     toolTip_ = toolTip;
-    if (icon_) icon_->setToolTip(toolTip_);
+    if (notifierItem_) notifierItem_->setToolTip(toolTip_);
+    if (xembedIcon_) xembedIcon_->setToolTip(toolTip_);
 }
 
 // Our own menu is shown on the tray's context request (popUpMenu), so rows
@@ -151,8 +189,8 @@ void TrayStatusItem::popUpMenu(QMenu& menu, std::optional<QPoint> globalPosition
 }
 
 std::optional<QRect> TrayStatusItem::geometry() const {
-    if (!icon_) return std::nullopt;
-    const QRect place = icon_->geometry();
+    if (!xembedIcon_) return std::nullopt;
+    const QRect place = xembedIcon_->geometry();
     if (!place.isValid() || place.isEmpty()) return std::nullopt;
     return place;
 }

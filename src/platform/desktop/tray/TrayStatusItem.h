@@ -1,20 +1,24 @@
 #pragma once
 
-// The status item on QSystemTrayIcon: StatusNotifierItem where a watcher
-// runs, XEmbed otherwise.
+// The status item on the desktop's tray. Where a StatusNotifierWatcher runs,
+// it is our own StatusNotifierItem: its image, and its title as the title,
+// the tooltip and the label that Ayatana-family hosts draw beside the icon.
+// Otherwise, on an XEmbed tray, a QSystemTrayIcon that shows the image alone
+// (a square slot has no room for text) with the title in its tooltip.
 //
-// Qt decides between the two once, when its first tray icon is made, and
-// keeps a "no watcher" answer for the life of the process. So the icon is
-// made only once some tray exists, and made again whenever a watcher takes
-// its bus name (a watcher started after us, or restarted), which registers
-// the item with it afresh. With no tray at all the item keeps its state,
-// says once why nothing is shown, and appears when a tray starts.
+// Qt decides between its own StatusNotifierItem and XEmbed once, when its
+// first tray icon is made, so a QSystemTrayIcon is made only while no watcher
+// runs. A watcher that takes its bus name (started after us, or restarted)
+// gets our item registered with it, in place of any XEmbed icon. With no
+// tray at all the item keeps its state, says once why nothing is shown, and
+// appears when a tray starts.
 
 #include <memory>
 #include <optional>
 
 #include "platform/desktop/StatusItem.h"
 #include "platform/desktop/tray/ClickTiming.h"
+#include "platform/desktop/tray/StatusNotifierItem.h"
 #include "platform/desktop/tray/TrayHosts.h"
 
 #include <QColor>
@@ -34,6 +38,7 @@ class TrayStatusItem final : public StatusItem {
 
     void setHandlers(Handlers handlers) override;
     void setImage(const StatusImage& image) override;
+    void setTitle(const QString& title) override;
     void setToolTip(const QString& toolTip) override;
     void setMenu(QMenu* menu) override;
     void popUpMenu(QMenu& menu, std::optional<QPoint> globalPosition) override;
@@ -41,10 +46,14 @@ class TrayStatusItem final : public StatusItem {
 
   private:
     void showWhenATrayExists();
-    void makeIcon();
+    void showOn(const TrayHosts& hosts);
+    void makeNotifierItem();
+    void makeXEmbedIcon();
     void refreshIcon();
     void followPanelColour();
     void onActivated(int reason);
+    void activate();
+    void requestContext();
 
     QDBusConnection bus_;
     TrayHostProbe hosts_;
@@ -52,12 +61,14 @@ class TrayStatusItem final : public StatusItem {
     QTimer trayPoll_;
     QTimer geometryPoll_;
     int geometryPollsLeft_ = 0;
-    QDBusServiceWatcher* watcherWatch_ = nullptr;  // child of context_
-    std::unique_ptr<QSystemTrayIcon> icon_;
+    QDBusServiceWatcher* watcherWatch_ = nullptr;       // child of context_
+    std::unique_ptr<StatusNotifierItem> notifierItem_;  // where a watcher runs
+    std::unique_ptr<QSystemTrayIcon> xembedIcon_;       // on an XEmbed tray otherwise
     bool reportedNoTray_ = false;
 
     Handlers handlers_;
     StatusImage image_;
+    QString title_;
     QString toolTip_;
     QColor foreground_;  // invalid until a tray exists
     ClickTiming timing_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/views/values/Sanitize.h"
 
@@ -31,15 +32,34 @@ Presentation Presentation::blurred(double radius) {
     return presentation;
 }
 
+Presentation Presentation::blended(std::shared_ptr<const Morph> morph, double progress) {
+    Presentation presentation;
+    presentation.blend = Blend{std::move(morph), progress};
+    return presentation;
+}
+
 Presentation Presentation::combined(const Presentation& other) const {
-    return {opacity * other.opacity, scale * other.scale, translation + other.translation,
-            blur + other.blur};
+    return {opacity * other.opacity,         scale * other.scale,
+            translation + other.translation, blur + other.blur,
+            other.roll ? other.roll : roll,  other.blend ? other.blend : blend};
 }
 
 Presentation Presentation::sanitized() const {
-    return {finiteOr(opacity, 1), finiteOr(scale, 1),
+    std::optional<Roll> cleanRoll;
+    if (roll) {
+        cleanRoll = Roll{finiteOr(roll->from, 0), finiteOr(roll->to, 0), finiteOr(roll->shift, 0),
+                         finiteOr(roll->opacity, 1), roll->showsRest};
+    }
+    std::optional<Blend> cleanBlend;
+    if (blend && blend->morph) {
+        cleanBlend = Blend{blend->morph, std::clamp(finiteOr(blend->progress, 1), 0.0, 1.0)};
+    }
+    return {finiteOr(opacity, 1),
+            finiteOr(scale, 1),
             QPointF(finiteOr(translation.x(), 0), finiteOr(translation.y(), 0)),
-            std::min(nonNegative(blur), kMaxPresentedBlur)};
+            std::min(nonNegative(blur), kMaxPresentedBlur),
+            cleanRoll,
+            cleanBlend};
 }
 
 bool Presentation::hides() const {

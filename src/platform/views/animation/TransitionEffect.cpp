@@ -79,7 +79,12 @@ Presentation effectOf(const Transition& transition, const Context& c) {
         }
         case Kind::Keyframes: {
             const KeyframeValues v = interpolateKeyframes(transition.keyframes, c.progress);
-            return {v.opacity, v.scale, QPointF(v.offsetX, v.offsetY), v.blur};
+            Presentation shown;
+            shown.opacity = v.opacity;
+            shown.scale = v.scale;
+            shown.translation = QPointF(v.offsetX, v.offsetY);
+            shown.blur = v.blur;
+            return shown;
         }
     }
     return {};

@@ -18,7 +18,8 @@ ControlDrag pressControl(const HitPath& path, const LiveIndex& index, QPointF ho
         const QPointF point = path.points()[i];
         const QPointF shift = point - hostPoint;
         // The node may be gone once a press has reported: stop right there.
-        switch (hosting->press({node, placed, point, shift, modifiers, drag.follow})) {
+        switch (
+            hosting->press({node, placed, point, shift, modifiers, drag.follow, drag.release})) {
             case PressOutcome::Passed:
                 continue;
             case PressOutcome::Taken:

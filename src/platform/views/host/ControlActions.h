@@ -17,8 +17,10 @@ namespace zuv::platform::views {
 struct ControlDrag {
     LiveNode* node = nullptr;
     QPointF shift;  // from host coordinates to the node's own
-    // Any other press that follows the pointer (a table column's edge).
+    // Any other press that follows the pointer (a table column's edge or
+    // header), and what its release does.
     std::function<void(QPointF hostPoint)> follow;
+    std::function<void(QPointF hostPoint)> release;
 };
 
 // Acts on the deepest control or tap handler on `path`; a press on a slider

@@ -9,6 +9,7 @@
 
 #include "platform/views/animation/AnimatedValue.h"
 #include "platform/views/animation/Presentation.h"
+#include "platform/views/host/NumberRoll.h"
 #include "platform/views/layout/PlacedView.h"
 #include "platform/views/values/Transition.h"
 
@@ -28,7 +29,8 @@ struct Ghost {
     Way way;
     Transition transition;                                              // removals
     ContentTransition contentTransition = ContentTransition::Identity;  // old content
-    AnimatedValue<double> progress;  // removals run 1 → 0, crossfades 0 → 1
+    std::optional<SharedEnds> sharedEnds;  // old text rolling out: what it shares with the new
+    AnimatedValue<double> progress;        // removals run 1 → 0, crossfades 0 → 1
 
     // How it is shown at `now`; `container` is the area it may move out of.
     Presentation presentation(double now, const QRectF& container) const;

@@ -5,8 +5,8 @@
 namespace zuv::platform::views {
 
 void HostPainter::paint(QPainter& painter, const PlacedView& root,
-                        const PresentationMap* presentations) {
-    ViewPainter::paint(painter, root, presentations);
+                        const PresentationMap* presentations, double time) {
+    ViewPainter::paint(painter, root, presentations, time);
 }
 
 }  // namespace zuv::platform::views

@@ -13,7 +13,7 @@ namespace zuv::platform::views {
 class HostPainter {
   public:
     static void paint(QPainter& painter, const PlacedView& root,
-                      const PresentationMap* presentations = nullptr);
+                      const PresentationMap* presentations, double time);
 };
 
 }  // namespace zuv::platform::views

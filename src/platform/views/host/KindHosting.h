@@ -24,8 +24,10 @@ struct ControlPress {
     QPointF point;  // in the coordinates the view's frame is given in
     QPointF shift;  // from host coordinates to those
     Qt::KeyboardModifiers modifiers;
-    // Set by a press that follows the pointer itself until released.
+    // Set by a press that follows the pointer itself until released, and
+    // by one that wants to know where it was released.
     std::function<void(QPointF hostPoint)>& follow;
+    std::function<void(QPointF hostPoint)>& release;
 };
 
 enum class PressOutcome {
@@ -45,6 +47,9 @@ struct KindHosting {
     // The pointer's shape over the view at `point` (in the coordinates its
     // frame is given in); none: what the views below it ask for.
     std::optional<Qt::CursorShape> (*cursor)(const PlacedView&, QPointF point) = nullptr;
+    // A key pressed while the view was the last one clicked that takes keys;
+    // true when it used the key.
+    bool (*key)(LiveNode&, int key, Qt::KeyboardModifiers) = nullptr;
     // Pressed even while disabled; other disabled kinds swallow the click.
     bool pressedWhenDisabled = false;
     // The native widget the host places over the view; null: painted only.

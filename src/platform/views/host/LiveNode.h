@@ -69,12 +69,15 @@ class LiveNode {
     QPointF scrollOffset;
     bool hovered = false;
     bool pushed = false;  // navigation links: their destination is the shown page
-    // Tables: the rows chosen (ascending), the row a shift-click extends
-    // from, the rows built as children and the height they were built for,
-    // what their builder keeps, and the widths the user dragged columns to
-    // with the column each was dragged under.
+    // Tables: the rows chosen (ascending), the row a shift-click or
+    // shift-arrow extends from and the row the last click or arrow reached,
+    // the rows built as children and the height they were built for, what
+    // their builder keeps, the widths the user dragged columns to with the
+    // column each was dragged under, and the column ids in the order the
+    // user dragged them into with the description's order they apply to.
     std::vector<std::size_t> selectedRows;
     std::size_t anchorRow = 0;
+    std::size_t cursorRow = 0;
     std::pair<std::size_t, std::size_t> builtRows{0, 0};
     double viewportHeight = 0;
     // Lists with a row source (their built rows in `builtRows`): the rows the
@@ -84,6 +87,10 @@ class LiveNode {
     std::map<RowKey, std::unique_ptr<LiveNode>> parkedRows;
     std::shared_ptr<TableRowsMemo> rowsMemo;
     std::map<std::string, std::pair<double, TableColumnLayout>> chosenWidths;
+    struct ColumnOrder {
+        std::vector<std::string> described;
+        std::vector<std::string> shown;  // empty: as described
+    } columnOrder;
     NodeAnimationState animation;
     std::unique_ptr<NativeWidget> native;
     // Natives with live state: the live half, and the drawing that paints through it.

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "platform/views/animation/AnimatedValue.h"
+#include "platform/views/host/NumberRoll.h"
 #include "platform/views/values/Transition.h"
 
 namespace zuv::platform::views {
@@ -31,6 +32,9 @@ struct TransitionRun {
 struct CrossfadeRun {
     ContentTransition transition = ContentTransition::Identity;
     AnimatedValue<double> progress;  // 0 all old content, 1 all new
+    std::optional<SharedEnds> ends;  // rolling numbers: what the old and new text share
+    // Interpolating texts: their glyphs' blend once looked for; null where they do not blend.
+    std::optional<std::shared_ptr<const Morph>> morph;
 };
 
 struct NodeAnimationState {

@@ -165,11 +165,14 @@ void Reconciler::crossfade(LiveNode& node, const View& view, const Animation& an
     if (!content.placed || node.view.data().content().dump() == view.data().content().dump()) {
         return;
     }
+    const std::optional<SharedEnds> ends =
+        rolls(transition) ? sharedEnds(content.view, view.data().content()) : std::nullopt;
     Ghost ghost(&node, kAfterAll, ghostOf(*content.placed), Ghost::Way::OutgoingContent);
     ghost.contentTransition = transition;
+    ghost.sharedEnds = ends;
     ghost.progress.animate(1, animation, clock_);
     ghosts_.push_back(std::move(ghost));
-    CrossfadeRun run{transition, AnimatedValue<double>(0)};
+    CrossfadeRun run{transition, AnimatedValue<double>(0), ends, std::nullopt};
     run.progress.animate(1, animation, clock_);
     node.animation.crossfade = std::move(run);
 }

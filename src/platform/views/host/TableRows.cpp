@@ -40,23 +40,44 @@ void choose(LiveNode& node, std::vector<std::size_t> rows) {
     if (auto onSelect = rowsOf(node).onSelect) host.report([onSelect, rows] { onSelect(rows); });
 }
 
+// The rows from the anchor to `row`, both included.
+void extendTo(LiveNode& node, std::size_t row) {
+    const std::size_t from = std::min(node.anchorRow, row);
+    const std::size_t to = std::max(node.anchorRow, row);
+    std::vector<std::size_t> range;
+    for (std::size_t r = from; r <= to && r < rowsOf(node).rowCount; ++r) range.push_back(r);
+    node.cursorRow = row;
+    choose(node, range);
+}
+
+void chooseOne(LiveNode& node, std::size_t row) {
+    node.anchorRow = node.cursorRow = row;
+    choose(node, {row});
+}
+
 void pressRow(LiveNode& node, std::size_t row, Qt::KeyboardModifiers modifiers) {
-    const auto& rows = rowsOf(node);
     if (modifiers & (Qt::ControlModifier | Qt::MetaModifier)) {
         std::set<std::size_t> chosen(node.selectedRows.begin(), node.selectedRows.end());
         if (!chosen.erase(row)) chosen.insert(row);
-        node.anchorRow = row;
+        node.anchorRow = node.cursorRow = row;
         return choose(node, {chosen.begin(), chosen.end()});
     }
-    if (modifiers & Qt::ShiftModifier) {
-        const std::size_t from = std::min(node.anchorRow, row);
-        const std::size_t to = std::max(node.anchorRow, row);
-        std::vector<std::size_t> range;
-        for (std::size_t r = from; r <= to && r < rows.rowCount; ++r) range.push_back(r);
-        return choose(node, range);
+    if (modifiers & Qt::ShiftModifier) return extendTo(node, row);
+    chooseOne(node, row);
+}
+
+// Scrolls the rows just far enough that `row` is in sight under the header.
+void scrollToRow(LiveNode& node, std::size_t row) {
+    const auto& rows = rowsOf(node);
+    if (!node.placed || !(rows.rowHeight > 0)) return;
+    const double viewport = node.placed->frame.height() - tableHeaderHeight(rows);
+    const double top = static_cast<double>(row) * rows.rowHeight;
+    double& offset = node.scrollOffset.ry();
+    if (top < offset) {
+        offset = top;
+    } else if (top + rows.rowHeight > offset + viewport) {
+        offset = std::max(0.0, top + rows.rowHeight - viewport);
     }
-    node.anchorRow = row;
-    choose(node, {row});
 }
 
 // The column whose right edge lies under `point` (frame coordinates) in the
@@ -66,12 +87,65 @@ std::optional<std::size_t> columnEdgeAt(const PlacedView& placed, QPointF point)
     const double y = point.y() - placed.frame.y();
     if (y < 0 || y >= tableHeaderHeight(rows)) return std::nullopt;
     const auto spans = tableColumnSpans(rows, placed.frame);
+    const auto order = tableShownOrder(rows);
+    const std::size_t lastShown = order.empty() ? 0 : order.back();
     for (std::size_t i = 0; i < spans.size(); ++i) {
-        const double reach = i + 1 < spans.size() ? rows.columnSpacing : rows.rowInset;
+        const double reach = i != lastShown ? rows.columnSpacing : rows.rowInset;
         const double x = point.x() - spans[i].right();
         if (rows.columns[i].resizable && x >= -1 && x <= std::max(reach, 1.0)) return i;
     }
     return std::nullopt;
+}
+
+// The column whose span, with the gap after it, lies under `x` (frame
+// coordinates): the nearest at either end.
+std::optional<std::size_t> shownColumnAt(const TableRowsContent& rows,
+                                         const std::vector<TableColumnSpan>& spans, double x) {
+    const auto order = tableShownOrder(rows);
+    if (order.empty()) return std::nullopt;
+    for (const std::size_t i : order) {
+        if (x < spans[i].right() + rows.columnSpacing) return i;
+    }
+    return order.back();
+}
+
+// A press on a column's header: dragged past a few points, the column swaps
+// places with each neighbour whose middle the pointer passes; released
+// before that, it is a click on the header.
+constexpr double kHeaderDragStart = 4;
+
+void pressHeader(LiveNode& node, std::size_t column, double startX, QPointF shift,
+                 std::function<void(QPointF)>& follow, std::function<void(QPointF)>& release) {
+    auto dragging = std::make_shared<bool>(false);
+    std::weak_ptr<const bool> alive = node.alive;
+    const std::string id = rowsOf(node).columns[column].id;
+    follow = [&node, alive, dragging, id, startX, shift](QPointF hostPoint) {
+        if (alive.expired() || !node.placed) return;
+        const double x = (hostPoint + shift).x();
+        if (!*dragging && std::abs(x - startX) < kHeaderDragStart) return;
+        *dragging = true;
+        const auto& rows = rowsOf(node);
+        const auto spans = tableColumnSpans(rows, node.placed->frame);
+        std::vector<std::size_t> order = tableShownOrder(rows);
+        auto at = std::find_if(order.begin(), order.end(),
+                               [&](std::size_t i) { return rows.columns[i].id == id; });
+        if (at == order.end()) return;
+        const auto middle = [&spans](std::size_t i) { return spans[i].x + spans[i].width / 2; };
+        bool moved = false;
+        for (; at + 1 != order.end() && x > middle(*(at + 1)); ++at, moved = true)
+            std::iter_swap(at, at + 1);
+        for (; at != order.begin() && x < middle(*(at - 1)); --at, moved = true)
+            std::iter_swap(at, at - 1);
+        if (!moved) return;
+        node.columnOrder.shown.clear();
+        for (const std::size_t i : order) node.columnOrder.shown.push_back(rows.columns[i].id);
+        node.host.localStateChanged();
+    };
+    release = [&node, alive, dragging, column](QPointF) {
+        if (alive.expired() || *dragging) return;
+        if (auto onClick = rowsOf(node).onHeaderClick)
+            node.host.report([onClick, column] { onClick(column); });
+    };
 }
 
 bool sameWidthValues(const TableColumnLayout& a, const TableColumnLayout& b) {
@@ -111,11 +185,25 @@ void keepChosenWidths(LiveNode& node, const std::vector<TableColumnLayout>& colu
     });
 }
 
+// The order the user dragged the columns into stays while the description
+// lists the same column ids in the same order.
+void keepColumnOrder(LiveNode& node, const std::vector<TableColumnLayout>& columns) {
+    auto& order = node.columnOrder;
+    const bool same =
+        std::equal(order.described.begin(), order.described.end(), columns.begin(), columns.end(),
+                   [](const std::string& id, const auto& c) { return id == c.id; });
+    if (same) return;
+    order.described.clear();
+    for (const auto& column : columns) order.described.push_back(column.id);
+    order.shown.clear();
+}
+
 }  // namespace
 
 View withBuiltRows(LiveNode& node, const View& view) {
     const auto& rows = view.data().as<TableRowsContent>();
     keepChosenWidths(node, rows.columns);
+    keepColumnOrder(node, rows.columns);
     const auto [first, last] = rowsInSight(node, rows);
     ViewData data = view.data();
     data.children.clear();
@@ -143,25 +231,50 @@ bool adoptSelection(LiveNode& node) {
     return true;
 }
 
-std::function<void(QPointF)> pressTable(LiveNode& node, const PlacedView& placed, QPointF point,
-                                        QPointF shift, Qt::KeyboardModifiers modifiers) {
+void pressTable(LiveNode& node, const PlacedView& placed, QPointF point, QPointF shift,
+                Qt::KeyboardModifiers modifiers, std::function<void(QPointF)>& follow,
+                std::function<void(QPointF)>& release) {
     const auto& rows = placed.data().as<TableRowsContent>();
+    const auto spans = tableColumnSpans(rows, placed.frame);
     if (const auto edge = columnEdgeAt(placed, point)) {
-        const auto spans = tableColumnSpans(rows, placed.frame);
-        return dragColumn(node, rows.columns[*edge], spans[*edge].width, point.x(), shift);
+        follow = dragColumn(node, rows.columns[*edge], spans[*edge].width, point.x(), shift);
+        return;
     }
     const double y =
         point.y() - placed.frame.y() - tableHeaderHeight(rows) + placed.contentOffset.y();
-    if (!(rows.rowHeight > 0) || point.y() - placed.frame.y() < tableHeaderHeight(rows) || y < 0) {
-        return {};
+    if (point.y() - placed.frame.y() < tableHeaderHeight(rows)) {
+        if (placed.environment->disabled) return;
+        if (const auto column = shownColumnAt(rows, spans, point.x()))
+            pressHeader(node, *column, point.x(), shift, follow, release);
+        return;
     }
+    if (!(rows.rowHeight > 0) || y < 0) return;
     const double index = std::floor(y / rows.rowHeight);
     if (index >= static_cast<double>(rows.rowCount)) {
         choose(node, {});
     } else {
         pressRow(node, static_cast<std::size_t>(index), modifiers);
     }
-    return {};
+}
+
+bool keyTable(LiveNode& node, int key, Qt::KeyboardModifiers modifiers) {
+    if (key != Qt::Key_Up && key != Qt::Key_Down) return false;
+    const std::size_t count = rowsOf(node).rowCount;
+    if (count == 0) return true;
+    const bool down = key == Qt::Key_Down;
+    std::size_t row = down ? 0 : count - 1;
+    if (!node.selectedRows.empty()) {
+        const std::size_t from = std::min(node.cursorRow, count - 1);
+        row = down ? std::min(from + 1, count - 1) : (from == 0 ? 0 : from - 1);
+    }
+    scrollToRow(node, row);
+    // Shift extends from the anchor; with nothing chosen yet the row starts afresh.
+    if ((modifiers & Qt::ShiftModifier) && !node.selectedRows.empty()) {
+        extendTo(node, row);
+    } else {
+        chooseOne(node, row);
+    }
+    return true;
 }
 
 bool onColumnEdge(const HitPath& path, const LiveIndex& index) {

@@ -2,8 +2,8 @@
 
 // The host's side of a table: which rows are built (those in sight; their
 // builder reuses what it built before), the selection it keeps across
-// renders, what a click on a row does to it, and the column widths the user
-// drags in the header.
+// renders, what a click or an arrow key does to it, and the column widths and
+// order the user drags in the header.
 
 #include <QPointF>
 #include <Qt>
@@ -31,10 +31,18 @@ bool adoptSelection(LiveNode& node);
 // In the rows, a plain click chooses one row, Ctrl or Cmd toggles one, Shift
 // extends from the last row clicked; a click below the rows clears the
 // choice. On the right edge of a column the user may size, in the header,
-// it starts a drag: the answer follows the pointer (in host coordinates
-// shifted by `shift`) and sets the column's width.
-std::function<void(QPointF)> pressTable(LiveNode& node, const PlacedView& placed, QPointF point,
-                                        QPointF shift, Qt::KeyboardModifiers modifiers);
+// it starts a drag: `follow` follows the pointer (in host coordinates
+// shifted by `shift`) and sets the column's width. Elsewhere in the header,
+// dragging moves the column among the others, and a release without a drag
+// is a click on the column's header.
+void pressTable(LiveNode& node, const PlacedView& placed, QPointF point, QPointF shift,
+                Qt::KeyboardModifiers modifiers, std::function<void(QPointF)>& follow,
+                std::function<void(QPointF)>& release);
+
+// Up and down choose the row above or below the last one reached, Shift with
+// them extends the choice from the anchor, as clicks do; true when the key
+// was one of those.
+bool keyTable(LiveNode& node, int key, Qt::KeyboardModifiers modifiers);
 
 // Whether the point of `path` lies on the edge of a column the user may size.
 bool onColumnEdge(const HitPath& path, const LiveIndex& index);

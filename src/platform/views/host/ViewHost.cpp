@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <utility>
 
+#include "platform/views/Controls.h"
 #include "platform/views/KindEntry.h"
 #include "platform/views/host/HostPainter.h"
 #include "platform/views/host/ListRows.h"
@@ -13,6 +14,7 @@
 #include "platform/views/host/TableRows.h"
 #include "platform/views/layout/LayoutEngine.h"
 #include "platform/views/layout/PinnedSections.h"
+#include "platform/views/paint/ActivityIndicators.h"
 #include "utils/DebugPrint.h"
 
 namespace zuv::platform::views {
@@ -33,6 +35,8 @@ ViewHost::ViewHost(QWidget* parent)
     setAcceptDrops(true);
     frameTimer_.setInterval(16);
     connect(&frameTimer_, &QTimer::timeout, this, &ViewHost::showAnimationFrame);
+    busyTimer_.setInterval(kActivityFrameMilliseconds);
+    connect(&busyTimer_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
 }
 
 ViewHost::~ViewHost() = default;
@@ -98,6 +102,7 @@ void ViewHost::refresh() {
 
 void ViewHost::layOut() {
     index_.clear();
+    busyInSight_ = false;
     presentations_.clear();
     shownGhosts_.clear();
     const double now = clock_->now();
@@ -123,6 +128,10 @@ void ViewHost::layOut() {
 void ViewHost::bind(PlacedView& placed, QPointF shift, QRectF visible) {
     if (!ghosts_.empty() && presentGhost(placed)) return;
     LiveNode* node = liveOf(placed);
+    if (placed.kind() == ViewKind::Progress && !placed.data().as<ProgressContent>().value &&
+        visible.intersects(placed.frame.translated(shift))) {
+        busyInSight_ = true;
+    }
     if (node) {
         node->placed = &placed;
         present(*node, placed);
@@ -186,9 +195,18 @@ void ViewHost::paintEvent(QPaintEvent*) {
     frame.fill(Qt::transparent);
     {
         QPainter painter(&frame);
-        HostPainter::paint(painter, placed_, presentations_.empty() ? nullptr : &presentations_);
+        HostPainter::paint(painter, placed_, presentations_.empty() ? nullptr : &presentations_,
+                           clock_->now());
     }
     QPainter(this).drawImage(QPoint(0, 0), frame);
+}
+
+void ViewHost::showEvent(QShowEvent*) {
+    paceBusyIndicators();
+}
+
+void ViewHost::hideEvent(QHideEvent*) {
+    paceBusyIndicators();
 }
 
 void ViewHost::resizeEvent(QResizeEvent*) {

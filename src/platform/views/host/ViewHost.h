@@ -67,15 +67,20 @@ class ViewHost : public QWidget, private LiveHost {
     // Shows the animations as they stand on the clock now, as each repaint
     // does; frames read afterwards are the shown ones.
     void showAnimationFrame();
+    // Whether something is repainted on a timer now (animations, busy indicators).
+    bool ticking() const { return frameTimer_.isActive() || busyTimer_.isActive(); }
     QImage grabImage();
 
   protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -105,7 +110,10 @@ class ViewHost : public QWidget, private LiveHost {
     HitPath hitAt(QPointF at) const;
     LiveNode* dropTargetAt(QPointF at) const;
     void updateHover(std::optional<QPointF> at);
-    void handFocus(const HitPath& path);
+    // Focuses the field under the click; true when there was one.
+    bool handFocus(const HitPath& path);
+    // Moves the scrollers on `path` by a wheel's `delta`; true when any moved.
+    bool scrollAlong(const HitPath& path, QPointF delta);
 
     // Pointer input for live natives (ViewHostEvents.cpp).
     struct NativeTarget {
@@ -115,6 +123,7 @@ class ViewHost : public QWidget, private LiveHost {
         bool live() const { return node && !alive.expired(); }
     };
     NativeTarget liveNativeOn(const HitPath& path, QPointF at) const;
+    NativeTarget keyTakerOn(const HitPath& path) const;
     bool sendPointer(const NativeTarget& target, NativePointer::Phase phase, QPointF at,
                      Qt::KeyboardModifiers modifiers, QPointF wheelDelta = {});
     void updateNativeHover(std::optional<QPointF> at, Qt::KeyboardModifiers modifiers);
@@ -125,7 +134,10 @@ class ViewHost : public QWidget, private LiveHost {
     void insertGhosts(PlacedView& placed);
     bool presentGhost(const PlacedView& placed);
     void present(LiveNode& node, PlacedView& placed);
+    bool presentBlend(LiveNode& node, PlacedView& placed, CrossfadeRun& run, double progress);
     void finishPresenting();
+    // Repaints busy indicators while any is in sight and this widget shows.
+    void paceBusyIndicators();
 
     Environment environment_;
     LiveIndex index_;
@@ -134,12 +146,15 @@ class ViewHost : public QWidget, private LiveHost {
     ControlDrag drag_;
     NativeTarget pressedNative_;
     NativeTarget hoveredNative_;
+    NativeTarget keyTarget_;  // the last view clicked that takes keys
     HoverTracker<LiveNode*> hover_;
     int reporting_ = 0;
     std::vector<std::function<void()>> pendingReports_;
 
     std::shared_ptr<AnimationClock> clock_;
     QTimer frameTimer_;
+    QTimer busyTimer_;
+    bool busyInSight_ = false;  // an indeterminate progress view in the last layout's sight
     std::vector<Ghost> ghosts_;
     PresentationMap presentations_;
     // While ghosts are painted: the presentations with the ghosts taking no hits.

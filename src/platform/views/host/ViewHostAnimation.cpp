@@ -5,6 +5,7 @@
 
 #include "platform/views/animation/ContentCrossfade.h"
 #include "platform/views/animation/TransitionEffect.h"
+#include "platform/views/host/GlyphMorph.h"
 #include "platform/views/host/PresentedValues.h"
 #include "platform/views/host/ViewHost.h"
 
@@ -47,7 +48,9 @@ bool ViewHost::presentGhost(const PlacedView& placed) {
         return &g.view.data() == &placed.data();
     });
     if (ghost == ghosts_.end()) return false;
-    presentations_[&placed] = ghost->presentation(clock_->now(), QRectF(rect()));
+    // Combined: the content it gives way to may have hidden it already.
+    presentations_[&placed] =
+        presentations_[&placed].combined(ghost->presentation(clock_->now(), QRectF(rect())));
     shownGhosts_.push_back(&placed);
     return true;
 }
@@ -66,12 +69,36 @@ void ViewHost::present(LiveNode& node, PlacedView& placed) {
     }
     if (state.crossfade && !state.crossfade->progress.isAnimating(now)) state.crossfade.reset();
     if (state.crossfade && !placed.children.empty()) {
-        const ContentCrossfade fade = ContentCrossfade::at(
-            state.crossfade->transition, state.crossfade->progress.presented(now));
+        CrossfadeRun& run = *state.crossfade;
+        const double progress = run.progress.presented(now);
+        if (presentBlend(node, placed, run, progress)) return;
         PlacedView* incoming = &placed.children.front();
-        presentations_[incoming] =
-            presentations_[incoming].combined(Presentation::faded(fade.incoming));
+        const Presentation shown =
+            rolls(run.transition)
+                ? rolling(run.transition, progress, *incoming, run.ends, false)
+                : Presentation::faded(ContentCrossfade::at(run.transition, progress).incoming);
+        presentations_[incoming] = presentations_[incoming].combined(shown);
     }
+}
+
+// Interpolating texts of as many glyphs blend them: the new text draws the
+// blend and the old content, among the children after it, is not shown.
+bool ViewHost::presentBlend(LiveNode& node, PlacedView& placed, CrossfadeRun& run,
+                            double progress) {
+    if (run.transition != ContentTransition::Interpolate) return false;
+    const auto ghost = std::find_if(ghosts_.begin(), ghosts_.end(), [&node](const Ghost& g) {
+        return g.parent == &node && g.way == Ghost::Way::OutgoingContent;
+    });
+    if (ghost == ghosts_.end()) return false;
+    PlacedView& incoming = placed.children.front();
+    if (!run.morph) run.morph = GlyphMorph::between(ghost->view, incoming);
+    const PlacedView* text = placedTextOf(incoming);
+    if (!*run.morph || !text) return false;
+    presentations_[text] = Presentation::blended(*run.morph, progress);
+    for (const PlacedView& child : placed.children) {
+        if (&child.data() == &ghost->view.data()) presentations_[&child] = Presentation::faded(0);
+    }
+    return true;
 }
 
 void ViewHost::finishPresenting() {
@@ -86,6 +113,15 @@ void ViewHost::finishPresenting() {
         if (!frameTimer_.isActive()) frameTimer_.start();
     } else {
         frameTimer_.stop();
+    }
+    paceBusyIndicators();
+}
+
+void ViewHost::paceBusyIndicators() {
+    if (busyInSight_ && isVisible()) {
+        if (!busyTimer_.isActive()) busyTimer_.start();
+    } else {
+        busyTimer_.stop();
     }
 }
 

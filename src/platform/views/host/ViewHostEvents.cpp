@@ -4,6 +4,7 @@
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QToolTip>
@@ -65,14 +66,15 @@ void ViewHost::updateHover(std::optional<QPointF> at) {
 }
 
 // A click on the painted part of a hosted field (its bezel) focuses it too.
-void ViewHost::handFocus(const HitPath& path) {
+bool ViewHost::handFocus(const HitPath& path) {
     for (auto view = path.views().rbegin(); view != path.views().rend(); ++view) {
         const LiveNode* node = liveOf(**view);
         if (node && node->native) {
             node->native->widget().setFocus(Qt::MouseFocusReason);
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 // The deepest live native on the path, with where its own coordinates start;
@@ -129,13 +131,37 @@ void ViewHost::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
     const QPointF at = event->position();
     const HitPath path = hitAt(at);
-    handFocus(path);
+    const bool fieldFocused = handFocus(path);
     const NativeTarget native = liveNativeOn(path, at);
     if (sendPointer(native, NativePointer::Phase::Press, at, event->modifiers())) {
         pressedNative_ = native;
         return;
     }
+    // Before the press, which may report and re-render what the path holds.
+    keyTarget_ = keyTakerOn(path);
+    // The host takes the keys for what it paints; a field clicked keeps them.
+    if (keyTarget_.live() && !fieldFocused) setFocus(Qt::MouseFocusReason);
     drag_ = pressControl(path, index_, at, event->modifiers());
+}
+
+// The deepest view on `path` that takes keys.
+ViewHost::NativeTarget ViewHost::keyTakerOn(const HitPath& path) const {
+    for (std::size_t i = path.views().size(); i-- > 0;) {
+        const PlacedView& view = *path.views()[i];
+        const KindHosting* hosting = hostingOf(view.kind());
+        LiveNode* node = hosting && hosting->key ? liveOf(view) : nullptr;
+        if (node) return {node->alive, node, {}};
+    }
+    return {};
+}
+
+void ViewHost::keyPressEvent(QKeyEvent* event) {
+    const KindHosting* hosting = keyTarget_.live() ? hostingOf(keyTarget_.node->kind) : nullptr;
+    if (!hosting || !hosting->key || !keyTarget_.node->placed ||
+        !hosting->key(*keyTarget_.node, event->key(), event->modifiers())) {
+        return QWidget::keyPressEvent(event);
+    }
+    event->accept();
 }
 
 void ViewHost::mouseMoveEvent(QMouseEvent* event) {
@@ -159,7 +185,9 @@ void ViewHost::mouseMoveEvent(QMouseEvent* event) {
 void ViewHost::mouseReleaseEvent(QMouseEvent* event) {
     const NativeTarget pressed = std::exchange(pressedNative_, {});
     sendPointer(pressed, NativePointer::Phase::Release, event->position(), event->modifiers());
-    drag_ = {};
+    // The release may report, and the report re-render.
+    const auto release = std::exchange(drag_, {}).release;
+    if (release) release(event->position());
 }
 
 void ViewHost::leaveEvent(QEvent*) {
@@ -192,6 +220,17 @@ void ViewHost::wheelEvent(QWheelEvent* event) {
                     event->position(), event->modifiers(), delta)) {
         return event->accept();
     }
+    // Most mice turn only up and down: a view that scrolls only sideways
+    // takes such a turn sideways, and passes it on when it can go no further.
+    const bool sideways = delta.x() == 0 && path.deepestScrollsOnlySideways();
+    if (!(sideways && scrollAlong(path, QPointF(delta.y(), 0))) && !scrollAlong(path, delta)) {
+        return event->ignore();
+    }
+    refresh();
+    event->accept();
+}
+
+bool ViewHost::scrollAlong(const HitPath& path, QPointF delta) {
     bool moved = false;
     for (const Axis axis : {Axis::Horizontal, Axis::Vertical}) {
         const double along = axis == Axis::Horizontal ? delta.x() : delta.y();
@@ -205,9 +244,7 @@ void ViewHost::wheelEvent(QWheelEvent* event) {
         node->scrollOffset = clamped;
         moved = true;
     }
-    if (!moved) return event->ignore();
-    refresh();
-    event->accept();
+    return moved;
 }
 
 void ViewHost::dragEnterEvent(QDragEnterEvent* event) {

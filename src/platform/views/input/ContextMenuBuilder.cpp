@@ -5,6 +5,7 @@
 #include <QWidgetAction>
 #include <algorithm>
 
+#include "platform/qt/LiteralText.h"
 #include "platform/views/layout/LayoutEngine.h"
 #include "platform/views/paint/ViewPainter.h"
 
@@ -40,10 +41,11 @@ const View* firstOf(const View& view, ViewKind kind) {
     return nullptr;
 }
 
+// The text for a menu item, every "&" shown as it is.
 QString plainText(const View& text) {
     std::string joined;
     for (const auto& run : text.data().as<TextContent>().runs) joined += run.text;
-    return QString::fromStdString(joined);
+    return literalText(joined);
 }
 
 double deviceRatio() {

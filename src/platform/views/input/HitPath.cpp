@@ -139,6 +139,15 @@ const PlacedView* HitPath::scrollTarget(Axis axis) const {
     return found == views_.rend() ? nullptr : *found;
 }
 
+bool HitPath::deepestScrollsOnlySideways() const {
+    const auto found = std::find_if(views_.rbegin(), views_.rend(), [](const PlacedView* view) {
+        return isScroller(view->kind());
+    });
+    if (found == views_.rend()) return false;
+    const Axes axes = scrollAxes(**found);
+    return axes.horizontal && !axes.vertical;
+}
+
 std::vector<const PlacedView*> hoverRegionsAt(const PlacedView& root, QPointF point,
                                               const PresentationMap* presentations) {
     std::vector<const PlacedView*> regions;

@@ -41,6 +41,8 @@ class HitPath {
     std::optional<std::string> tooltip() const;
     // The deepest scroll view, list or form that scrolls along `axis`.
     const PlacedView* scrollTarget(Axis axis) const;
+    // Whether the deepest scroll view, list or form scrolls sideways only.
+    bool deepestScrollsOnlySideways() const;
 
   private:
     std::vector<const PlacedView*> views_;

@@ -55,13 +55,16 @@ View pageOf(LiveNode& link) {
     const View backButton =
         button(hstack({symbol("chevron.left"), text("Back")}, VerticalAlignment::Center, 2), back)
             .environment(borderless);
-    FlexibleFrame fill;
-    fill.maxWidth = std::numeric_limits<double>::infinity();
-    fill.maxHeight = std::numeric_limits<double>::infinity();
-    fill.alignment = Alignment::topLeading();
-    return vstack({backButton, destination ? destination->effective : View()},
-                  HorizontalAlignment::Leading)
-        .frame(fill);
+    // The button goes back from the top leading corner; the page sits in
+    // the room under it as the root page sits in the stack, centred.
+    constexpr double kOpen = std::numeric_limits<double>::infinity();
+    FlexibleFrame bar;
+    bar.maxWidth = kOpen;
+    bar.alignment.horizontal = HorizontalAlignment::Leading;
+    FlexibleFrame room;
+    room.maxWidth = room.maxHeight = kOpen;
+    return vstack(
+        {backButton.frame(bar), (destination ? destination->effective : View()).frame(room)});
 }
 
 void fold(LiveNode& node, ShownEdit& edit) {

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QWidget>
 
+#include "platform/qt/LiteralText.h"
 #include "platform/views/host/KindHosting.h"
 #include "platform/views/kinds/KindHooks.h"
 #include "platform/views/layout/ControlGeometry.h"
@@ -24,7 +25,7 @@ void openMenu(LiveNode& node, const PickerGeometry& geometry, QPointF shift) {
     auto* menu = new QMenu(&surface);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     for (const auto& option : pickerOf(node).options) {
-        QAction* action = menu->addAction(QString::fromStdString(option.label));
+        QAction* action = menu->addAction(literalText(option.label));
         action->setCheckable(true);
         action->setChecked(option.value == node.valueAs<std::string>());
         std::weak_ptr<const bool> alive = node.alive;

@@ -1,8 +1,11 @@
-// A table keeps the rows chosen, its scroll and the column widths the user
-// dragged; a press chooses rows or starts a column drag (see host/TableRows).
+// A table keeps the rows chosen, its scroll and the column widths and order
+// the user dragged; a press chooses rows or starts a column drag, the arrow
+// keys move the choice (see host/TableRows).
 
+#include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/views/host/KindHosting.h"
 #include "platform/views/host/TableRows.h"
@@ -17,18 +20,27 @@ void fold(LiveNode& node, ShownEdit& edit) {
     std::map<std::string, double> widths;
     for (const auto& [id, chosen] : node.chosenWidths) widths[id] = chosen.first;
     edit.fold(&TableRowsContent::chosenWidths, widths);
+    const auto& columns = node.view.data().as<TableRowsContent>().columns;
+    std::vector<std::size_t> order;
+    for (const std::string& id : node.columnOrder.shown) {
+        const auto found = std::find_if(columns.begin(), columns.end(),
+                                        [&id](const auto& column) { return column.id == id; });
+        order.push_back(static_cast<std::size_t>(found - columns.begin()));
+    }
+    edit.fold(&TableRowsContent::shownOrder, order);
 }
 
 PressOutcome press(const ControlPress& press) {
     if (press.node) {
-        press.follow =
-            pressTable(*press.node, press.placed, press.point, press.shift, press.modifiers);
+        pressTable(*press.node, press.placed, press.point, press.shift, press.modifiers,
+                   press.follow, press.release);
     }
     return PressOutcome::Taken;
 }
 
 }  // namespace
 
-const KindHosting kTable{.fold = fold, .press = press, .pressedWhenDisabled = true};
+const KindHosting kTable{
+    .fold = fold, .press = press, .key = keyTable, .pressedWhenDisabled = true};
 
 }  // namespace zuv::platform::views::kinds

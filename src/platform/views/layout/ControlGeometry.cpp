@@ -8,6 +8,16 @@
 
 namespace zuv::platform::views {
 
+bool circularProgress(const ProgressContent& progress, ProgressStyle style) {
+    return style == ProgressStyle::Circular ||
+           (style == ProgressStyle::Automatic && !progress.value);
+}
+
+double spinnerSide(const ProgressContent& progress, QSizeF frame) {
+    if (!progress.label.empty()) return kSpinnerSide;
+    return std::max(0.0, std::min(frame.width(), frame.height()));
+}
+
 double fieldHeight(const Environment& env) {
     return std::ceil(QFontMetricsF(FontResolver::resolve(env.font), FontResolver::referenceDevice())
                          .height()) +

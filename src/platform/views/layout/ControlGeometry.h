@@ -21,6 +21,12 @@ inline constexpr double kSpinnerSide = 20;
 inline constexpr double kChevronSide = 12;
 inline constexpr double kSliderKnob = 16;
 
+// Whether a progress view shows as a ring (or a spinner) rather than a bar.
+bool circularProgress(const ProgressContent& progress, ProgressStyle style);
+// The ring's side in a progress view's frame: it fills a frame without a
+// label, else it keeps its usual size beside the label.
+double spinnerSide(const ProgressContent& progress, QSizeF frame);
+
 // The height of a single-line field or menu box in this environment.
 double fieldHeight(const Environment& env);
 

@@ -74,16 +74,15 @@ QSizeF measurePicker(LayoutPass&, const ViewData& view, ProposedSize, const Layo
     return pickerGeometry(view.as<PickerContent>(), *scope.environment, {0, 0}).size;
 }
 
-bool circularProgress(const ProgressContent& progress, ProgressStyle style) {
-    return style == ProgressStyle::Circular ||
-           (style == ProgressStyle::Automatic && !progress.value);
-}
-
 QSizeF measureProgress(LayoutPass&, const ViewData& view, ProposedSize proposal,
                        const LayoutScope& scope) {
     const auto& progress = view.as<ProgressContent>();
     const QSizeF label = singleLineSize(progress.label, *scope.environment);
     if (circularProgress(progress, scope.environment->controls.progress)) {
+        if (scope.framed && progress.label.empty() && proposal.width && proposal.height) {
+            const double side = std::min(*proposal.width, *proposal.height);
+            return {side, side};
+        }
         return {kSpinnerSide + (label.width() > 0 ? kControlGap + label.width() : 0),
                 std::max(kSpinnerSide, label.height())};
     }

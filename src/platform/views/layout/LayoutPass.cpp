@@ -23,7 +23,7 @@ LayoutPass::LayoutPass(const Environment& root) : root_(std::make_shared<const E
 
 MeasureKey LayoutPass::keyOf(ProposedSize proposal, const LayoutScope& scope) {
     return {scope.environment, lengthKey(proposal.width), lengthKey(proposal.height),
-            scope.stackAxis ? static_cast<int>(*scope.stackAxis) : -1};
+            scope.stackAxis ? static_cast<int>(*scope.stackAxis) : -1, scope.framed};
 }
 
 std::shared_ptr<const PreparedText> LayoutPass::text(const ViewData& view, ProposedSize proposal,
@@ -52,7 +52,7 @@ std::shared_ptr<const PreparedText> LayoutPass::text(const ViewData& view, Propo
 
 QSizeF LayoutPass::measure(const View& view, ProposedSize proposal, const LayoutScope& scope) {
     proposal = proposal.sanitized();
-    const KindLayout& layout = *kindEntry(view.kind()).layout;
+    const KindLayout& layout = kindEntry(view.kind()).layout;
     // Answers are lengths ≥ 0; NaN from hostile arithmetic becomes 0.
     auto answer = [&] {
         const QSizeF size = layout.measure(*this, view.data(), proposal, scope);
@@ -72,7 +72,7 @@ QSizeF LayoutPass::measure(const View& view, ProposedSize proposal, const Layout
 void LayoutPass::placeInto(PlacedView& placed, ProposedSize proposal, const LayoutScope& scope) {
     placed.environment = shared(scope.environment);
     placed.children.reserve(placed.data().children.size() + placed.data().slotViews.size());
-    kindEntry(placed.kind()).layout->place(*this, placed.data(), proposal, scope, placed);
+    kindEntry(placed.kind()).layout.place(*this, placed.data(), proposal, scope, placed);
 }
 
 PlacedView& LayoutPass::place(const View& view, QPointF origin, ProposedSize proposal,
@@ -116,7 +116,7 @@ LayoutScope LayoutPass::derivedScope(const ViewData& owner, const EnvironmentPat
         slot = std::make_shared<const Environment>(patch.applied(*outer.environment));
         owners_[slot.get()] = slot;
     }
-    return {slot.get(), outer.stackAxis};
+    return {slot.get(), outer.stackAxis, outer.framed};
 }
 
 const std::shared_ptr<const Environment>& LayoutPass::shared(const Environment* environment) {

@@ -21,6 +21,9 @@ namespace zuv::platform::views {
 struct LayoutScope {
     const Environment* environment = nullptr;
     std::optional<Axis> stackAxis;  // the axis of the stack the view sits in
+    // Offered the size of a frame that fixes both sides (through wrappers
+    // alone): controls that scale, such as a ring, fill it.
+    bool framed = false;
 };
 
 // What of a scroll view's content is in sight: the axes it scrolls and, once

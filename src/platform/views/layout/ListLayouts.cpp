@@ -7,13 +7,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/views/layout/GroupedForm.h"
 #include "platform/views/layout/KindLayouts.h"
 #include "platform/views/layout/SourcedRows.h"
 
 namespace zuv::platform::views::layouts {
 namespace {
 
-constexpr EdgeInsets kRowInsets{4, 8, 4, 8};
+constexpr EdgeInsets kRowInsets{kListRowPadding, 8, kListRowPadding, 8};
 
 std::optional<double> rowWidth(std::optional<double> width) {
     if (!width) return width;

@@ -25,6 +25,7 @@ struct MeasureKey {
     double width;
     double height;
     int axis;  // the enclosing stack's axis, or -1
+    bool framed;
     bool operator==(const MeasureKey&) const = default;
 };
 

@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
+#include <QRawFont>
 #include <QTextOption>
 #include <algorithm>
 #include <climits>
@@ -363,19 +364,32 @@ struct CacheKeyEqual {
 using TextCache =
     std::unordered_map<CacheKey, std::shared_ptr<const PreparedText>, CacheKeyHash, CacheKeyEqual>;
 
-// Bounded: when full it starts over, which keeps the common case (the same
-// tree laid out again) fast without tracking use.
-constexpr std::size_t kCacheLimit = 4096;
+// Two generations, each bounded: a text found in the older one moves to the
+// newer, and when the newer is full the older is dropped and the newer takes
+// its place. Every text a pass shows is thus found again by the next pass, up
+// to a generation's size, without tracking use.
+constexpr std::size_t kGenerationLimit = 16384;
 
-TextCache& cache() {
-    thread_local TextCache entries;
-    return entries;
+struct TextGenerations {
+    TextCache newer;
+    TextCache older;
+
+    void makeRoom() {
+        if (newer.size() < kGenerationLimit) return;
+        older = std::move(newer);
+        newer = TextCache();
+    }
+};
+
+TextGenerations& cache() {
+    thread_local TextGenerations generations;
+    return generations;
 }
 
 }  // namespace
 
 void PreparedText::clearCache() {
-    cache().clear();
+    cache() = TextGenerations();
 }
 
 std::shared_ptr<const PreparedText> PreparedText::make(const TextContent& content,
@@ -384,14 +398,23 @@ std::shared_ptr<const PreparedText> PreparedText::make(const TextContent& conten
                                                        std::optional<double> height) {
     const double lineWidth = width && std::isfinite(*width) ? std::max(*width, 0.0) : kUnbounded;
     const double heightLimit = height && std::isfinite(*height) ? *height : INFINITY;
-    auto& entries = cache();
+    auto& generations = cache();
     const CacheProbe probe{content, env, lineWidth, heightLimit};
-    if (const auto found = entries.find(probe); found != entries.end()) return found->second;
+    if (const auto found = generations.newer.find(probe); found != generations.newer.end()) {
+        return found->second;
+    }
+    if (const auto found = generations.older.find(probe); found != generations.older.end()) {
+        auto entry = generations.older.extract(found);
+        auto made = entry.mapped();
+        generations.makeRoom();
+        generations.newer.insert(std::move(entry));
+        return made;
+    }
     auto made = build(content, env, lineWidth, heightLimit);
-    if (entries.size() >= kCacheLimit) entries.clear();
-    entries.emplace(CacheKey{content, env.font, env.foregroundColor(), env.tint, env.textCase,
-                             lineWidth, heightLimit},
-                    made);
+    generations.makeRoom();
+    generations.newer.emplace(CacheKey{content, env.font, env.foregroundColor(), env.tint,
+                                       env.textCase, lineWidth, heightLimit},
+                              made);
     return made;
 }
 
@@ -515,6 +538,21 @@ void PreparedText::draw(QPainter& painter, QPointF origin) const {
         painter.drawLine(decoration.line.translated(origin));
     }
     painter.setPen(before);
+}
+
+std::optional<std::vector<PreparedText::GlyphOutline>> PreparedText::glyphOutlines() const {
+    if (!decorations_.empty()) return std::nullopt;
+    std::vector<GlyphOutline> outlines;
+    for (const auto& piece : pieces_) {
+        const QRawFont font = piece.run.rawFont();
+        const auto indexes = piece.run.glyphIndexes();
+        const auto positions = piece.run.positions();
+        for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i) {
+            outlines.push_back(
+                {font.pathForGlyph(indexes[i]).translated(positions[i]), piece.color});
+        }
+    }
+    return outlines;
 }
 
 }  // namespace zuv::platform::views

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QGlyphRun>
 #include <QLineF>
+#include <QPainterPath>
 #include <QSizeF>
 #include <QTextLayout>
 #include <memory>
@@ -40,6 +41,14 @@ class PreparedText : public Prepared {
     double scale() const { return scale_; }
 
     void draw(QPainter& painter, QPointF origin) const;
+
+    // Each glyph's outline from the text's top left, in its colour and in
+    // reading order; none for text with lines drawn under or through it.
+    struct GlyphOutline {
+        QPainterPath path;
+        QColor color;
+    };
+    std::optional<std::vector<GlyphOutline>> glyphOutlines() const;
 
     // The link of the run under `point` (from the text's top left), empty
     // when there is none. In a line cut short, only what is shown counts.

@@ -2,7 +2,9 @@
 // sections stack their header, rows and footer.
 
 #include <algorithm>
+#include <vector>
 
+#include "platform/views/layout/GroupedForm.h"
 #include "platform/views/layout/KindLayouts.h"
 
 namespace zuv::platform::views::layouts {
@@ -75,30 +77,46 @@ LayoutScope partScope(LayoutPass& pass, const ViewData& section, const SectionPa
     return pass.derivedScope(section, patch, scope);
 }
 
+// The room before each part, and after the last: the section spacing between
+// parts, and in a grouped form the card's padding around the rows.
+std::vector<double> gapsAround(const std::vector<SectionPart>& parts, const LayoutScope& scope) {
+    const double padding = setsRowsOnCards(*scope.environment) ? kGroupedCardPadding : 0;
+    std::vector<double> gaps(parts.size() + 1, 0);
+    for (std::size_t i = 0; i <= parts.size(); ++i) {
+        const bool rowBefore = i > 0 && !parts[i - 1].slot;
+        const bool rowAfter = i < parts.size() && !parts[i].slot;
+        if (i > 0 && i < parts.size()) gaps[i] = kSectionSpacing;
+        if (rowBefore != rowAfter) gaps[i] += padding;
+    }
+    return gaps;
+}
+
 QSizeF measureSection(LayoutPass& pass, const ViewData& view, ProposedSize proposal,
                       const LayoutScope& outer) {
     const LayoutScope scope{outer.environment, Axis::Vertical};
     const auto parts = partsOf(view);
-    QSizeF total(0, 0);
-    for (const auto& part : parts) {
-        const QSizeF size = pass.measure(*part.view, {proposal.width, std::nullopt},
-                                         partScope(pass, view, part, scope));
-        total = QSizeF(std::max(total.width(), size.width()), total.height() + size.height());
+    const auto gaps = gapsAround(parts, scope);
+    QSizeF total(0, gaps.back());
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const QSizeF size = pass.measure(*parts[i].view, {proposal.width, std::nullopt},
+                                         partScope(pass, view, parts[i], scope));
+        total =
+            QSizeF(std::max(total.width(), size.width()), total.height() + gaps[i] + size.height());
     }
-    if (!parts.empty())
-        total.setHeight(total.height() + kSectionSpacing * static_cast<double>(parts.size() - 1));
     return total;
 }
 
 void placeSection(LayoutPass& pass, const ViewData& view, ProposedSize proposal,
                   const LayoutScope& outer, PlacedView& out) {
     const LayoutScope scope{outer.environment, Axis::Vertical};
+    const auto parts = partsOf(view);
+    const auto gaps = gapsAround(parts, scope);
     double y = out.frame.y();
-    for (const auto& part : partsOf(view)) {
-        const PlacedView& placed =
-            pass.place(*part.view, QPointF(out.frame.x(), y), {proposal.width, std::nullopt},
-                       partScope(pass, view, part, scope), out, part.slot);
-        y += placed.frame.height() + kSectionSpacing;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const PlacedView& placed = pass.place(
+            *parts[i].view, QPointF(out.frame.x(), y + gaps[i]), {proposal.width, std::nullopt},
+            partScope(pass, view, parts[i], scope), out, parts[i].slot);
+        y = placed.frame.bottom();
     }
 }
 

@@ -64,11 +64,29 @@ std::vector<TableColumnSpan> tableColumnSpans(const TableRowsContent& table, con
         break;
     }
     double x = frame.x() + inset;
-    for (auto& span : spans) {
-        span.x = x;
-        x += span.width + spacing;
+    for (const std::size_t i : tableShownOrder(table)) {
+        spans[i].x = x;
+        x += spans[i].width + spacing;
     }
     return spans;
+}
+
+std::vector<std::size_t> tableShownOrder(const TableRowsContent& table) {
+    const std::size_t count = table.columns.size();
+    std::vector<std::size_t> order = table.shownOrder;
+    std::vector<bool> seen(count, false);
+    bool whole = order.size() == count;
+    for (const std::size_t i : order) {
+        if (!whole || i >= count || seen[i]) {
+            whole = false;
+            break;
+        }
+        seen[i] = true;
+    }
+    if (whole) return order;
+    order.resize(count);
+    for (std::size_t i = 0; i < count; ++i) order[i] = i;
+    return order;
 }
 
 }  // namespace zuv::platform::views

@@ -110,8 +110,11 @@ void placeFixedFrame(LayoutPass& pass, const ViewData& view, ProposedSize propos
                      const LayoutScope& scope, PlacedView& out) {
     const auto& frame = view.as<FixedFrame>();
     const ProposedSize inner = fixedChildProposal(frame, proposal);
-    const QSizeF child = pass.measure(view.content(), inner, scope);
-    pass.place(view.content(), alignedOrigin(out.frame, child, frame.alignment), inner, scope, out);
+    LayoutScope content = scope;
+    content.framed = frame.width && frame.height;
+    const QSizeF child = pass.measure(view.content(), inner, content);
+    pass.place(view.content(), alignedOrigin(out.frame, child, frame.alignment), inner, content,
+               out);
 }
 
 QSizeF measureLayer(LayoutPass& pass, const ViewData& view, ProposedSize proposal,

@@ -5,10 +5,10 @@
 #include <QPen>
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "platform/views/layout/ControlGeometry.h"
 #include "platform/views/layout/PreparedText.h"
+#include "platform/views/paint/ActivityIndicators.h"
 #include "platform/views/paint/KindPainters.h"
 #include "platform/views/paint/Painters.h"
 
@@ -212,14 +212,17 @@ void paintPicker(QPainter& painter, const PlacedView& placed) {
     }
 }
 
+// A ring filled clockwise: whole rings from 12 o'clock, open ones (a gauge's
+// arc) symmetric about the top with their gap at the bottom.
 void paintRing(QPainter& painter, const QRectF& box, double done, const QColor& tint,
                double sweepDegrees) {
     painter.save();
-    const double start = 90 + sweepDegrees / 2;  // symmetric about the top
-    painter.setPen(QPen(kTrack, 3, Qt::SolidLine, Qt::RoundCap));
+    const double start = sweepDegrees >= 360 ? 90 : 90 + sweepDegrees / 2;
+    const double thickness = std::max(3.0, std::min(box.width(), box.height()) / 10);
+    painter.setPen(QPen(kTrack, thickness, Qt::SolidLine, Qt::RoundCap));
     painter.drawArc(box, static_cast<int>(start * 16), static_cast<int>(-sweepDegrees * 16));
     if (done > 0) {
-        painter.setPen(QPen(tint, 3, Qt::SolidLine, Qt::RoundCap));
+        painter.setPen(QPen(tint, thickness, Qt::SolidLine, Qt::RoundCap));
         painter.drawArc(box, static_cast<int>(start * 16),
                         static_cast<int>(-sweepDegrees * done * 16));
     }
@@ -230,36 +233,29 @@ void paintProgress(QPainter& painter, const PlacedView& placed) {
     const auto& progress = placed.data().as<ProgressContent>();
     const Environment& env = envOf(placed);
     const QRectF& f = placed.frame;
-    const bool circular = env.controls.progress == ProgressStyle::Circular ||
-                          (env.controls.progress == ProgressStyle::Automatic && !progress.value);
-    if (!circular) {
+    if (!circularProgress(progress, env.controls.progress)) {
         const QRectF label(f.x(), f.y(), f.width(), f.height() - kBarThickness - 4);
         drawLine(painter, progress.label, env, label, kLeading);
-        paintBar(painter, QRectF(f.x(), f.bottom() - kBarThickness, f.width(), kBarThickness),
-                 progress.value ? std::clamp(*progress.value, 0.0, 1.0) : 0.3, tintOf(placed));
+        const QRectF track(f.x(), f.bottom() - kBarThickness, f.width(), kBarThickness);
+        if (progress.value) {
+            paintBar(painter, track, std::clamp(*progress.value, 0.0, 1.0), tintOf(placed));
+        } else {
+            paintSweepingBar(painter, track, kTrack, tintOf(placed), paintTime());
+        }
         return;
     }
-    const QRectF box(f.x() + 2, f.center().y() - kSpinnerSide / 2 + 2, kSpinnerSide - 4,
-                     kSpinnerSide - 4);
+    const double side = spinnerSide(progress, f.size());
+    const double inset = side / 10;
+    const QRectF box(f.x() + inset, f.center().y() - side / 2 + inset, side - 2 * inset,
+                     side - 2 * inset);
     if (progress.value) {
         paintRing(painter, box, std::clamp(*progress.value, 0.0, 1.0), tintOf(placed), 360);
     } else {
-        // An indeterminate spinner: spokes fading around the circle.
-        painter.save();
-        for (int i = 0; i < 8; ++i) {
-            const double angle = i * std::numbers::pi / 4;
-            const QPointF dir(std::cos(angle), std::sin(angle));
-            QColor spoke = env.resolve(Color::secondary());
-            spoke.setAlphaF(spoke.alphaF() * static_cast<float>(0.3 + 0.7 * i / 7));
-            painter.setPen(QPen(spoke, 2, Qt::SolidLine, Qt::RoundCap));
-            painter.drawLine(box.center() + dir * box.width() * 0.25,
-                             box.center() + dir * box.width() * 0.5);
-        }
-        painter.restore();
+        paintSpinner(painter, box, env.resolve(Color::secondary()), paintTime());
     }
     drawLine(painter, progress.label, env,
-             QRectF(f.x() + kSpinnerSide + kControlGap, f.y(),
-                    std::max(0.0, f.width() - kSpinnerSide - kControlGap), f.height()),
+             QRectF(f.x() + side + kControlGap, f.y(),
+                    std::max(0.0, f.width() - side - kControlGap), f.height()),
              kLeading);
 }
 

@@ -35,17 +35,24 @@ double degrees(double radians) {
 }
 
 // Angular gradients run clockwise from the start angle; Qt's conical ones run
-// anticlockwise over a full turn, so positions are mirrored and the part of
-// the turn outside the sweep keeps the end colour.
+// anticlockwise over a full turn, so positions are mirrored. The part of the
+// turn outside the sweep is split where it is halved: the half after the end
+// angle keeps the end colour, the half before the start angle the start colour.
 QBrush angular(const GradientFill& fill, const QRectF& rect, const QGradientStops& stops) {
     const double start = degrees(fill.startAngle);
     const double sweep = std::clamp(degrees(fill.endAngle) - start, 0.0, 360.0);
     QConicalGradient conical(at(rect, fill.center), -start);
     QGradientStops mirrored;
-    for (const auto& [location, color] : stops)
-        mirrored.push_back({1 - location * sweep / 360, color});
-    std::reverse(mirrored.begin(), mirrored.end());
-    if (sweep < 360) mirrored.push_front({0, stops.back().second});
+    const double gap = 1 - sweep / 360;
+    if (gap > 0) {
+        // Qt keeps one stop per position, so the split takes two close ones.
+        const double split = gap / 2;
+        mirrored.push_back({0, stops.front().second});
+        mirrored.push_back({split, stops.front().second});
+        mirrored.push_back({std::nextafter(split, 1.0), stops.back().second});
+    }
+    for (auto stop = stops.rbegin(); stop != stops.rend(); ++stop)
+        mirrored.push_back({1 - stop->first * sweep / 360, stop->second});
     conical.setStops(mirrored);
     return QBrush(conical);
 }

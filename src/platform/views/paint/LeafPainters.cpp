@@ -5,7 +5,10 @@
 #include <QPen>
 #include <array>
 #include <cmath>
+#include <vector>
 
+#include "platform/views/KindEntry.h"
+#include "platform/views/layout/GroupedForm.h"
 #include "platform/views/layout/PreparedText.h"
 #include "platform/views/paint/GradientBrush.h"
 #include "platform/views/paint/KindPainters.h"
@@ -42,7 +45,9 @@ void paintImage(QPainter& painter, const PlacedView& placed) {
     if (!image.symbolName.empty()) {
         paintSymbol(painter, placed.frame, image.symbolName,
                     envOf(placed).resolve(envOf(placed).foregroundColor()),
-                    image.symbolRenderingMode.value_or(SymbolRenderingMode::Monochrome));
+                    {.mode = image.symbolRenderingMode.value_or(SymbolRenderingMode::Monochrome),
+                     .secondary = std::nullopt,
+                     .weight = image.symbolWeight.value_or(FontWeight::Regular)});
         return;
     }
     if (!image.picture || image.picture->isNull()) return;
@@ -96,23 +101,65 @@ void paintDivider(QPainter& painter, const PlacedView& placed) {
     painter.fillRect(placed.frame, kSeparator);
 }
 
+void paintSeparatorsBetween(QPainter& painter, const PlacedView& rows,
+                            const std::vector<const PlacedView*>& shown) {
+    for (std::size_t i = 0; i + 1 < shown.size(); ++i) {
+        const double y = (shown[i]->frame.bottom() + shown[i + 1]->frame.top()) / 2;
+        painter.fillRect(QRectF(rows.frame.x() + 8, y - 0.5, rows.frame.width() - 16, 1),
+                         kSeparator);
+    }
+}
+
+// One rounded card under `shown`, reaching `padding` above and below them.
+void paintCard(QPainter& painter, const PlacedView& form,
+               const std::vector<const PlacedView*>& shown, double padding) {
+    if (shown.empty()) return;
+    const QRectF card(QPointF(form.frame.x() + 4, shown.front()->frame.top() - padding),
+                      QPointF(form.frame.right() - 4, shown.back()->frame.bottom() + padding));
+    painter.setPen(kSeparator);
+    painter.setBrush(kGroupedCard);
+    painter.drawRoundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+    paintSeparatorsBetween(painter, form, shown);
+}
+
+// The section a row shows, through the wrappers around it.
+const PlacedView* sectionIn(const PlacedView& row) {
+    const PlacedView* view = &row;
+    while (isWrapper(view->kind()) && view->children.size() == 1) view = &view->children.front();
+    return view->kind() == ViewKind::Section ? view : nullptr;
+}
+
+// Runs of rows outside sections share a card; a section's rows sit on one of
+// their own, its header and footer outside it.
+void paintCards(QPainter& painter, const PlacedView& form) {
+    std::vector<const PlacedView*> run;
+    for (const auto& row : form.children) {
+        const PlacedView* section = sectionIn(row);
+        if (!section) {
+            run.push_back(&row);
+            continue;
+        }
+        paintCard(painter, form, run, kListRowPadding);
+        run.clear();
+        std::vector<const PlacedView*> rows;
+        for (const auto& part : section->children) {
+            if (!part.slot) rows.push_back(&part);
+        }
+        paintCard(painter, form, rows, kGroupedCardPadding);
+    }
+    paintCard(painter, form, run, kListRowPadding);
+}
+
 void paintRows(QPainter& painter, const PlacedView& placed) {
     painter.save();
     painter.setClipRect(placed.frame, Qt::IntersectClip);
     painter.translate(-placed.contentOffset);
-    // A grouped form sets its rows on one rounded card.
-    if (placed.kind() == ViewKind::Form && envOf(placed).controls.form == FormStyle::Grouped) {
-        const QRectF card(placed.frame.x() + 4, placed.frame.y(), placed.frame.width() - 8,
-                          placed.contentSize.height());
-        painter.setPen(kSeparator);
-        painter.setBrush(kGroupedCard);
-        painter.drawRoundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
-    }
-    for (std::size_t i = 0; i + 1 < placed.children.size(); ++i) {
-        const double y =
-            (placed.children[i].frame.bottom() + placed.children[i + 1].frame.top()) / 2;
-        painter.fillRect(QRectF(placed.frame.x() + 8, y - 0.5, placed.frame.width() - 16, 1),
-                         kSeparator);
+    if (placed.kind() == ViewKind::Form && setsRowsOnCards(envOf(placed))) {
+        paintCards(painter, placed);
+    } else {
+        std::vector<const PlacedView*> rows;
+        for (const auto& child : placed.children) rows.push_back(&child);
+        paintSeparatorsBetween(painter, placed, rows);
     }
     paintChildren(painter, placed);
     painter.restore();
@@ -125,18 +172,22 @@ void paintScrollView(QPainter& painter, const PlacedView& placed) {
     painter.translate(-placed.contentOffset);
     paintChildren(painter, placed);
     painter.restore();
-    // A thin indicator where the content is longer than the view.
+    // A thin indicator along each axis that scrolls where the content is
+    // longer than the view: by the trailing edge, or by the bottom one.
     const auto& scroll = placed.data().as<ScrollContent>();
-    const QSizeF content = placed.contentSize;
-    if (scroll.showsIndicators && scroll.axes.vertical &&
-        content.height() > placed.frame.height()) {
-        const double visible = placed.frame.height() / content.height();
-        const double top = placed.contentOffset.y() / content.height();
-        const QRectF knob(placed.frame.right() - 5, placed.frame.y() + placed.frame.height() * top,
-                          3, placed.frame.height() * visible);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor::fromRgbF(0, 0, 0, 0.3f));
-        painter.drawRoundedRect(knob, 1.5, 1.5);
+    const QRectF& frame = placed.frame;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor::fromRgbF(0, 0, 0, 0.3f));
+    for (const bool vertical : {true, false}) {
+        const double shown = vertical ? frame.height() : frame.width();
+        const double length = vertical ? placed.contentSize.height() : placed.contentSize.width();
+        const bool scrolls = vertical ? scroll.axes.vertical : scroll.axes.horizontal;
+        if (!scroll.showsIndicators || !scrolls || !(length > shown)) continue;
+        const double offset = vertical ? placed.contentOffset.y() : placed.contentOffset.x();
+        const double start = shown * offset / length, extent = shown * shown / length;
+        painter.drawRoundedRect(vertical ? QRectF(frame.right() - 5, frame.y() + start, 3, extent)
+                                         : QRectF(frame.x() + start, frame.bottom() - 5, extent, 3),
+                                1.5, 1.5);
     }
     painter.restore();
 }

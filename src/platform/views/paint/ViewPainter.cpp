@@ -14,15 +14,40 @@ namespace {
 
 // The presentations of the pass in progress (animations), if it has any.
 thread_local const PresentationMap* activePresentations = nullptr;
+thread_local double activeTime = 0;
+
+// Overlapping or touching; an empty rectangle still counts where it stands,
+// since a view of no size may draw strokes or shadows.
+bool touches(const QRectF& a, const QRectF& b) {
+    const QRectF p = a.normalized(), q = b.normalized();
+    return p.left() <= q.right() && q.left() <= p.right() && p.top() <= q.bottom() &&
+           q.top() <= p.bottom();
+}
 
 void paintItself(QPainter& painter, const PlacedView& placed) {
-    kindEntry(placed.kind()).painter->paint(painter, placed);
+    kindEntry(placed.kind()).painter.paint(painter, placed);
 }
 
 }  // namespace
 
+double paintTime() {
+    return activeTime;
+}
+
 void paintChildren(QPainter& painter, const PlacedView& placed) {
-    for (const auto& child : placed.children) paintPlaced(painter, child);
+    // A child that draws nothing inside the clip is passed over, so a long
+    // stack in a scroll view paints the rows in sight. Animated views may
+    // draw away from their frames: with any, every child is painted.
+    const bool culls = painter.hasClipping() && !activePresentations;
+    const QRectF visible = culls ? painter.clipBoundingRect() : QRectF();
+    for (const auto& child : placed.children) {
+        // The frame alone answers for most children; the whole reach only
+        // for those whose frame lies outside.
+        if (culls && !touches(child.frame, visible) && !touches(visualBounds(child), visible)) {
+            continue;
+        }
+        paintPlaced(painter, child);
+    }
 }
 
 void paintPlaced(QPainter& painter, const PlacedView& placed) {
@@ -36,8 +61,9 @@ void paintPlaced(QPainter& painter, const PlacedView& placed) {
 }
 
 void ViewPainter::paint(QPainter& painter, const PlacedView& root,
-                        const PresentationMap* presentations) {
+                        const PresentationMap* presentations, double time) {
     const PresentationMap* const outer = std::exchange(activePresentations, presentations);
+    const double outerTime = std::exchange(activeTime, time);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -45,6 +71,7 @@ void ViewPainter::paint(QPainter& painter, const PlacedView& root,
     paintPlaced(painter, root);
     painter.restore();
     activePresentations = outer;
+    activeTime = outerTime;
 }
 
 QImage renderToImage(const View& view, QSizeF size, const Environment& environment, double scale) {

@@ -18,9 +18,10 @@ namespace zuv::platform::views {
 class ViewPainter {
   public:
     // `presentations` show animating views moved, scaled, faded or blurred
-    // without touching their layout.
+    // without touching their layout; views that move on their own (busy
+    // indicators) show the moment `time`, in seconds on the host's clock.
     static void paint(QPainter& painter, const PlacedView& root,
-                      const PresentationMap* presentations = nullptr);
+                      const PresentationMap* presentations = nullptr, double time = 0);
 };
 
 // Lays out `view` in `size` points and paints it into a transparent image of

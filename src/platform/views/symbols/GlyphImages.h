@@ -10,16 +10,19 @@
 #include <QRectF>
 #include <QSize>
 
+#include "platform/views/values/Font.h"
+
 namespace zuv::platform::views {
 
-// The glyph centred in `rect`, from the symbol font at `fontPixels`.
+// The glyph centred in `rect`, from the symbol font at `fontPixels`. The font
+// has one weight: the others grow or thin its outline in proportion to its size.
 void drawGlyph(QPainter& painter, const QRectF& rect, char16_t codepoint, int fontPixels,
-               const QColor& color);
+               const QColor& color, FontWeight weight);
 
 // The glyph centred in an image of `pixels` device pixels, at its font's
 // pixel size `fontPixels` (in logical pixels) and `scale` device pixels per
 // logical one.
 QImage glyphImage(char16_t codepoint, QSize pixels, int fontPixels, double scale,
-                  const QColor& color);
+                  const QColor& color, FontWeight weight);
 
 }  // namespace zuv::platform::views

@@ -12,7 +12,8 @@
 namespace zuv::platform::views {
 namespace {
 
-void paintGlyph(QPainter& painter, const QRectF& rect, char16_t codepoint, const QColor& color) {
+void paintGlyph(QPainter& painter, const QRectF& rect, char16_t codepoint, const QColor& color,
+                FontWeight weight) {
     // Pixel sizes keep the glyph the size of its frame on any device.
     const int fontPixels =
         std::max(1, static_cast<int>(std::lround(std::min(rect.width(), rect.height()))));
@@ -21,10 +22,11 @@ void paintGlyph(QPainter& painter, const QRectF& rect, char16_t codepoint, const
         const double scale = Layer::deviceScale(painter);
         const QSize pixels(std::max(1, static_cast<int>(std::ceil(rect.width() * scale))),
                            std::max(1, static_cast<int>(std::ceil(rect.height() * scale))));
-        painter.drawImage(rect.topLeft(), glyphImage(codepoint, pixels, fontPixels, scale, color));
+        painter.drawImage(rect.topLeft(),
+                          glyphImage(codepoint, pixels, fontPixels, scale, color, weight));
         return;
     }
-    drawGlyph(painter, rect, codepoint, fontPixels, color);
+    drawGlyph(painter, rect, codepoint, fontPixels, color, weight);
 }
 
 // Symbolic icons are drawn as a mask in the text colour, like the font's glyphs.
@@ -50,9 +52,9 @@ void paintIcon(QPainter& painter, const QRectF& rect, const char* iconName, cons
 }
 
 void paintSource(QPainter& painter, const QRectF& rect, const SymbolSource& source,
-                 const QColor& color) {
+                 const QColor& color, FontWeight weight) {
     if (source.codepoint != 0) {
-        paintGlyph(painter, rect, source.codepoint, color);
+        paintGlyph(painter, rect, source.codepoint, color, weight);
     } else {
         paintIcon(painter, rect, source.iconName, color);
     }
@@ -138,13 +140,14 @@ QColor faded(QColor color, double factor) {
 }  // namespace
 
 void paintSymbol(QPainter& painter, const QRectF& rect, const std::string& name,
-                 const QColor& color, SymbolRenderingMode mode, std::optional<QColor> secondary) {
+                 const QColor& color, const SymbolStyle& style) {
     const auto source = lookupSymbol(name);
     if (!source) return;
+    const SymbolRenderingMode mode = style.mode;
     const auto enclosed = enclosedOf(name);
     const auto own = mode == SymbolRenderingMode::Multicolor ? ownColor(name) : std::nullopt;
     if (!enclosed || mode == SymbolRenderingMode::Monochrome) {
-        paintSource(painter, rect, *source, own.value_or(color));
+        paintSource(painter, rect, *source, own.value_or(color), style.weight);
         return;
     }
     QColor enclosure = color;
@@ -154,7 +157,7 @@ void paintSymbol(QPainter& painter, const QRectF& rect, const std::string& name,
             enclosure = faded(color, 0.3);
             break;
         case SymbolRenderingMode::Palette:
-            enclosure = secondary.value_or(faded(color, 0.5));
+            enclosure = style.secondary.value_or(faded(color, 0.5));
             break;
         case SymbolRenderingMode::Multicolor:
             enclosure = own.value_or(faded(color, 0.3));
@@ -167,7 +170,7 @@ void paintSymbol(QPainter& painter, const QRectF& rect, const std::string& name,
     const double markSide = std::min(rect.width(), rect.height()) * 0.6;
     QRectF markRect(0, 0, markSide, markSide);
     markRect.moveCenter(rect.center());
-    paintSource(painter, markRect, enclosed->mark, mark);
+    paintSource(painter, markRect, enclosed->mark, mark, style.weight);
 }
 
 }  // namespace zuv::platform::views

@@ -32,9 +32,12 @@ views::View DynamicView::buildCanvas() const {
     if (props.backgroundColor()) background = canvas::hexColor(*props.backgroundColor());
     views::NativeContent content;
     content.idealSize = QSizeF(width, height);
-    content.model = std::make_shared<canvas::CanvasModel>(canvas::CanvasModel::Settings{
+    auto model = std::make_shared<const canvas::CanvasModel>(canvas::CanvasModel::Settings{
         props.commands() ? *props.commands() : std::vector<view::DrawCommand>{}, background,
         props.canvasGestures() ? *props.canvasGestures() : false, node().id, onEvent()});
+    // A host paints through the live half; a still picture through the drawing.
+    content.drawing = std::make_shared<canvas::CanvasDrawing>(model);
+    content.model = std::move(model);
     return views::native(views::ViewKind::Canvas, std::move(content)).frame(width, height);
 }
 

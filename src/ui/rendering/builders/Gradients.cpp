@@ -56,14 +56,19 @@ views::Gradient gradientFromArgs(const view::ViewModifier::ModifierArgs& args) {
     return clearGradient();
 }
 
+std::optional<views::GradientKind> gradientKindNamed(const std::string& name) {
+    for (const KindName& entry : kKindNames) {
+        if (name == entry.name) return entry.kind;
+    }
+    return std::nullopt;
+}
+
 std::optional<views::GradientFill> gradientFillFromArgs(
     const view::ViewModifier::ModifierArgs& args) {
     const std::string* type = args.gradientType();
-    if (!type) return std::nullopt;
-    for (const KindName& entry : kKindNames) {
-        if (*type == entry.name) return gradientFill(entry.kind, gradientFromArgs(args), args);
-    }
-    return std::nullopt;
+    const auto kind = type ? gradientKindNamed(*type) : std::nullopt;
+    if (!kind) return std::nullopt;
+    return gradientFill(*kind, gradientFromArgs(args), args);
 }
 
 }  // namespace zuv::ui

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <string>
 
 #include "protocol/ViewNode.h"
 #include "ui/rendering/DynamicViewValues.h"
@@ -23,6 +24,10 @@ namespace zuv::ui {
 platform::views::Gradient gradientOf(const view::Props& props);
 // `colors` spread evenly, else one clear colour.
 platform::views::Gradient gradientFromArgs(const view::ViewModifier::ModifierArgs& args);
+
+// The kind a gradient view type's name gives ("LinearGradient", "RadialGradient",
+// "AngularGradient", "EllipticalGradient", exactly); none for any other name.
+std::optional<platform::views::GradientKind> gradientKindNamed(const std::string& name);
 
 // The gradient fill a "fill" modifier names with `gradientType` ("LinearGradient",
 // "RadialGradient", "AngularGradient", "EllipticalGradient", exactly); none for

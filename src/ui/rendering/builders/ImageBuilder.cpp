@@ -1,6 +1,7 @@
 // An image node: a named symbol, or a picture from a remote address, a file
 // or base64 text; what cannot be shown becomes the "photo" placeholder.
 
+#include "ui/rendering/BuildInputs.h"
 #include "ui/rendering/DynamicView.h"
 #include "ui/rendering/builders/images/ImageStyling.h"
 #include "ui/rendering/builders/images/LocalPictures.h"
@@ -40,6 +41,7 @@ views::View fileImage(const std::string& path, const view::ImageStyles* styles) 
     std::error_code error;
     const bool exists = std::filesystem::exists(path, error);
     debugPrint("[Image] Failed to load file: " + path + ", exists: " + (exists ? "true" : "false"));
+    noteBuildRepeats();
     Logger::shared().warn("[Image] " + path + ": " + result.failure);
     return imagePlaceholder();
 }
@@ -66,6 +68,7 @@ views::View DynamicView::buildImage() const {
     }
     if (type) {
         debugPrint("[Image] Unknown sourceType: " + *type + ", value: " + (value ? *value : "nil"));
+        noteBuildRepeats();
     }
     return views::group({imagePlaceholder()});
 }

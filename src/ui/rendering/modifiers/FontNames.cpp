@@ -5,6 +5,7 @@
 #include "platform/views/fonts/FontResolver.h"
 #include "protocol/extensions/StringExtensions.h"
 #include "ui/FontManager.h"
+#include "ui/rendering/BuildInputs.h"
 #include "ui/rendering/modifiers/Limits.h"
 #include "ui/rendering/modifiers/NameTable.h"
 
@@ -16,6 +17,28 @@ namespace {
 
 using views::FontWeight;
 using views::TextStyle;
+
+// The fonts registered when a build looked a font up by name.
+class FontsInput final : public BuildInput {
+  public:
+    explicit FontsInput(std::uint64_t registrations) : registrations_(registrations) {}
+    bool unchanged() const override {
+        return FontManager::shared().registrations() == registrations_;
+    }
+
+    // One for all lookups while no font arrives.
+    static std::shared_ptr<const FontsInput> now() {
+        static std::shared_ptr<const FontsInput> last;
+        const std::uint64_t registrations = FontManager::shared().registrations();
+        if (!last || last->registrations_ != registrations) {
+            last = std::make_shared<const FontsInput>(registrations);
+        }
+        return last;
+    }
+
+  private:
+    std::uint64_t registrations_;
+};
 
 constexpr Names<TextStyle, views::kTextStyleCount> kTextStyles{{
     {"largetitle", TextStyle::LargeTitle},
@@ -52,13 +75,15 @@ views::FontWeight zuvFontWeight(const std::string* name) {
 
 views::Font zuvFont(std::string_view name, std::optional<double> size, const std::string* weight,
                     const std::string* path) {
-    if (path) FontManager::shared().registerFont(*path);
+    // A file not registered yet is tried again (and said so) at every build.
+    if (path && !FontManager::shared().registerFont(*path)) noteBuildRepeats();
     if (const auto style = lookup(kTextStyles, lowercased(name))) {
         return views::Font::textStyle(*style);
     }
     if (!size) return views::Font::textStyle(TextStyle::Body);
     const double points = limits::length(*size);
     const std::string given(name);
+    noteBuildInput(FontsInput::now());
     const std::string resolved = FontManager::shared().resolvedFontName(given);
     for (const std::string* family : {&resolved, &given}) {
         if (views::FontResolver::familyExists(QString::fromStdString(*family))) {

@@ -11,6 +11,7 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
 
@@ -55,7 +56,6 @@ TEST_P(DesktopPopoverWindowTest, EveryWayOfClosingReportsExactlyOnce) {
         {"closed from outside (a click outside a popup)",
          [](DesktopPopoverWindow& w) { w.QWidget::close(); }},
         {"hidden by the platform", [](DesktopPopoverWindow& w) { w.hide(); }},
-        {"the pre-warm", [](DesktopPopoverWindow& w) { w.prewarm(); }},
     };
     for (const auto& way : ways) {
         closes_ = 0;
@@ -80,6 +80,18 @@ TEST_P(DesktopPopoverWindowTest, ThePrewarmOfAClosedPopoverReportsOneCloseAndSho
     EXPECT_FALSE(window_->isOpen());
     window_->close();
     EXPECT_EQ(closes_, 1) << "closing a closed popover reports nothing";
+}
+
+TEST_P(DesktopPopoverWindowTest, ThePrewarmOfAnOpenPopoverLeavesItOpenAndReportsNothing) {
+    ASSERT_TRUE(window_->open(std::nullopt));
+    settle();
+    window_->prewarm();
+    settle();
+    EXPECT_TRUE(window_->isOpen());
+    EXPECT_TRUE(window_->isVisible());
+    EXPECT_EQ(closes_, 0);
+    window_->close();
+    EXPECT_EQ(closes_, 1);
 }
 
 TEST_P(DesktopPopoverWindowTest, ACloseFromOutsideRightAfterOpeningIsTheOpeningClicksTail) {
@@ -138,6 +150,62 @@ TEST_P(DesktopPopoverWindowTest, OnlyASelfPlacedPopoverPlacesItself) {
         EXPECT_EQ(window_->pos(), QPoint(3, 7)) << "the compositor places it";
     }
     window_->close();
+}
+
+TEST_P(DesktopPopoverWindowTest, AnOpenPopoverThatGrowsIsPlacedAgainByTheSameRules) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    const QRect available = screen->availableGeometry();
+    // An icon at the right end of a top panel.
+    const QRect icon(available.right() - 30, available.top(), 22, 22);
+    window_->setContentSize(QSize(300, 200));
+    ASSERT_TRUE(window_->open(icon));
+    const QPoint cursor = QCursor::pos();
+    window_->setContentSize(QSize(520, 260));
+    EXPECT_EQ(window_->size(), QSize(520, 260));
+    if (GetParam() == Placement::SelfPlaced) {
+        EXPECT_EQ(window_->geometry(), placePopover(QSize(520, 260), icon, cursor, available));
+        EXPECT_TRUE(available.contains(window_->geometry()));
+    }
+    window_->close();
+}
+
+// The popup holds the pointer, so a right press on the icon comes to it.
+TEST_P(DesktopPopoverWindowTest, ARightPressOnTheIconClosesThePopupAndIsPassedOn) {
+    if (GetParam() != Placement::SelfPlaced) GTEST_SKIP() << "only a popup holds the pointer";
+    std::vector<QPoint> passedOn;
+    window_->setOnIconContextPress([&](QPoint at) { passedOn.push_back(at); });
+    const QRect icon(600, 0, 22, 22);
+    const auto press = [&](Qt::MouseButton button, QPoint global) {
+        const QPointF local = window_->mapFromGlobal(QPointF(global));
+        QMouseEvent event(QEvent::MouseButtonPress, local, QPointF(global), button, button,
+                          Qt::NoModifier);
+        QApplication::sendEvent(window_.get(), &event);
+        settle();
+    };
+    const struct {
+        const char* what;
+        Qt::MouseButton button;
+        QPoint at;
+        bool passed;
+    } presses[] = {
+        {"a right press on the icon", Qt::RightButton, icon.center(), true},
+        {"a left press on the icon", Qt::LeftButton, icon.center(), false},
+        {"a right press elsewhere", Qt::RightButton, QPoint(40, 500), false},
+    };
+    for (const auto& each : presses) {
+        passedOn.clear();
+        closes_ = 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(ClickTiming::kReopenBlockMs + 50));
+        ASSERT_TRUE(window_->open(icon)) << each.what;
+        settle();
+        waitOutGrace();
+        press(each.button, each.at);
+        EXPECT_FALSE(window_->isOpen()) << each.what;
+        EXPECT_EQ(closes_, 1) << each.what;
+        EXPECT_EQ(passedOn, each.passed ? std::vector<QPoint>{each.at} : std::vector<QPoint>{})
+            << each.what;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Placements, DesktopPopoverWindowTest,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 #include <QGuiApplication>
 #include <QImage>
@@ -70,6 +71,21 @@ TEST_F(StatusIconPixmapsTest, WidthFollowsTheDrawingsProportions) {
         const QPixmap pixmap = statusIcon(disc(c.natural), Qt::white).pixmap(c.at22);
         EXPECT_EQ(pixmap.size(), c.at22) << c.natural.width();
     }
+}
+
+// Hosts of StatusNotifierItems give every icon a square slot: each pixel
+// height once, the drawing centred, nothing squeezed.
+TEST_F(StatusIconPixmapsTest, SquareImagesCentreTheDrawingOncePerPixelHeight) {
+    const auto images = squareStatusImages(disc({11, 22}), Qt::white);
+    std::vector<int> sides;
+    for (const QImage& image : images) {
+        ASSERT_EQ(image.width(), image.height());
+        sides.push_back(image.height());
+        const int side = image.height();
+        EXPECT_EQ(image.pixelColor(side / 2, side / 2), QColor(Qt::white)) << side;
+        EXPECT_EQ(image.pixelColor(side / 8, side / 2).alpha(), 0) << side << ": left bare";
+    }
+    EXPECT_EQ(sides, (std::vector<int>{16, 22, 24, 32, 44, 48, 64, 96, 128}));
 }
 
 TEST_F(StatusIconPixmapsTest, AnEmptyImageGivesATransparentIconThatKeepsItsPlace) {

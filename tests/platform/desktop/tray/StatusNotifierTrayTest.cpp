@@ -8,8 +8,8 @@
 #include <thread>
 
 #include "platform/desktop/tray/TrayDesktop.h"
-#include "platform/desktop/tray/WatcherStandIn.h"
 #include "support/PrivateBus.h"
+#include "support/WatcherStandIn.h"
 #include "support/XvfbServer.h"
 
 namespace zuv::testing {

@@ -85,12 +85,52 @@ INSTANTIATE_TEST_SUITE_P(
                      "props":{"angle":{"field":"v"},"foregroundStyle":{"field":"s"},
                      "innerRadius":0.5}}])",
                            R"("legend":{"hidden":true})"),
-                 {{200, 100, BR, BG, BB}, {100, 100, 52, 199, 89}, {150, 100, W, W, W}}},
+                 {{200, 100, BR, BG, BB},
+                  {100, 100, 52, 199, 89},
+                  {150, 100, W, W, W},
+                  {153, 7, BR, BG, BB}}},
+        // The same with rounded corners: where the slices meet at the top
+        // their outer and inner corners are cut away. A 10-point rounding
+        // keeps a point 3 points in from both edges; 2 points in it is cut.
+        MarkCase{"roundedSector",
+                 chartJson(R"({"v":[1,1],"s":["x","y"]})", 2, R"([{"id":"s","type":"SectorMark",
+                     "props":{"angle":{"field":"v"},"foregroundStyle":{"field":"s"},
+                     "innerRadius":0.5,"cornerRadius":10.0}}])",
+                           R"("legend":{"hidden":true})"),
+                 {{200, 100, BR, BG, BB},
+                  {100, 100, 52, 199, 89},
+                  {152, 6, W, W, W},
+                  {147, 6, W, W, W},
+                  {152, 50, W, W, W}}},
         MarkCase{"backgrounds",
                  chartJson(R"({"m":["a"],"v":[10]})", 0, "[]",
                            R"("chartBackground":"#ff0000","plotBackground":"#00ff00")"),
                  {{1, 1, 255, 0, 0}, {150, 100, 0, 255, 0}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Marks lie on one another in the order the chart lists them: a red line
+// at half height across two bars shows over them only when it comes later.
+TEST(ChartPixels, MarksArePaintedInTheOrderOfTheirNodes) {
+    const std::string columns = R"({"m":["a","b"],"v":[10,10],"h":[5,5]})";
+    const std::string bar = R"({"id":"b","type":"BarMark","props":{"x":{"field":"m"},
+        "y":{"field":"v"}}})";
+    const std::string line = R"({"id":"l","type":"LineMark","props":{"x":{"field":"m"},
+        "y":{"field":"h"},"lineWidth":4.0,"foregroundStyle":{"color":"#ff0000"}}})";
+    auto redIn = [](const testing::CanvasShot& shot, double x) {
+        for (int y = 0; y < 200; ++y) {
+            if (near(shot.at(x, y + 0.5), 255, 0, 0)) return true;
+        }
+        return false;
+    };
+    for (const bool lineLast : {true, false}) {
+        SCOPED_TRACE(lineLast ? "line after the bars" : "line before the bars");
+        const auto shot = shoot(
+            chartJson(columns, 2, "[" + (lineLast ? bar + "," + line : line + "," + bar) + "]"));
+        shot.save(lineLast ? "chart-line-over-bars" : "chart-line-under-bars");
+        EXPECT_TRUE(redIn(shot, 150));         // between the bars
+        EXPECT_EQ(redIn(shot, 90), lineLast);  // across the first bar
+    }
+}
 
 TEST(ChartPixels, LegendPositionsMoveThePlot) {
     const std::string marks = R"([{"id":"b","type":"BarMark","props":{"x":{"field":"m"},

@@ -7,10 +7,13 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "ui/UiTestSupport.h"
 
 #include "platform/views/host/ViewHost.h"
+
+#include <QImage>
 
 namespace zuv::ui {
 namespace {
@@ -95,6 +98,64 @@ TEST_F(ContainersLive, AThousandRowListScrollsWithTheWheel) {
     EXPECT_TRUE(events.empty());
 }
 
+const views::PlacedView* scrollerNamed(const views::ViewHost& host, const std::string& id) {
+    return findPlaced(host.placedRoot(), [&id](const views::PlacedView& p) {
+        return p.kind() == views::ViewKind::ScrollView && p.view.id() == id;
+    });
+}
+
+// A strip 1000 points wide that scrolls only sideways, over a tall column in
+// a scroll view of its own.
+constexpr const char* kStripOverColumn = R"({"id":"page","type":"ScrollView","children":[
+    {"id":"strip","type":"ScrollView","props":{"axes":"horizontal"},"children":[
+        {"id":"wide","type":"Spacer","modifiers":[{"type":"frame","args":{"width":1000.0,"height":40.0}}]}]},
+    {"id":"tall","type":"Spacer","modifiers":[{"type":"frame","args":{"width":10.0,"height":2000.0}}]}]})";
+
+// The strip lies at the top of the page: once the page has scrolled it is out
+// from under the pointer, so every turn meant for it comes first.
+TEST_F(ContainersLive, AnUpAndDownWheelScrollsAViewThatScrollsOnlySideways) {
+    show(kStripOverColumn);
+    const QPointF overStrip = host.frameOf("strip")->center();
+    auto offsets = [&] {
+        return std::pair(scrollerNamed(host, "strip")->contentOffset.x(),
+                         scrollerNamed(host, "page")->contentOffset.y());
+    };
+    host.scroll(overStrip, QPointF(0, -120));
+    EXPECT_EQ(offsets(), std::pair(120.0, 0.0));
+    // It stops at its end, 700 points along, and an up turn brings it back.
+    for (int notch = 0; notch < 5; ++notch) host.scroll(overStrip, QPointF(0, -120));
+    EXPECT_EQ(offsets(), std::pair(700.0, 0.0));
+    host.scroll(overStrip, QPointF(0, 120));
+    EXPECT_EQ(offsets(), std::pair(580.0, 0.0));
+    // A sideways turn stays sideways.
+    host.scroll(overStrip, QPointF(120, 0));
+    EXPECT_EQ(offsets(), std::pair(460.0, 0.0));
+    // At its end the strip passes the turn on to the page.
+    for (int notch = 0; notch < 3; ++notch) host.scroll(overStrip, QPointF(0, -120));
+    EXPECT_EQ(offsets(), std::pair(700.0, 120.0));
+    host.scroll(QPointF(150, 300), QPointF(0, -120));
+    EXPECT_EQ(offsets(), std::pair(700.0, 240.0));
+    EXPECT_TRUE(events.empty());
+}
+
+// Both scroll directions show an indicator where the content overflows:
+// the strip's runs along its bottom edge, the page's down its trailing edge.
+TEST_F(ContainersLive, ScrollIndicatorsShowOnTheAxesThatOverflow) {
+    show(kStripOverColumn);
+    const QImage shot = host.grabImage().convertToFormat(QImage::Format_ARGB32);
+    const double ratio = shot.width() / double(host.width());
+    const QRectF strip = *host.frameOf("strip");
+    auto darkAt = [&](QPointF at) {
+        const QColor c = shot.pixelColor((at * ratio).toPoint());
+        return c.alphaF() > 0.15 && c.lightnessF() < 0.8;
+    };
+    EXPECT_TRUE(darkAt({strip.left() + 20, strip.bottom() - 3.5}));
+    EXPECT_FALSE(darkAt({strip.right() - 40, strip.bottom() - 3.5}));  // beyond the knob
+    EXPECT_FALSE(darkAt({strip.left() + 20, strip.bottom() - 12}));
+    EXPECT_TRUE(darkAt({host.width() - 3.5, 10}));
+    shot.save(QString::fromStdString(::testing::TempDir() + "scroll-indicators.png"));
+}
+
 // Toggles "t0"… in a list; `skipped` is left out.
 std::string toggleList(int rows, int skipped = -1) {
     std::string children;
@@ -175,6 +236,63 @@ TEST_F(ContainersLive, ANavigationLinkPushesItsPageAndTheBackButtonReturns) {
     EXPECT_TRUE(shown("title"));
     EXPECT_FALSE(host.frameOf("page").has_value());
     EXPECT_TRUE(events.empty());
+}
+
+// A pushed page sits where a root page would, centred in the room under the
+// back button, which keeps the top leading corner.
+TEST_F(ContainersLive, APushedPageIsCentredUnderTheBackButton) {
+    show(R"({"id":"nav","type":"NavigationStack","children":[
+        {"id":"go","type":"NavigationLink","props":{"label":"Details"},"children":[
+            {"id":"page","type":"Rectangle","modifiers":[{"type":"frame","args":{"width":40.0,"height":40.0}}]}]}]})");
+    ASSERT_TRUE(host.click("go"));
+    const auto* back = findPlaced(host.placedRoot(), [](const views::PlacedView& p) {
+        return p.kind() == views::ViewKind::Button;
+    });
+    ASSERT_NE(back, nullptr);
+    EXPECT_LT(back->frame.left(), 1);
+    EXPECT_LT(back->frame.top(), 1);
+    const QRectF page = host.frameOf("page").value_or(QRectF());
+    EXPECT_NEAR(page.center().x(), 150, 0.5);
+    EXPECT_NEAR(page.center().y(), (back->frame.bottom() + 400) / 2, 8);
+}
+
+// A grouped form sets each section's rows on a card with the header above it
+// and the footer below it; rows outside sections get a card of their own.
+TEST_F(ContainersLive, AGroupedFormDrawsHeadersAndFootersOutsideTheCards) {
+    show(R"({"id":"form","type":"Form","props":{"formStyle":"grouped"},"children":[
+        {"id":"loose","type":"Spacer","modifiers":[{"type":"frame","args":{"height":20.0}}]},
+        {"id":"s","type":"Section","props":{"header":"HEADER","footer":"Footer"},"children":[
+            {"id":"one","type":"Spacer","modifiers":[{"type":"frame","args":{"height":20.0}}]},
+            {"id":"two","type":"Spacer","modifiers":[{"type":"frame","args":{"height":20.0}}]}]}]})");
+    const QImage shot = host.grabImage().convertToFormat(QImage::Format_ARGB32);
+    shot.save(QString::fromStdString(::testing::TempDir() + "grouped-form.png"));
+    const double ratio = shot.width() / double(host.width());
+    const auto* section = findPlaced(host.placedRoot(), [](const views::PlacedView& p) {
+        return p.kind() == views::ViewKind::Section;
+    });
+    ASSERT_NE(section, nullptr);
+    const views::PlacedView* header = nullptr;
+    const views::PlacedView* footer = nullptr;
+    for (const auto& part : section->children) {
+        if (part.slot == views::SlotName::Header) header = &part;
+        if (part.slot == views::SlotName::Footer) footer = &part;
+    }
+    ASSERT_NE(header, nullptr);
+    ASSERT_NE(footer, nullptr);
+    // Just inside the cards' leading edge, where no text is drawn, darker
+    // than just outside it.
+    auto level = [&](double x, double y) {
+        const QColor c = shot.pixelColor((QPointF(x, y) * ratio).toPoint());
+        return c.redF() * c.alphaF() + (1 - c.alphaF());
+    };
+    auto onCard = [&](double y) { return level(6, y) < level(2, y) - 0.015; };
+    EXPECT_TRUE(onCard(host.frameOf("loose")->center().y()));
+    EXPECT_TRUE(onCard(host.frameOf("one")->center().y()));
+    EXPECT_TRUE(onCard(host.frameOf("two")->center().y()));
+    EXPECT_FALSE(onCard(header->frame.center().y()));
+    EXPECT_FALSE(onCard(footer->frame.center().y()));
+    EXPECT_LT(header->frame.bottom(), host.frameOf("one")->top() - 6);
+    EXPECT_GT(footer->frame.top(), host.frameOf("two")->bottom() + 6);
 }
 
 }  // namespace

@@ -80,7 +80,8 @@ TEST(RemotePictures, EachAddressSettlesOnce) {
 
 TEST(RemotePictures, ASlowPictureLoadsUntilItArrives) {
     RemoteFixture f;
-    f.server.route("/slow.png", {200, testing::pngBytes(5, 5, Qt::blue), 500ms});
+    // Slow enough that no stall of a loaded machine lets it arrive within the spin below.
+    f.server.route("/slow.png", {200, testing::pngBytes(5, 5, Qt::blue), 2s});
     const std::string address = f.server.url("/slow.png");
     EXPECT_EQ(f.pictures.picture(address).phase, Phase::Loading);
     testing::spin(200ms);
@@ -92,14 +93,15 @@ TEST(RemotePictures, ASlowPictureLoadsUntilItArrives) {
 
 TEST(RemotePictures, AFailureIsKeptUntilItIsStale) {
     RemotePictures::Settings settings;
-    settings.retryAfter = 600ms;
+    settings.retryAfter = 2s;
     RemoteFixture f(settings);
     EXPECT_EQ(f.settle("/gone.png"), Phase::Failed);
+    const auto stale = std::chrono::steady_clock::now() + settings.retryAfter;
     // Trees rebuilt right after the failure show it without fetching again.
     for (int i = 0; i < 3; ++i) f.pictures.picture(f.server.url("/gone.png"));
     testing::spin(100ms);
     EXPECT_EQ(f.server.hits("/gone.png"), 1);
-    testing::spin(600ms);
+    testing::waitUntil([&] { return std::chrono::steady_clock::now() >= stale; });
     f.server.route("/gone.png", {200, testing::pngBytes(3, 3, Qt::red)});
     EXPECT_EQ(f.settle("/gone.png"), Phase::Loaded);
     EXPECT_EQ(f.server.hits("/gone.png"), 2);

@@ -1,14 +1,21 @@
 // The map in the live host: ground, overlays and markers where the camera
 // puts them, annotation views placed at their anchors and still clickable,
 // the camera kept across renders and moved only by the allowed gestures, and
-// tiles from a tile server on 127.0.0.1.
+// tiles from a tile server on 127.0.0.1, and the user-location button
+// against a location service standing in on a private bus.
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <fstream>
+#include <iostream>
+#include <sstream>
 #include <string>
 
+#include "support/EventLoopWait.h"
+#include "support/GeoClueStandIn.h"
+#include "support/PrivateBus.h"
 #include "support/RuntimeProcess.h"
 #include "support/ScratchDir.h"
 #include "ui/UiTestSupport.h"
@@ -17,6 +24,7 @@
 #include "platform/views/host/ViewHost.h"
 
 #include <QCoreApplication>
+#include <QDBusMessage>
 #include <QElapsedTimer>
 
 namespace zuv::ui {
@@ -173,6 +181,80 @@ TEST_F(MapView, TilesFromTheConfiguredServerFillTheGround) {
     }
     qputenv("ZUV_MAP_TILE_URL", previous);
     EXPECT_TRUE(near(centre, QColor(0, 160, 0))) << centre.name().toStdString();
+}
+
+// Pixels of the button's glyph: the control tint, or grey when disabled.
+struct GlyphPixels {
+    int tinted = 0;
+    int grey = 0;
+};
+
+GlyphPixels glyphPixels(const QImage& image, const QRectF& box) {
+    GlyphPixels pixels;
+    for (int y = int(box.top()); y < int(box.bottom()); ++y) {
+        for (int x = int(box.left()); x < int(box.right()); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            pixels.tinted += c.blue() > 200 && c.red() < 100 ? 1 : 0;
+            pixels.grey += near(c, QColor(170, 170, 170), 20) ? 1 : 0;
+        }
+    }
+    return pixels;
+}
+
+// The whole story in one test: Qt connects to the system bus once per
+// process, so the private bus takes its place before anything asks for it.
+TEST_F(MapView, TheLocationButtonIsDisabledWithoutAServiceAndCentresOnTheUserWithOne) {
+    zuv::testing::PrivateBus bus;
+    ASSERT_TRUE(bus.isRunning());
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", QByteArray::fromStdString(bus.address()));
+    const auto busId = [](const QDBusConnection& connection) {
+        const QDBusMessage reply = connection.call(QDBusMessage::createMethodCall(
+            "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "GetId"));
+        return reply.arguments().value(0).toString();
+    };
+    if (busId(QDBusConnection::systemBus()) != busId(bus.connection())) {
+        GTEST_SKIP() << "this process connected to the system bus before the test";
+    }
+    const QRectF button(300 - 48, 8, 40, 40);
+    const std::string settings = R"({"showsUserLocation":true})";
+    std::ostringstream lines;
+    std::streambuf* before = std::cout.rdbuf(lines.rdbuf());
+
+    // No location service: the button greys its glyph and presses do nothing.
+    show(R"({"latitude":0.0,"longitude":0.0,"zoom":1.0,"mapSettings":)" + settings + "}");
+    ASSERT_TRUE(
+        zuv::testing::waitUntil([&] { return glyphPixels(host.grabImage(), button).grey > 20; }));
+    EXPECT_EQ(glyphPixels(host.grabImage(), button).tinted, 0);
+    host.grabImage().save(QString::fromStdString(::testing::TempDir() + "map-location-off.png"));
+    host.click(button.center());
+    zuv::testing::runLoopFor(std::chrono::milliseconds(100));
+    std::cout.rdbuf(before);
+    EXPECT_EQ(lines.str(),
+              "User location is unavailable: no location service (org.freedesktop.GeoClue2) on "
+              "the system bus\n");
+
+    // With one, a new map finds it; a press centres the camera on the user.
+    zuv::testing::ScratchDir scratch;
+    zuv::testing::GeoClueStandIn service(scratch.path(), bus.address(), "answer", 48.8566, 2.3522);
+    ASSERT_TRUE(service.waitUntilReady()) << service->errors();
+    const std::string located = R"({"latitude":0.0,"longitude":0.0,"zoom":1.0,"mapSettings":)" +
+                                settings + R"(,"annotations":[{"latitude":48.8566,
+        "longitude":2.3522,"anchor":"center","content":{"id":"user","type":"Rectangle",
+        "modifiers":[{"type":"frame","args":{"width":6.0,"height":6.0}}]}}]})";
+    host.render(testing::render(R"({"id":"gap","type":"Text","props":{"content":"-"}})", events));
+    show(located);
+    ASSERT_TRUE(
+        zuv::testing::waitUntil([&] { return glyphPixels(host.grabImage(), button).tinted > 20; }));
+    const QImage shown = host.grabImage();
+    shown.save(QString::fromStdString(::testing::TempDir() + "map-location.png"));
+    EXPECT_FALSE(frameOf("user").intersects(QRectF(0, 0, 300, 200)));
+    host.click(button.center());
+    ASSERT_TRUE(zuv::testing::waitUntil([&] {
+        return QLineF(frameOf("user").center(), QPointF(150, 100)).length() < 0.5;
+    })) << "the user's mark is at "
+        << frameOf("user").center().x() << ", " << frameOf("user").center().y();
+    EXPECT_TRUE(service->waitForOutput("stop\n"));
+    qunsetenv("DBUS_SYSTEM_BUS_ADDRESS");
 }
 
 }  // namespace

@@ -57,6 +57,11 @@ const DragCase kDrags[] = {
      100, 150},
     {"ARangeStopsAtItsMinimum", R"({"type":"range","min":50.0,"ideal":100.0,"max":150.0})", 100,
      -80, 50},
+    {"ARangeWithoutAMinimumStopsAtTheLeastColumnWidth",
+     R"({"type":"range","min":0.0,"ideal":100.0})", 100, -150,
+     platform::views::kTableColumnMinWidth},
+    {"ANegativeMinimumCountsAsNone", R"({"type":"range","min":-5.0,"ideal":100.0})", 100, -150,
+     platform::views::kTableColumnMinWidth},
     {"AnUnknownKindKeepsTheDefaultsWhichMayBeDragged", R"({"type":"auto"})", kShared, 40,
      kShared + 40},
     {"FixedWithoutValueMayBeDragged", R"({"type":"fixed"})", kShared, -40, kShared - 40},
@@ -139,6 +144,35 @@ TEST(TableColumnDrag, TheEdgeOfAColumnTheUserMaySizeShowsTheResizeCursor) {
                               table.host.cursor().shape() == Qt::SplitHCursor;
         EXPECT_EQ(resizing, c.resizeCursor) << c.width << " " << c.onEdge;
     }
+}
+
+// Headers dragged sideways move their column, cells and all, with no event;
+// the order stays the user's until the driver lists other column ids or
+// the same ones in another order.
+TEST(TableColumnDrag, AHeaderDraggedPastAnotherMovesItsColumn) {
+    Table table("");
+    const QPointF header = table.frame("x").center();
+    table.host.drag(header, QPointF(table.frame("y").center().x() + 20, header.y()), 6);
+    EXPECT_GT(table.frame("x").x(), table.frame("y").x());
+    EXPECT_NEAR(table.frame("y").x(), 4, 0.5);
+    for (const char* cell : {"c0", "c2"}) {
+        EXPECT_NEAR(table.frame(cell).x(), table.frame("x").x(), 0.5) << cell;
+    }
+    EXPECT_NEAR(table.frame("c1").x(), table.frame("y").x(), 0.5);
+    EXPECT_TRUE(table.events.empty());
+
+    table.tree.columns = columns("", "Renamed");
+    table.show();
+    EXPECT_GT(table.frame("x").x(), table.frame("y").x());
+    table.tree.columns = R"([{"id":"y","title":"Y"},{"id":"x","title":"X"}])";
+    table.show();
+    table.tree.columns = columns("");
+    table.show();
+    EXPECT_LT(table.frame("x").x(), table.frame("y").x());
+
+    // A press that hardly moves is a click, which sorts.
+    table.host.drag(table.frame("y").center(), table.frame("y").center() + QPointF(2, 0), 2);
+    EXPECT_EQ(table.events, (Events{"t sort:y"}));
 }
 
 TEST(TableColumnDrag, ADragBelowTheHeaderChoosesARowInstead) {

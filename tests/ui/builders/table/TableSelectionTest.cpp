@@ -17,7 +17,8 @@ using testing::TableTree;
 
 // "render:<rows>[|<extra props>]" renders, "click:<row>" clicks a row,
 // "ctrl:<row>" and "shift:<row>" click with the modifier, "below" clicks
-// under the last row.
+// under the last row; "key:up" and "key:down" press an arrow key,
+// "shiftkey:…" with Shift.
 struct SelectionCase {
     const char* name;
     std::vector<std::string> steps;
@@ -75,6 +76,35 @@ const SelectionCase kCases[] = {
      {"render:a,b,c", "click:2", "render:a,b,c,d"},
      {2},
      {"t selection:c"}},
+    {"ArrowsMoveTheChoice",
+     {"render:a,b,c", "click:0", "key:down", "key:down", "key:up"},
+     {1},
+     {"t selection:a", "t selection:b", "t selection:c", "t selection:b"}},
+    {"ArrowsStopAtTheEnds",
+     {"render:a,b", "click:1", "key:down", "click:0", "key:up"},
+     {0},
+     {"t selection:b", "t selection:a"}},
+    {"ShiftArrowsExtendFromTheAnchor",
+     {"render:a,b,c,d", "click:1", "shiftkey:down", "shiftkey:down", "shiftkey:up"},
+     {1, 2},
+     {"t selection:b", "t selection:b,c", "t selection:b,c,d", "t selection:b,c"}},
+    {"ShiftArrowsGoOnFromAShiftClick",
+     {"render:a,b,c,d", "click:2", "shift:0", "shiftkey:down"},
+     {1, 2},
+     {"t selection:c", "t selection:a,b,c", "t selection:b,c"}},
+    {"APlainArrowAfterAnExtensionChoosesOneRow",
+     {"render:a,b,c,d", "click:1", "shift:3", "key:up"},
+     {2},
+     {"t selection:b", "t selection:b,c,d", "t selection:c"}},
+    {"WithNothingChosenUpChoosesTheLastRow",
+     {"render:a,b,c", "below", "key:up"},
+     {2},
+     {"t selection:c"}},
+    {"WithNothingChosenDownChoosesTheFirstRow",
+     {"render:a,b,c", "below", "shiftkey:down"},
+     {0},
+     {"t selection:a"}},
+    {"KeysBeforeAnyClickGoNowhere", {"render:a,b,c", "key:down"}, {}, {}},
 };
 
 class TableSelection : public ::testing::TestWithParam<SelectionCase> {};
@@ -108,6 +138,11 @@ TEST_P(TableSelection, FollowsTheUserAndTheDriver) {
             host.render(testing::render(tree.json(), events));
             continue;
         }
+        if (verb == "key" || verb == "shiftkey") {
+            testing::pressKey(host, rest == "up" ? Qt::Key_Up : Qt::Key_Down,
+                              verb == "key" ? Qt::NoModifier : Qt::ShiftModifier);
+            continue;
+        }
         const auto* rows = testing::tableRowsOf(host);
         ASSERT_NE(rows, nullptr);
         const double row = verb == "below" ? 5 : std::stod(rest);
@@ -126,6 +161,29 @@ TEST_P(TableSelection, FollowsTheUserAndTheDriver) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, TableSelection, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TableKeys, ArrowsScrollTheChosenRowIntoSight) {
+    Events events;
+    platform::views::ViewHost host;
+    host.resize(400, 200);
+    TableTree tree;
+    for (int i = 0; i < 40; ++i) tree.rows.push_back("r" + std::to_string(i));
+    host.render(testing::render(tree.json(), events));
+    const auto* rows = testing::tableRowsOf(host);
+    ASSERT_NE(rows, nullptr);
+    host.click(QPointF(rows->frame.center().x(), rows->frame.y() + 28 + 14));
+    for (int i = 0; i < 20; ++i) testing::pressKey(host, Qt::Key_Down);
+    EXPECT_EQ(events.back(), "t selection:r20");
+    // Row 20's cells are built and lie under the header, within the table.
+    const QRectF cell = host.frameOf("c40").value_or(QRectF());
+    rows = testing::tableRowsOf(host);
+    const QRectF shown = cell.translated(-rows->contentOffset);
+    EXPECT_GE(shown.top(), rows->frame.y() + 28 - 0.5);
+    EXPECT_LE(shown.bottom(), rows->frame.bottom() + 0.5);
+    for (int i = 0; i < 20; ++i) testing::pressKey(host, Qt::Key_Up);
+    EXPECT_EQ(events.back(), "t selection:r0");
+    EXPECT_NEAR(testing::tableRowsOf(host)->contentOffset.y(), 0, 0.01);
+}
 
 }  // namespace
 }  // namespace zuv::ui

@@ -11,6 +11,9 @@
 
 #include "platform/views/host/ViewHost.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+
 namespace zuv::ui::testing {
 
 struct TableTree {
@@ -35,6 +38,15 @@ struct TableTree {
                R"(},"children":[)" + children + "]}";
     }
 };
+
+// A key pressed and released on the host, as the keyboard sends it.
+inline void pressKey(platform::views::ViewHost& host, int key,
+                     Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QApplication::sendEvent(&host, &press);
+    QApplication::sendEvent(&host, &release);
+}
 
 inline const platform::views::PlacedView* tableRowsOf(const platform::views::ViewHost& host) {
     return findPlaced(host.placedRoot(), [](const platform::views::PlacedView& p) {

@@ -187,16 +187,10 @@ TEST_F(WebCoordinatorTest, AnAddressThatDoesNotParseLoadsNothing) {
 
 TEST_F(WebCoordinatorTest, LocalServerPagesFailuresAndTheLoadTimeout) {
     testing::LocalHttpServer server({{"/one", "<title>One</title>"}});
-    make(1500);
+    make();
     coordinator->create(address(server.url("/one")));
     ASSERT_TRUE(waitForLine(
         lines, "\"WebView loaded: " + server.url("/one").toString().toStdString() + "\"\n"))
-        << lines.text();
-
-    coordinator->handleAction("loadURL",
-                              params({{"url", server.url("/silent").toString().toStdString()}}));
-    ASSERT_TRUE(
-        waitForLine(lines, "\"WebView provisional error: The request timed out.\"\n", 1, 10s))
         << lines.text();
 
     // Nobody listens on the port of a server that is gone.
@@ -206,7 +200,20 @@ TEST_F(WebCoordinatorTest, LocalServerPagesFailuresAndTheLoadTimeout) {
         closed = gone.url("/");
     }
     coordinator->handleAction("loadURL", params({{"url", closed.toString().toStdString()}}));
-    ASSERT_TRUE(waitForLine(lines, "\"WebView provisional error: ", 2)) << lines.text();
+    ASSERT_TRUE(waitForLine(lines, "\"WebView provisional error: ", 1)) << lines.text();
+
+    // Only the page whose load must time out gets a short timeout: the pages
+    // above load at whatever pace the machine allows.
+    coordinator->takeDown();
+    delete widget;
+    make(1500);
+    coordinator->create(html(""));
+    ASSERT_TRUE(waitForLine(lines, "\"WebView loaded: ", 2)) << lines.text();
+    coordinator->handleAction("loadURL",
+                              params({{"url", server.url("/silent").toString().toStdString()}}));
+    ASSERT_TRUE(
+        waitForLine(lines, "\"WebView provisional error: The request timed out.\"\n", 1, 10s))
+        << lines.text();
 }
 
 TEST_F(WebCoordinatorTest, SchemesBeyondTheWebAreRefusedAndNeverHandedOn) {

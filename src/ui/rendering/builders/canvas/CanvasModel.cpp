@@ -59,6 +59,10 @@ std::unique_ptr<views::LiveNative> CanvasModel::makeLive(const views::NativeLink
     return std::make_unique<LiveCanvas>(*this, link);
 }
 
+void CanvasDrawing::paint(QPainter& painter, const QRectF& rect, const views::Environment&) const {
+    paintCanvas(painter, rect, model_->settings().background, model_->settings().commands);
+}
+
 std::string CanvasModel::describe() const {
     std::string text = "canvas, " + std::to_string(settings_.commands.size()) + " commands";
     if (settings_.background) {

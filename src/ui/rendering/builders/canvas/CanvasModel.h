@@ -4,6 +4,7 @@
 // rebuilt on every render; its live half paints the newest one and, when the
 // node asks for gestures, reports presses, drags, releases and hovering.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "protocol/DrawCommand.h"
 #include "ui/rendering/EventCallback.h"
 
+#include "platform/views/Contents.h"
 #include "platform/views/LiveNative.h"
 
 #include <QColor>
@@ -37,6 +39,20 @@ class CanvasModel : public platform::views::NativeModel {
 
   private:
     Settings settings_;
+};
+
+// The canvas as a still picture, drawn as its live half draws it, for where
+// nothing lives to paint it (a status icon given as a view).
+class CanvasDrawing : public platform::views::NativeDrawing {
+  public:
+    explicit CanvasDrawing(std::shared_ptr<const CanvasModel> model) : model_(std::move(model)) {}
+
+    void paint(QPainter& painter, const QRectF& rect,
+               const platform::views::Environment& env) const override;
+    std::string describe() const override { return model_->describe(); }
+
+  private:
+    std::shared_ptr<const CanvasModel> model_;
 };
 
 }  // namespace zuv::ui::canvas

@@ -5,16 +5,16 @@
 #include <numbers>
 #include <unordered_map>
 
+#include "ui/rendering/builders/Gradients.h"
 #include "ui/rendering/builders/chart/ChartLayout.h"
+#include "ui/rendering/builders/chart/SectorPath.h"
 #include "ui/rendering/modifiers/ViewColors.h"
 
 #include "platform/views/fonts/FontResolver.h"
+#include "platform/views/paint/GradientBrush.h"
 
-#include <QConicalGradient>
 #include <QFontMetricsF>
-#include <QLinearGradient>
 #include <QPainterPath>
-#include <QRadialGradient>
 #include <QTextLayout>
 
 namespace zuv::ui::chart {
@@ -28,6 +28,17 @@ constexpr double kBarShare = 0.6;   // of a category's band
 constexpr double kRectShare = 0.8;  // likewise, for rectangles
 constexpr double kRectHeight = 20;
 constexpr double kTickLength = 4;
+
+// A channel's gradient fields read through accessors, as a node's properties are.
+struct ChannelGeometry {
+    const view::GradientGeometry& fields;
+#define ZUV_CHANNEL_ACCESSOR(Kind, name)              \
+    auto name() const {                               \
+        return fields.name ? &*fields.name : nullptr; \
+    }
+    ZUV_GRADIENT_GEOMETRY_FIELDS(ZUV_CHANNEL_ACCESSOR)
+#undef ZUV_CHANNEL_ACCESSOR
+};
 
 class Painter {
   public:
@@ -55,47 +66,18 @@ class Painter {
 
     QBrush brushOf(const Foreground& fg) const {
         if (fg.kind != Foreground::Kind::Gradient) return colorOf(fg);
-        const view::PlottableField& g = *fg.gradient;
-        QGradientStops stops;
-        if (!g.colors) {
-            stops = {{0, Qt::transparent}, {1, Qt::transparent}};
-        } else {
-            const std::size_t n = g.colors->size();
-            for (std::size_t i = 0; i < n; ++i) {
-                stops.append({n == 1 ? 0 : double(i) / double(n - 1),
-                              env_.resolve(zuvColor((*g.colors)[i]))});
-            }
+        const view::PlottableField& channel = *fg.gradient;
+        views::Gradient colors = views::Gradient::evenly({views::Color::clear()});
+        if (channel.colors) {
+            std::vector<views::Color> list;
+            for (const std::string& name : *channel.colors) list.push_back(zuvColor(name));
+            colors = views::Gradient::evenly(list);
         }
-        const QRectF& plot = layout_.plot;
-        auto unit = [&](const std::optional<std::vector<double>>& point, QPointF fallback) {
-            const QPointF u =
-                point && point->size() >= 2 ? QPointF((*point)[0], (*point)[1]) : fallback;
-            return plot.topLeft() + QPointF(u.x() * plot.width(), u.y() * plot.height());
-        };
-        const QPointF center = unit(g.center, {0.5, 0.5});
-        if (*g.gradientType == "LinearGradient") {
-            QLinearGradient linear(unit(g.startPoint, {0.5, 0}), unit(g.endPoint, {0.5, 1}));
-            linear.setStops(stops);
-            return linear;
-        }
-        if (*g.gradientType == "RadialGradient") {
-            QRadialGradient radial(center, g.endRadius.value_or(100), center,
-                                   g.startRadius.value_or(0));
-            radial.setStops(stops);
-            return radial;
-        }
-        // Angular: clockwise on screen from the start angle; Qt's conical
-        // gradient turns the other way, so the stops run backwards.
-        const double start = g.startAngle.value_or(0), end = g.endAngle.value_or(360);
-        QConicalGradient conical(center, -start);
-        const double span = std::clamp((end - start) / 360, 0.0, 1.0);
-        QGradientStops turned;
-        for (const QGradientStop& stop : stops)
-            turned.prepend({1 - stop.first * span, stop.second});
-        if (span < 1)
-            turned.prepend({0, stops.isEmpty() ? QColor(Qt::transparent) : stops.back().second});
-        conical.setStops(turned);
-        return conical;
+        // The model admits only the kinds this mark may take.
+        const auto kind = gradientKindNamed(*channel.gradientType);
+        return views::gradientBrush(gradientFill(kind.value_or(views::GradientKind::Linear),
+                                                 std::move(colors), ChannelGeometry{channel}),
+                                    layout_.plot, env_);
     }
 
     void paintGrid() {
@@ -121,10 +103,13 @@ class Painter {
                 layout_.valueY(model_.y, value)};
     }
 
+    // Node by node, in the order the chart lists them, so later marks lie on
+    // top; lines and areas join the marks of one series in row order.
     void paintMarks() {
-        // Lines and areas join the marks of one node and series, in row order.
-        std::vector<std::vector<const Mark*>> groups;
+        std::vector<std::vector<std::vector<const Mark*>>> groups(model_.specs.size());
+        std::vector<std::vector<const Mark*>> singles(model_.specs.size());
         std::unordered_map<std::uint64_t, std::size_t> groupOf;
+        std::unordered_map<const Mark*, double> sectorStart;
         double sectorTotal = 0;
         for (const Mark& mark : model_.marks) {
             const MarkKind kind = model_.specs[mark.spec].kind;
@@ -132,40 +117,53 @@ class Painter {
                 const std::uint64_t series = mark.foreground.kind == Foreground::Kind::Series
                                                  ? mark.foreground.series + 1
                                                  : 0;
+                auto& ofSpec = groups[mark.spec];
                 const auto [found, added] =
-                    groupOf.emplace((std::uint64_t(mark.spec) << 32) | series, groups.size());
-                if (added) groups.emplace_back();
-                groups[found->second].push_back(&mark);
-            } else if (kind == MarkKind::Sector && *mark.value > 0 && std::isfinite(*mark.value)) {
-                sectorTotal += *mark.value;
+                    groupOf.emplace((std::uint64_t(mark.spec) << 32) | series, ofSpec.size());
+                if (added) ofSpec.emplace_back();
+                ofSpec[found->second].push_back(&mark);
+                continue;
+            }
+            singles[mark.spec].push_back(&mark);
+            if (kind == MarkKind::Sector && sectorShare(mark) > 0) {
+                sectorStart[&mark] = sectorTotal;
+                sectorTotal += sectorShare(mark);
             }
         }
         p_.save();
         p_.setClipRect(layout_.plot.adjusted(-2, -2, 2, 2), Qt::IntersectClip);
-        for (const auto& group : groups) paintGroup(group);
-        double angle = -std::numbers::pi / 2;
-        for (const Mark& mark : model_.marks) {
-            switch (model_.specs[mark.spec].kind) {
-                case MarkKind::Bar:
-                    paintBar(mark);
-                    break;
-                case MarkKind::Point:
-                    paintPoint(mark);
-                    break;
-                case MarkKind::Rule:
-                    paintRule(mark);
-                    break;
-                case MarkKind::Rect:
-                    paintRect(mark);
-                    break;
-                case MarkKind::Sector:
-                    paintSector(mark, sectorTotal, angle);
-                    break;
-                default:
-                    break;
+        for (std::size_t spec = 0; spec < model_.specs.size(); ++spec) {
+            for (const auto& group : groups[spec]) paintGroup(group);
+            for (const Mark* mark : singles[spec]) {
+                switch (model_.specs[spec].kind) {
+                    case MarkKind::Bar:
+                        paintBar(*mark);
+                        break;
+                    case MarkKind::Point:
+                        paintPoint(*mark);
+                        break;
+                    case MarkKind::Rule:
+                        paintRule(*mark);
+                        break;
+                    case MarkKind::Rect:
+                        paintRect(*mark);
+                        break;
+                    case MarkKind::Sector:
+                        if (const auto start = sectorStart.find(mark); start != sectorStart.end())
+                            paintSector(*mark, start->second / sectorTotal,
+                                        sectorShare(*mark) / sectorTotal);
+                        break;
+                    default:
+                        break;
+                }
             }
         }
         p_.restore();
+    }
+
+    // What a sector counts towards the whole: positive finite angles only.
+    static double sectorShare(const Mark& mark) {
+        return *mark.value > 0 && std::isfinite(*mark.value) ? *mark.value : 0;
     }
 
     static void addCurve(QPainterPath& path, const std::vector<CurveSegment>& segments) {
@@ -260,30 +258,17 @@ class Painter {
         }
     }
 
-    // Slices clockwise from the top, each its share of the positive total.
-    void paintSector(const Mark& mark, double total, double& angle) {
-        if (!(*mark.value > 0) || !std::isfinite(*mark.value) || total <= 0) return;
+    // A slice clockwise from the top: it starts `from` of the way round and
+    // takes `share` of the turn, its corners rounded by the mark's corner radius.
+    void paintSector(const Mark& mark, double from, double share) {
         const MarkSpec& spec = model_.specs[mark.spec];
-        const double sweep = *mark.value / total * 2 * std::numbers::pi;
         const double radius = std::min(layout_.plot.width(), layout_.plot.height()) / 2;
-        const QPointF c = layout_.plot.center();
         const double outer = radius * std::max(0.0, spec.outerRadius);
         const double inner = radius * std::clamp(spec.innerRadius, 0.0, spec.outerRadius);
-        const double startDeg = -angle * 180 / std::numbers::pi,
-                     sweepDeg = -sweep * 180 / std::numbers::pi;
-        QPainterPath slice;
-        const QRectF outerBox(c.x() - outer, c.y() - outer, 2 * outer, 2 * outer);
-        const QRectF innerBox(c.x() - inner, c.y() - inner, 2 * inner, 2 * inner);
-        slice.arcMoveTo(outerBox, startDeg);
-        slice.arcTo(outerBox, startDeg, sweepDeg);
-        if (inner > 0) {
-            slice.arcTo(innerBox, startDeg + sweepDeg, -sweepDeg);
-        } else {
-            slice.lineTo(c);
-        }
-        slice.closeSubpath();
-        p_.fillPath(slice, colorOf(mark.foreground));
-        angle += sweep;
+        const double start = -std::numbers::pi / 2 + from * 2 * std::numbers::pi;
+        p_.fillPath(sectorPath(layout_.plot.center(), inner, outer, start,
+                               share * 2 * std::numbers::pi, spec.cornerRadius),
+                    colorOf(mark.foreground));
     }
 
     void drawLabel(const AxisLabel& label, const QColor& color) {

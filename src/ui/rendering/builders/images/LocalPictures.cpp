@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/rendering/BuildInputs.h"
+
 #include <QFile>
 
 namespace zuv::ui {
@@ -16,20 +18,44 @@ LocalPictures& LocalPictures::shared() {
     return pictures;
 }
 
+LocalPictures::FileIdentity LocalPictures::FileIdentity::of(const std::string& path) {
+    FileIdentity identity;
+    identity.regular = fs::is_regular_file(path, identity.error);
+    if (!identity.regular) return identity;
+    identity.size = fs::file_size(path, identity.error);
+    identity.modified = fs::last_write_time(path, identity.error);
+    return identity;
+}
+
+namespace {
+
+// A file a build showed (or failed to show) as it was then.
+class FileInput final : public BuildInput {
+  public:
+    FileInput(std::string path, LocalPictures::FileIdentity identity)
+        : path_(std::move(path)), identity_(std::move(identity)) {}
+    bool unchanged() const override { return LocalPictures::FileIdentity::of(path_) == identity_; }
+
+  private:
+    std::string path_;
+    LocalPictures::FileIdentity identity_;
+};
+
+}  // namespace
+
 PictureResult LocalPictures::fromFile(const std::string& path) {
-    std::error_code error;
+    FileIdentity identity = FileIdentity::of(path);
+    noteBuildInput(std::make_shared<const FileInput>(path, identity));
     // Anything but a regular file (a pipe, a device) could block or never end.
-    if (!fs::is_regular_file(path, error)) return {nullptr, "not a regular file"};
-    const auto size = fs::file_size(path, error);
-    const auto modified = fs::last_write_time(path, error);
-    if (error) return {nullptr, error.message()};
+    if (!identity.regular) return {nullptr, "not a regular file"};
+    if (identity.error) return {nullptr, identity.error.message()};
+    const auto size = identity.size;
     if (size > limits_.maxBytes) {
         return {nullptr, "larger than the size cap of " + std::to_string(limits_.maxBytes) +
                              " bytes (" + std::to_string(size) + ")"};
     }
-    if (auto found = entries_.find(path); found != entries_.end() &&
-                                          found->second.modified == modified &&
-                                          found->second.size == size) {
+    if (auto found = entries_.find(path);
+        found != entries_.end() && found->second.identity == identity) {
         found->second.used = ++clock_;
         return {found->second.picture, {}};
     }
@@ -38,7 +64,7 @@ PictureResult LocalPictures::fromFile(const std::string& path) {
     // Read one byte past the cap: the file may have grown since it was measured.
     const QByteArray bytes = file.read(qint64(limits_.maxBytes) + 1);
     PictureResult result = decodePicture(bytes, limits_);
-    if (result.picture) keep(path, {modified, size, result.picture, ++clock_});
+    if (result.picture) keep(path, {std::move(identity), result.picture, ++clock_});
     return result;
 }
 

@@ -3,6 +3,8 @@
 // Pictures from files and from base64 text. Files must be regular files
 // within the size cap; a decoded file is kept while its path, modification
 // time and size stay the same, so rebuilding a tree does not read it again.
+// Each file asked for is an input of the build under way (BuildInputs.h):
+// a description showing it is reused only while the file stays the same.
 // Main thread only.
 
 #include <cstddef>
@@ -10,6 +12,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "ui/rendering/builders/images/Pictures.h"
 
@@ -27,10 +30,20 @@ class LocalPictures {
     // Not cached: the text arrives again with every tree that holds it.
     PictureResult fromBase64(std::string_view text) const;
 
+    // What tells one state of a file from another without reading it.
+    struct FileIdentity {
+        bool regular = false;
+        std::uintmax_t size = 0;
+        std::filesystem::file_time_type modified;
+        std::error_code error;
+
+        static FileIdentity of(const std::string& path);
+        bool operator==(const FileIdentity&) const = default;
+    };
+
   private:
     struct Entry {
-        std::filesystem::file_time_type modified;
-        std::uintmax_t size = 0;
+        FileIdentity identity;
         Picture picture;
         std::uint64_t used = 0;
     };

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "ui/RerenderRequests.h"
+#include "ui/rendering/BuildInputs.h"
 #include "utils/Logger.h"
 
 #include <QNetworkAccessManager>
@@ -25,6 +26,24 @@ std::filesystem::path userCacheDirectory() {
 }
 
 }  // namespace
+
+class RemotePictures::Input final : public BuildInput {
+  public:
+    Input(const RemotePictures& pictures, std::string address, State state)
+        : pictures_(&pictures),
+          alive_(pictures.lifetime_),
+          address_(std::move(address)),
+          state_(std::move(state)) {}
+    bool unchanged() const override {
+        return !alive_.lock() || pictures_->answers(address_, state_);
+    }
+
+  private:
+    const RemotePictures* pictures_;
+    std::weak_ptr<int> alive_;
+    std::string address_;
+    State state_;
+};
 
 RemotePictures::RemotePictures(Settings settings, std::function<void()> onSettled)
     : settings_(std::move(settings)),
@@ -51,21 +70,35 @@ RemotePictures& RemotePictures::shared() {
 }
 
 RemotePictures::State RemotePictures::picture(const std::string& address) {
-    const auto now = std::chrono::steady_clock::now();
-    auto found = entries_.find(address);
-    if (found != entries_.end()) {
-        Entry& entry = found->second;
-        const bool stale =
-            entry.state.phase == Phase::Failed && now - entry.settledAt >= settings_.retryAfter;
-        if (!stale) {
-            entry.used = ++clock_;
-            return entry.state;
+    State state = [&] {
+        auto found = entries_.find(address);
+        if (found != entries_.end() && answers(address, found->second.state)) {
+            found->second.used = ++clock_;
+            return found->second.state;
         }
+        if (found != entries_.end()) heldBytes_ -= bytesOf(found->second.state.picture);
+        entries_[address] = {State{}, {}, ++clock_};
+        start(address);
+        return entries_[address].state;
+    }();
+    noteBuildInput(std::make_shared<const Input>(*this, address, state));
+    return state;
+}
+
+bool RemotePictures::answers(const std::string& address, const State& state) const {
+    const auto found = entries_.find(address);
+    if (found == entries_.end()) return false;
+    const Entry& entry = found->second;
+    if (entry.state.phase != state.phase || entry.state.picture != state.picture) return false;
+    if (entry.state.phase != Phase::Failed) return true;
+    return !entry.retry &&
+           std::chrono::steady_clock::now() - entry.settledAt < settings_.retryAfter;
+}
+
+void RemotePictures::retryFailures() {
+    for (auto& [address, entry] : entries_) {
+        if (entry.state.phase == Phase::Failed) entry.retry = true;
     }
-    if (found != entries_.end()) heldBytes_ -= bytesOf(found->second.state.picture);
-    entries_[address] = {State{}, {}, ++clock_};
-    start(address);
-    return entries_[address].state;
 }
 
 void RemotePictures::start(const std::string& address) {

@@ -3,9 +3,11 @@
 // Pictures at http(s) addresses, fetched through one network manager with a
 // disk cache. Asking for an address the first time starts its download and
 // answers "loading"; once it settles `onSettled` is called and later asks
-// answer the picture or the failure. A failure is kept for `retryAfter`, so
-// trees rebuilt meanwhile show the failure instead of fetching again.
-// Main thread only; needs an application object.
+// answer the picture or the failure. A failure is kept for `retryAfter`, or
+// until `retryFailures`, so trees rebuilt meanwhile show the failure instead
+// of fetching again. Each address asked for is an input of the build under
+// way (BuildInputs.h): a description showing it is reused only while the
+// address would answer the same. Main thread only; needs an application object.
 
 #include <chrono>
 #include <cstddef>
@@ -49,13 +51,19 @@ class RemotePictures {
     static RemotePictures& shared();
 
     State picture(const std::string& address);
+    // Failures so far are fetched again when next asked for (a new tree came).
+    void retryFailures();
 
   private:
+    class Input;
     struct Entry {
         State state;
         std::chrono::steady_clock::time_point settledAt;
         std::uint64_t used = 0;
+        bool retry = false;  // a failure to fetch again when next asked for
     };
+    // Whether asking for `address` now would answer `state` without fetching.
+    bool answers(const std::string& address, const State& state) const;
     void start(const std::string& address);
     void settle(const std::string& address, PictureResult result);
     // Settled addresses beyond the capacity or the budget, oldest first; never `kept`.
@@ -67,6 +75,7 @@ class RemotePictures {
     std::map<std::string, Entry> entries_;
     std::int64_t heldBytes_ = 0;
     std::uint64_t clock_ = 0;
+    std::shared_ptr<int> lifetime_ = std::make_shared<int>();  // inputs ask only while alive
 };
 
 }  // namespace zuv::ui

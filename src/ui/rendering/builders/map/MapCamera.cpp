@@ -76,6 +76,11 @@ double MapCamera::metresPerPixel(double latitude) const {
     return kEarthCircumference * std::cos(clampedLatitude(latitude) * M_PI / 180) / scale_;
 }
 
+void MapCamera::centreOn(GeoPoint point) {
+    centre_ = world(point);
+    centre_.setX(wrapped(centre_.x()));
+}
+
 void MapCamera::pan(QPointF delta) {
     if (!std::isfinite(delta.x()) || !std::isfinite(delta.y())) return;
     const QPointF moved = QTransform().rotate(heading_).map(delta) / scale_;

@@ -43,6 +43,8 @@ class MapCamera {
 
     // The view grew or shrank: the centre stays.
     void resize(QSizeF size) { size_ = size; }
+    // Moves the centre to `point`; scale and heading stay.
+    void centreOn(GeoPoint point);
     // Drags the map by `delta` pixels.
     void pan(QPointF delta);
     // Zooms by `factor` keeping the world point under `anchor` in place.

@@ -16,6 +16,15 @@ namespace views = platform::views;
 constexpr QColor kGround{242, 239, 233};
 constexpr double kMarkerRadius = 12;
 constexpr double kMarkerLift = 20;  // the balloon's centre above its point
+constexpr QColor kControlTint{0, 122, 255};
+constexpr QColor kDisabledTint{170, 170, 170};
+constexpr double kControlSide = 40;
+constexpr double kControlGap = 4;
+
+QRectF controlSlot(QSizeF size, int slot) {
+    return {size.width() - kControlSide - 8, 8 + slot * (kControlSide + kControlGap), kControlSide,
+            kControlSide};
+}
 
 QColor colorOr(const views::Environment& env, const std::optional<std::string>& text,
                const char* fallback, double opacity = 1) {
@@ -199,12 +208,13 @@ void paintCompass(QPainter& painter, const MapCamera& camera) {
     painter.restore();
 }
 
-void paintLocationButton(QPainter& painter, QSizeF size) {
-    const QRectF box = compassRect(size).translated(0, 44);
+// A disabled button keeps its plate and greys its glyph, as desktop toolbars do.
+void paintLocationButton(QPainter& painter, const QRectF& box, bool enabled) {
     painter.setPen(QPen(QColor(0, 0, 0, 40), 1));
     painter.setBrush(QColor(255, 255, 255, 230));
     painter.drawRoundedRect(box, 8, 8);
-    views::paintSymbol(painter, box.adjusted(8, 8, -8, -8), "location", QColor(0, 122, 255));
+    views::paintSymbol(painter, box.adjusted(9, 9, -9, -9), "location",
+                       enabled ? kControlTint : kDisabledTint);
 }
 
 void paintAttribution(QPainter& painter, QSizeF size, const QString& text) {
@@ -223,21 +233,28 @@ void paintAttribution(QPainter& painter, QSizeF size, const QString& text) {
 }  // namespace
 
 QRectF compassRect(QSizeF size) {
-    return {size.width() - 48, 8, 40, 40};
+    return controlSlot(size, 0);
+}
+
+QRectF locationButtonRect(QSizeF size, const MapControls& controls) {
+    return controlSlot(size, controls.compass ? 1 : 0);
 }
 
 std::vector<TileKey> paintMap(QPainter& painter, const MapCamera& camera, const MapContent& content,
-                              const MapTileSource& tiles, bool imagery,
+                              const MapTileSource& tiles, const MapPaintState& state,
                               const views::Environment& env) {
     const QRectF whole(QPointF(0, 0), camera.size());
     painter.fillRect(whole, kGround);
-    std::vector<TileKey> missing = paintTiles(painter, camera, tiles, imagery);
+    std::vector<TileKey> missing = paintTiles(painter, camera, tiles, state.imagery);
     paintOverlays(painter, camera, content, env);
     for (const auto& marker : content.markers) {
         paintMarker(painter, camera.toView({marker.latitude, marker.longitude}), marker, env);
     }
     if (content.controls.compass) paintCompass(painter, camera);
-    if (content.controls.userLocation) paintLocationButton(painter, camera.size());
+    if (content.controls.userLocation) {
+        paintLocationButton(painter, locationButtonRect(camera.size(), content.controls),
+                            state.locationAvailable);
+    }
     if (content.controls.scale) paintScale(painter, camera);
     paintAttribution(painter, camera.size(), tiles.config().attribution);
     return missing;

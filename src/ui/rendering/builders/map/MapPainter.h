@@ -17,13 +17,21 @@ struct Environment;
 
 namespace zuv::ui::map {
 
-// The square of the compass control, in view coordinates.
+// The squares of the controls, in view coordinates: a column at the top
+// trailing corner, the compass first.
 QRectF compassRect(QSizeF size);
+QRectF locationButtonRect(QSizeF size, const MapControls& controls);
+
+// What the paint needs to know beyond the content.
+struct MapPaintState {
+    bool imagery = false;
+    bool locationAvailable = true;  // the user-location button is enabled
+};
 
 // Paints into `painter` translated so the map's top-left is (0, 0); returns
 // the tiles the paint lacked, most central first.
 std::vector<TileKey> paintMap(QPainter& painter, const MapCamera& camera, const MapContent& content,
-                              const MapTileSource& tiles, bool imagery,
+                              const MapTileSource& tiles, const MapPaintState& state,
                               const platform::views::Environment& env);
 
 }  // namespace zuv::ui::map

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "ui/rendering/builders/map/MapPainter.h"
+#include "ui/rendering/builders/map/UserLocator.h"
 #include "utils/DebugPrint.h"
 
 namespace zuv::ui::map {
@@ -68,6 +69,13 @@ class LiveMap final : public views::LiveNative {
     void rendered(const views::NativeModel& latest) override {
         // The camera stays where the user left it; everything else follows.
         state_->content = static_cast<const MapModel&>(latest).content();
+        if (state_->content.controls.userLocation && !locatorChanges_) {
+            // The bus is asked whether a location service is there; the
+            // service itself only when the button is pressed.
+            platform::GeoClueLocator& locator = userLocator();
+            locatorChanges_ = locator.onChange([repaint = link_.repaint] { repaint(); });
+            locator.probe();
+        }
     }
 
     void paint(QPainter& painter, const QRectF& rect,
@@ -77,8 +85,9 @@ class LiveMap final : public views::LiveNative {
         const MapCamera& camera = state_->cameraFor(rect.size());
         painter.save();
         painter.translate(rect.topLeft());
-        const auto missing = paintMap(painter, camera, state_->content, tiles,
-                                      usesImagery(state_->content.style, tiles), env);
+        const MapPaintState paintState{usesImagery(state_->content.style, tiles),
+                                       locationAvailable()};
+        const auto missing = paintMap(painter, camera, state_->content, tiles, paintState, env);
         painter.restore();
         tiles.want(missing);
     }
@@ -89,12 +98,17 @@ class LiveMap final : public views::LiveNative {
         if (!state_->camera) return false;
         MapCamera& camera = *state_->camera;
         const Gestures& allowed = state_->content.gestures;
+        const MapControls& controls = state_->content.controls;
         switch (event.phase) {
             case Phase::Press:
-                if (state_->content.controls.compass &&
-                    compassRect(camera.size()).contains(event.at)) {
+                if (controls.compass && compassRect(camera.size()).contains(event.at)) {
                     camera.rotate(-camera.heading());
                     link_.relayout();
+                    return true;
+                }
+                if (controls.userLocation &&
+                    locationButtonRect(camera.size(), controls).contains(event.at)) {
+                    if (locationAvailable()) centreOnUser();
                     return true;
                 }
                 last_ = event.at;
@@ -130,10 +144,26 @@ class LiveMap final : public views::LiveNative {
     }
 
   private:
+    bool locationAvailable() const {
+        return !locatorChanges_ ||
+               userLocator().state() != platform::GeoClueLocator::State::Unavailable;
+    }
+
+    // A press while one is on its way waits for the same position.
+    void centreOnUser() {
+        locating_ = userLocator().locate([this](platform::GeoFix fix) {
+            if (!state_->camera) return;
+            state_->camera->centreOn({fix.latitude, fix.longitude});
+            link_.relayout();
+        });
+    }
+
     views::NativeLink link_;
     std::shared_ptr<MapState> state_ = std::make_shared<MapState>();
     std::shared_ptr<AnnotationPlacer> placer_;
     std::shared_ptr<void> arrivals_;
+    std::shared_ptr<void> locatorChanges_;
+    std::shared_ptr<void> locating_;  // dropped with the map, so no late fix reaches it
     std::optional<QPointF> last_;
 };
 

@@ -30,7 +30,7 @@ views::TableColumnLayout widthLayout(
         layout.idealWidth = value;
         layout.resizable = false;
     } else if (width->type == "range") {
-        layout.minWidth = positive(width->min).value_or(0);
+        layout.minWidth = positive(width->min).value_or(layout.minWidth);
         if (const auto max = width->max; max && *max > 0) layout.maxWidth = *max;
         layout.idealWidth = positive(width->ideal);
     }

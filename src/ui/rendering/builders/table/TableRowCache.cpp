@@ -46,6 +46,7 @@ const TableRowCache::Cell* TableRowCache::keptCell(const Row& row, std::size_t p
         if (row.cells[i].columnId == column) kept = &row.cells[i];
     }
     if (!kept || kept->node.has_value() != (node != nullptr)) return nullptr;
+    if (!allUnchanged(kept->inputs)) return nullptr;
     return !node || *kept->node == **node ? kept : nullptr;
 }
 
@@ -66,8 +67,10 @@ views::View TableRowCache::row(const TableCells& cells, std::size_t r) {
             continue;
         }
         same = false;
-        shown.push_back({columns[c].id, node ? *node : Shared<ViewNode>(),
-                         node ? DynamicView(*node, relay_).body() : views::empty()});
+        const BuildInputGathering gathering;
+        views::View view = node ? DynamicView(*node, relay_).body() : views::empty();
+        shown.push_back({columns[c].id, node ? *node : Shared<ViewNode>(), std::move(view),
+                         gathering.inputs()});
     }
     if (!same) {
         std::vector<views::View> views;

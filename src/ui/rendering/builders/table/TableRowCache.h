@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "protocol/ViewNode.h"
+#include "ui/rendering/BuildInputs.h"
 #include "ui/rendering/EventCallback.h"
 #include "ui/rendering/builders/table/TableCells.h"
 
@@ -36,6 +37,7 @@ class TableRowCache final : public platform::views::TableRowsMemo {
         std::string columnId;
         Shared<ViewNode> node;  // empty: an empty cell
         platform::views::View view;
+        BuildInputs inputs;  // what its build read from outside its node
     };
     struct Row {
         std::vector<Cell> cells;  // in column order
@@ -43,7 +45,8 @@ class TableRowCache final : public platform::views::TableRowsMemo {
         std::uint64_t build = 0;
     };
 
-    // The kept cell of `column` when it was built from a node equal to `node`.
+    // The kept cell of `column` when it was built from a node equal to `node`
+    // and what it read elsewhere reads the same.
     static const Cell* keptCell(const Row& row, std::size_t position, const std::string& column,
                                 const Shared<ViewNode>* node);
     platform::views::View row(const TableCells& cells, std::size_t row);

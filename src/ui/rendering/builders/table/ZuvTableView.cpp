@@ -19,38 +19,29 @@ namespace {
 
 constexpr double kRowHeight = 28;
 
-views::View headerCell(const TableColumn& column, const SharedEventCallback& onEvent,
-                       const std::string& nodeId) {
+// The table takes clicks on the header itself, where a drag moves the column.
+views::View headerCell(const TableColumn& column) {
     std::vector<views::View> parts{views::text(column.title)};
     if (column.sortAscending) {
         parts.push_back(views::spacer(0));
         parts.push_back(views::symbol(*column.sortAscending ? "chevron.up" : "chevron.down"));
     }
-    // The whole width of the column takes the click.
     views::FlexibleFrame fill;
     fill.maxWidth = std::numeric_limits<double>::infinity();
     fill.alignment = {column.layout.alignment, views::VerticalAlignment::Center};
-    views::View label =
-        views::hstack(std::move(parts), views::VerticalAlignment::Center, 4).frame(fill);
-    if (column.sortable) {
-        views::ButtonContent click;
-        click.action = [onEvent, nodeId, id = column.id] {
-            sendEvent(onEvent, nodeId, "sort:" + id);
-        };
-        views::EnvironmentPatch plain;
-        plain.controls.button = views::ButtonStyle::Plain;
-        label = views::button(std::move(label), std::move(click)).environment(plain);
-    }
     views::EnvironmentPatch quiet;
     quiet.font = views::Font::textStyle(views::TextStyle::Subheadline);
-    return label.tooltip(column.title).environment(quiet).withId(column.id);
+    return views::hstack(std::move(parts), views::VerticalAlignment::Center, 4)
+        .frame(fill)
+        .tooltip(column.title)
+        .environment(quiet)
+        .withId(column.id);
 }
 
-views::View header(const std::vector<TableColumn>& columns, const SharedEventCallback& onEvent,
-                   const std::string& nodeId) {
+views::View header(const std::vector<TableColumn>& columns) {
     std::vector<views::View> cells;
     cells.reserve(columns.size());
-    for (const auto& column : columns) cells.push_back(headerCell(column, onEvent, nodeId));
+    for (const auto& column : columns) cells.push_back(headerCell(column));
     return views::zstack(std::move(cells));
 }
 
@@ -77,7 +68,11 @@ views::View ZuvTableView::body() const {
                      nodeId = node->id](const std::vector<std::size_t>& chosen) {
         sendEvent(onEvent, nodeId, "selection:" + cells->idsOf(chosen));
     };
-    return views::tableRows(std::move(rows), header(cells->columns(), onEvent, node->id));
+    rows.onHeaderClick = [cells, onEvent = onEvent, nodeId = node->id](std::size_t column) {
+        const TableColumn& clicked = cells->columns()[column];
+        if (clicked.sortable) sendEvent(onEvent, nodeId, "sort:" + clicked.id);
+    };
+    return views::tableRows(std::move(rows), header(cells->columns()));
 }
 
 }  // namespace zuv::ui

@@ -7,4 +7,7 @@ namespace zuv::platform {
 // $XDG_CONFIG_HOME when it is an absolute path, else ~/.config.
 std::filesystem::path xdgConfigHome();
 
+// $XDG_STATE_HOME when it is an absolute path, else ~/.local/state.
+std::filesystem::path xdgStateHome();
+
 }  // namespace zuv::platform

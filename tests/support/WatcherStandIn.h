@@ -3,7 +3,9 @@
 // A StatusNotifierWatcher stand-in for the tray tests: it takes the
 // watcher's bus name on the session bus it is started on, says it has a
 // host, and prints "registered <bus name> <object path>" for every item that
-// registers with it.
+// registers with it. Like a host, it then follows the item's signals, one
+// line each: "signal <name>" and the arguments in Python's quoted form
+// ("signal XAyatanaNewLabel 'Mail' 'Mail'").
 
 #include <filesystem>
 #include <fstream>
@@ -28,6 +30,10 @@ DBusGMainLoop(set_as_default=True)
 bus = dbus.SessionBus()
 
 
+def said(*args, member=None):
+    print("signal", member, *[repr(str(a)) for a in args], flush=True)
+
+
 class Watcher(dbus.service.Object):
     def __init__(self):
         super().__init__(bus, "/StatusNotifierWatcher")
@@ -36,7 +42,10 @@ class Watcher(dbus.service.Object):
     @dbus.service.method(WATCHER, in_signature="s", sender_keyword="sender")
     def RegisterStatusNotifierItem(self, service, sender=None):
         name, path = (sender, service) if service.startswith("/") else (service, "/StatusNotifierItem")
-        self.items.append(name + path)
+        if name + path not in self.items:
+            self.items.append(name + path)
+            bus.add_signal_receiver(said, dbus_interface="org.kde.StatusNotifierItem",
+                                    bus_name=name, path=path, member_keyword="member")
         print("registered", name, path, flush=True)
         self.StatusNotifierItemRegistered(name + path)
 

@@ -1,0 +1,43 @@
+#pragma once
+
+// What the runtime does with a render frame, in one process: decode it,
+// describe its tree, show it in a live host and paint it.
+
+#include <iostream>
+#include <memory>
+#include <string>
+#include <variant>
+
+#include "network/FrameDecoder.h"
+#include "platform/views/host/ViewHost.h"
+#include "ui/rendering/DynamicView.h"
+
+#include <QCoreApplication>
+#include <QImage>
+
+inline const zuv::ui::SharedEventCallback kIgnoreEvents =
+    std::make_shared<const zuv::ui::EventCallback>([](const std::string&, const std::string&) {});
+
+// A host, the nodes its connection read and what its renders built.
+struct Screen {
+    zuv::platform::views::ViewHost host;
+    zuv::ViewNodeReuse nodes;
+    zuv::ui::DescriptionCache cache;
+};
+
+// Decodes a render frame and builds its tree, reusing what the screen kept
+// of the renders before.
+inline zuv::platform::views::View describe(const std::string& bytes, Screen& screen) {
+    auto decoded = zuv::decodeFrame(bytes, std::cout, {}, &screen.nodes);
+    const auto& message = std::get<zuv::ZuvMessage>(decoded);
+    const auto& render = *message.as<zuv::ZuvMessage::RenderPayload>();
+    return screen.cache.describe(*render.root, kIgnoreEvents);
+}
+
+// One frame: the description shown by the host and painted.
+inline QImage show(Screen& screen, const std::string& bytes) {
+    screen.host.render(describe(bytes, screen));
+    QImage image = screen.host.grabImage();
+    QCoreApplication::processEvents();
+    return image;
+}
