@@ -254,9 +254,12 @@ void StatusBarController::applyPatches(const PatchList& patches) {
     PatchedTree working(*viewStore_->node());
     {
         const BatchedLines lines;  // a line for every patch, written together
+        const bool logged = logger_.wants(LogLevel::debug);
         for (const auto& patch : patches) {
-            logger_.debugPrint(
-                {"Applying patch:", patch.op, "to:", patch.id, "props:", propsText(patch)});
+            if (logged) {
+                logger_.debugPrint(
+                    {"Applying patch:", patch.op, "to:", patch.id, "props:", propsText(patch)});
+            }
             working.apply(patch, out_);
         }
     }

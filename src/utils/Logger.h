@@ -118,8 +118,11 @@ class Logger final : private HeldLines {
     [[nodiscard]] const LogConfig& config() const { return config_; }
     [[nodiscard]] const std::string& path() const { return path_; }
 
-  private:
+    // Whether a line of this level is written anywhere: lets a caller skip
+    // building an expensive message nobody reads.
     [[nodiscard]] bool wants(LogLevel level) const;
+
+  private:
     void log(LogLevel level, std::string_view message, const std::source_location& where);
     void write(LogLevel level, std::string_view location, std::string_view message);
     void appendToFile(std::string_view lines);
