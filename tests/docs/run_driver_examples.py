@@ -24,6 +24,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from driver_examples import examples, shape_mismatch  # noqa: E402
 
 TIMEOUT = 30.0
+KEY_CHECK_LINE = '"UserDefaults - action:" "containsKey"'
 
 
 def wait_until(condition, timeout=TIMEOUT, what="condition"):
@@ -42,6 +43,7 @@ class Runtime:
     def __init__(self, binary, environment, socket_path):
         self.socket_path = socket_path
         self.lines = []
+        self.key_checks = 0  # containsKey requests sent, each printing one line
         self.process = subprocess.Popen([binary], env=environment, stdout=subprocess.PIPE,
                                         stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL)
         threading.Thread(target=self._read, daemon=True).start()
@@ -59,6 +61,9 @@ class Runtime:
         return any(text in line for line in self.lines[since:])
 
     def send(self, message):
+        if message.get("type") == "userDefaults" and \
+                message.get("payload", {}).get("action") == "containsKey":
+            self.key_checks += 1
         body = msgpack.packb(message, use_bin_type=True)
         self.sock.sendall(struct.pack(">I", len(body)) + body)
 
@@ -83,8 +88,13 @@ class Runtime:
         while True:
             frame = self.receive()
             if frame.get("nodeId") == tag:
-                return frames
+                break
             frames.append(frame)
+        # Standard output comes through a pipe and a thread, behind the socket:
+        # the line of this very check follows every line of the frames before.
+        wait_until(lambda: sum(KEY_CHECK_LINE in line for line in self.lines) >= self.key_checks,
+                   what="the runtime's lines up to the sync")
+        return frames
 
     def stop(self):
         self.sock.close()

@@ -13,7 +13,8 @@
 // ZUV_PROBE_SHOTS=<folder> saves popover.png and menu.png of the whole screen
 // before the line that announces them.
 // ZUV_PROBE_OPEN_AFTER_MS opens the popover by itself; ZUV_PROBE_FOCUS_AFTER_MS
-// then shows and activates another window (focus loss).
+// after the "opened" line shows and activates another window (focus loss) and
+// says "other shown".
 
 #include <cstdio>
 #include <memory>
@@ -96,6 +97,16 @@ int main(int argc, char** argv) {
     item->setTitle(QStringLiteral("Zuv probe"));
     item->setToolTip(QStringLiteral("Zuv probe"));
 
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("Another window"));
+    other.resize(200, 100);
+    const auto focusAfter = msFromEnvironment("ZUV_PROBE_FOCUS_AFTER_MS");
+    auto showOther = [&] {
+        other.show();
+        other.activateWindow();
+        say(QStringLiteral("other shown"));
+    };
+
     auto toggle = [&] {
         if (popover->isOpen()) {
             popover->close();
@@ -114,6 +125,7 @@ int main(int argc, char** argv) {
             say(QStringLiteral("opened ") + text(window->frameGeometry()) +
                 QStringLiteral(" screen ") + text(screen ? screen->geometry() : QRect()) +
                 (exposed ? QStringLiteral(" exposed") : QString()));
+            if (focusAfter) QTimer::singleShot(*focusAfter, &app, showOther);
         });
     };
     item->setHandlers({[&] {
@@ -136,17 +148,8 @@ int main(int argc, char** argv) {
     });
     geometryWatch.start(100);
 
-    QWidget other;
-    other.setWindowTitle(QStringLiteral("Another window"));
-    other.resize(200, 100);
     if (const auto after = msFromEnvironment("ZUV_PROBE_OPEN_AFTER_MS")) {
         QTimer::singleShot(*after, &app, toggle);
-    }
-    if (const auto after = msFromEnvironment("ZUV_PROBE_FOCUS_AFTER_MS")) {
-        QTimer::singleShot(*after, &app, [&] {
-            other.show();
-            other.activateWindow();
-        });
     }
     say(QStringLiteral("started on ") + QGuiApplication::platformName());
     return QApplication::exec();

@@ -76,7 +76,7 @@ class WaylandPopoverTest : public ::testing::TestWithParam<Compositor> {
             {"QT_QPA_PLATFORM", "wayland"},
             {"DISPLAY", std::nullopt},
             {"ZUV_PROBE_OPEN_AFTER_MS", "300"},
-            {"ZUV_PROBE_FOCUS_AFTER_MS", "1500"}});
+            {"ZUV_PROBE_FOCUS_AFTER_MS", "300"}});
     }
 
     ScratchDir runtimeDir_;
@@ -92,8 +92,9 @@ TEST_P(WaylandPopoverTest, ThePopoverMapsAndClosesOnFocusLossWithoutAGrab) {
     const std::string opened = (*probe)->output();
     EXPECT_NE(opened.find(" exposed\n"), std::string::npos) << "mapped by the compositor";
 
-    std::this_thread::sleep_for(2500ms);  // the other window has shown by now
+    ASSERT_TRUE((*probe)->waitForOutput("other shown", 10s)) << (*probe)->output();
     if (GetParam().hasSeat) {
+        EXPECT_TRUE((*probe)->waitForOutput("closed", 10s)) << (*probe)->output();
         EXPECT_EQ((*probe)->outputCount("closed"), 1u) << (*probe)->output();
     }
     EXPECT_FALSE((*probe)->waitForExit(10ms)) << "the probe ended: " << (*probe)->errors();
