@@ -11,14 +11,9 @@
 // Like the real service, it refuses Start from a client with no DesktopId.
 
 #include <filesystem>
-#include <fstream>
-#include <map>
-#include <memory>
-#include <optional>
 #include <string>
 
-#include "support/PythonRunner.h"
-#include "support/RuntimeProcess.h"
+#include "support/BusStandIn.h"
 
 namespace zuv::testing {
 
@@ -100,27 +95,16 @@ print("ready", flush=True)
 GLib.MainLoop().run()
 )PY";
 
-class GeoClueStandIn {
+class GeoClueStandIn : public BusStandIn {
   public:
     // `mode` is "answer", "refuse" or "silent".
     GeoClueStandIn(const std::filesystem::path& folder, const std::string& busAddress,
-                   const std::string& mode, double latitude = 0, double longitude = 0) {
-        const auto script = folder / "geoclue_stand_in.py";
-        std::ofstream(script) << kGeoClueScript;
-        process_ = std::make_unique<RuntimeProcess>(
-            pythonPath(),
-            std::vector<std::string>{script.string(), mode, std::to_string(latitude),
-                                     std::to_string(longitude)},
-            std::map<std::string, std::optional<std::string>>{
-                {"DBUS_SYSTEM_BUS_ADDRESS", busAddress}});
-    }
+                   const std::string& mode, double latitude = 0, double longitude = 0)
+        : BusStandIn(folder, "geoclue_stand_in.py", kGeoClueScript,
+                     {mode, std::to_string(latitude), std::to_string(longitude)},
+                     "DBUS_SYSTEM_BUS_ADDRESS", busAddress) {}
 
-    [[nodiscard]] bool waitUntilReady() { return process_->waitForOutput("ready\n"); }
-    RuntimeProcess& operator*() { return *process_; }
-    RuntimeProcess* operator->() { return process_.get(); }
-
-  private:
-    std::unique_ptr<RuntimeProcess> process_;
+    [[nodiscard]] bool waitUntilReady() { return waitForLine("ready"); }
 };
 
 }  // namespace zuv::testing

@@ -11,14 +11,9 @@
 // The test makes it signal an activation with test.PortalStandIn.Activate(id).
 
 #include <filesystem>
-#include <fstream>
-#include <map>
-#include <memory>
-#include <optional>
 #include <string>
 
-#include "support/PythonRunner.h"
-#include "support/RuntimeProcess.h"
+#include "support/BusStandIn.h"
 
 namespace zuv::testing {
 
@@ -114,26 +109,16 @@ print("ready", flush=True)
 GLib.MainLoop().run()
 )PY";
 
-class PortalStandIn {
+class PortalStandIn : public BusStandIn {
   public:
     // `mode` is "answer", "refuse" or "silent"; `picture` is the file a
     // screenshot hands back.
     PortalStandIn(const std::filesystem::path& folder, const std::string& busAddress,
-                  const std::string& mode, const std::filesystem::path& picture = {}) {
-        const auto script = folder / "portal_stand_in.py";
-        std::ofstream(script) << kPortalScript;
-        process_ = std::make_unique<RuntimeProcess>(
-            pythonPath(), std::vector<std::string>{script.string(), mode, picture.string()},
-            std::map<std::string, std::optional<std::string>>{
-                {"DBUS_SESSION_BUS_ADDRESS", busAddress}});
-    }
+                  const std::string& mode, const std::filesystem::path& picture = {})
+        : BusStandIn(folder, "portal_stand_in.py", kPortalScript, {mode, picture.string()},
+                     "DBUS_SESSION_BUS_ADDRESS", busAddress) {}
 
-    [[nodiscard]] bool waitUntilReady() { return process_->waitForOutput("ready\n"); }
-    RuntimeProcess& operator*() { return *process_; }
-    RuntimeProcess* operator->() { return process_.get(); }
-
-  private:
-    std::unique_ptr<RuntimeProcess> process_;
+    [[nodiscard]] bool waitUntilReady() { return waitForLine("ready"); }
 };
 
 }  // namespace zuv::testing

@@ -8,14 +8,9 @@
 // ("signal XAyatanaNewLabel 'Mail' 'Mail'").
 
 #include <filesystem>
-#include <fstream>
-#include <map>
-#include <memory>
-#include <optional>
 #include <string>
 
-#include "support/PythonRunner.h"
-#include "support/RuntimeProcess.h"
+#include "support/BusStandIn.h"
 
 namespace zuv::testing {
 
@@ -96,23 +91,13 @@ print("watching", flush=True)
 GLib.MainLoop().run()
 )PY";
 
-class WatcherStandIn {
+class WatcherStandIn : public BusStandIn {
   public:
-    WatcherStandIn(const std::filesystem::path& folder, const std::string& busAddress) {
-        const auto script = folder / "status_notifier_watcher.py";
-        std::ofstream(script) << kWatcherScript;
-        process_ = std::make_unique<RuntimeProcess>(
-            pythonPath(), std::vector<std::string>{script.string()},
-            std::map<std::string, std::optional<std::string>>{
-                {"DBUS_SESSION_BUS_ADDRESS", busAddress}});
-    }
+    WatcherStandIn(const std::filesystem::path& folder, const std::string& busAddress)
+        : BusStandIn(folder, "status_notifier_watcher.py", kWatcherScript, {},
+                     "DBUS_SESSION_BUS_ADDRESS", busAddress) {}
 
-    [[nodiscard]] bool waitUntilWatching() { return process_->waitForOutput("watching\n"); }
-    RuntimeProcess& operator*() { return *process_; }
-    RuntimeProcess* operator->() { return process_.get(); }
-
-  private:
-    std::unique_ptr<RuntimeProcess> process_;
+    [[nodiscard]] bool waitUntilWatching() { return waitForLine("watching"); }
 };
 
 }  // namespace zuv::testing
