@@ -36,6 +36,15 @@ Mp scheduleMessage(const std::string& id, const std::string& title, double secon
 
 class NotificationsEndToEndTest : public ServiceRuntimeFixture {
   protected:
+    // Every test talks to a notification daemon on a private session bus.
+    void SetUp() override {
+        ServiceRuntimeFixture::SetUp();
+        if (!hasDBusMock()) GTEST_SKIP() << "python3-dbusmock is not installed";
+        ASSERT_TRUE(bus.isRunning());
+        bus.startMock("notification_daemon");
+        ASSERT_TRUE(bus.waitForName(QStringLiteral("org.freedesktop.Notifications")));
+    }
+
     // Runs the runtime from inside an app bundle, talking to `bus`.
     void launchInBundle(const PrivateBus& bus) {
         const auto executable = scratch.path() / "Demo.app/Contents/MacOS/zuv-runtime";
@@ -54,6 +63,8 @@ class NotificationsEndToEndTest : public ServiceRuntimeFixture {
     json pendingFile() const {
         return json::parse(fileText(stateHome / "zuv/notifications/dev.zuv.runtime.json"));
     }
+
+    PrivateBus bus;
 };
 
 // Whole seconds of the wall clock, as the mock server stamps its calls.
@@ -63,14 +74,7 @@ std::uint64_t wholeSeconds(std::chrono::system_clock::time_point when) {
 }
 
 TEST_F(NotificationsEndToEndTest, AnswersQueriesAsMapsAndReportsClicksAsEvents) {
-    if (!hasDBusMock()) GTEST_SKIP() << "python3-dbusmock is not installed";
-    PrivateBus bus;
-    ASSERT_TRUE(bus.isRunning());
-    bus.startMock("notification_daemon");
-    ASSERT_TRUE(bus.waitForName(QStringLiteral("org.freedesktop.Notifications")));
-    const auto executable = scratch.path() / "Demo.app/Contents/MacOS/zuv-runtime";
-    placeRuntimeAt(executable);
-    launch({{"DBUS_SESSION_BUS_ADDRESS", bus.address()}}, {}, executable.string());
+    launchInBundle(bus);
 
     driver->sendFrame(
         notificationMessage(
@@ -98,11 +102,6 @@ TEST_F(NotificationsEndToEndTest, AnswersQueriesAsMapsAndReportsClicksAsEvents) 
 }
 
 TEST_F(NotificationsEndToEndTest, AScheduledNotificationOutlivesARestartAndShowsOnceOnTime) {
-    if (!hasDBusMock()) GTEST_SKIP() << "python3-dbusmock is not installed";
-    PrivateBus bus;
-    ASSERT_TRUE(bus.isRunning());
-    bus.startMock("notification_daemon");
-    ASSERT_TRUE(bus.waitForName(QStringLiteral("org.freedesktop.Notifications")));
     launchInBundle(bus);
     const auto due = std::chrono::system_clock::now() + std::chrono::seconds(6);
     schedule("later", "Stand up", 6.0);
@@ -125,11 +124,6 @@ TEST_F(NotificationsEndToEndTest, AScheduledNotificationOutlivesARestartAndShows
 }
 
 TEST_F(NotificationsEndToEndTest, NothingCancelledBeforeARestartArrivesAfterIt) {
-    if (!hasDBusMock()) GTEST_SKIP() << "python3-dbusmock is not installed";
-    PrivateBus bus;
-    ASSERT_TRUE(bus.isRunning());
-    bus.startMock("notification_daemon");
-    ASSERT_TRUE(bus.waitForName(QStringLiteral("org.freedesktop.Notifications")));
     launchInBundle(bus);
     const auto due = std::chrono::system_clock::now() + std::chrono::seconds(2);
     schedule("gone", "Gone", 2.0);
