@@ -39,7 +39,7 @@ QString applyCase(QString text, TextCase textCase) {
 constexpr int kStrikeColorProperty = QTextFormat::UserProperty + 1;
 constexpr int kBaselineOffsetProperty = QTextFormat::UserProperty + 2;
 
-QTextCharFormat formatOf(const TextRun& run, const Environment& env, double scale, double tighten) {
+QFont fontOf(const TextRun& run, const Environment& env, double scale, double tighten) {
     QFont font = FontResolver::resolve(run.font.value_or(env.font));
     if (run.bold) font.setWeight(QFont::Bold);
     if (run.italic) font.setItalic(true);
@@ -48,8 +48,12 @@ QTextCharFormat formatOf(const TextRun& run, const Environment& env, double scal
     const double spacing = run.kerning + run.tracking - tighten;
     if (spacing != 0 && std::isfinite(spacing))
         font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    return font;
+}
+
+QTextCharFormat formatOf(const TextRun& run, const Environment& env, double scale, double tighten) {
     QTextCharFormat format;
-    format.setFont(font);
+    format.setFont(fontOf(run, env, scale, tighten));
     const Color color = run.color.value_or(env.foregroundColor());
     format.setForeground(env.resolve(color));
     if (run.underline) {
@@ -66,10 +70,21 @@ QTextCharFormat formatOf(const TextRun& run, const Environment& env, double scal
     return format;
 }
 
+// One run that needs nothing beyond its font and colour: laid out with the
+// font alone, which skips building and indexing a format per text.
+bool isPlain(const TextContent& content) {
+    if (content.runs.size() != 1) return false;
+    const TextRun& run = content.runs.front();
+    return !run.underline && !run.strikethrough && run.link.empty() &&
+           (run.baselineOffset == 0 || !std::isfinite(run.baselineOffset));
+}
+
 struct Styled {
     QString text;
+    // Empty for a plain text, which is all `baseFont` in `plainColor`.
     QList<QTextLayout::FormatRange> formats;
     QFont baseFont;
+    QColor plainColor;
     struct Link {
         int start;
         int length;
@@ -80,18 +95,25 @@ struct Styled {
 
 Styled styled(const TextContent& content, const Environment& env, double scale, double tighten) {
     Styled out;
-    for (const auto& run : content.runs) {
-        const QString piece = applyCase(QString::fromStdString(run.text), env.textCase);
-        QTextLayout::FormatRange range;
-        range.start = static_cast<int>(out.text.size());
-        range.length = static_cast<int>(piece.size());
-        range.format = formatOf(run, env, scale, tighten);
-        if (out.formats.isEmpty()) out.baseFont = range.format.font();
-        if (!run.link.empty()) out.links.push_back({range.start, range.length, run.link});
-        out.formats.push_back(range);
-        out.text += piece;
+    if (isPlain(content)) {
+        const TextRun& run = content.runs.front();
+        out.text = applyCase(QString::fromStdString(run.text), env.textCase);
+        out.baseFont = fontOf(run, env, scale, tighten);
+        out.plainColor = env.resolve(run.color.value_or(env.foregroundColor()));
+    } else {
+        for (const auto& run : content.runs) {
+            const QString piece = applyCase(QString::fromStdString(run.text), env.textCase);
+            QTextLayout::FormatRange range;
+            range.start = static_cast<int>(out.text.size());
+            range.length = static_cast<int>(piece.size());
+            range.format = formatOf(run, env, scale, tighten);
+            if (out.formats.isEmpty()) out.baseFont = range.format.font();
+            if (!run.link.empty()) out.links.push_back({range.start, range.length, run.link});
+            out.formats.push_back(range);
+            out.text += piece;
+        }
+        if (out.formats.isEmpty()) out.baseFont = formatOf(TextRun{}, env, scale, tighten).font();
     }
-    if (out.formats.isEmpty()) out.baseFont = formatOf(TextRun{}, env, scale, tighten).font();
     out.text.replace(QLatin1Char('\n'), QChar::LineSeparator);
     return out;
 }
@@ -102,7 +124,7 @@ std::unique_ptr<QTextLayout> newLayout(const QString& text, const QFont& font,
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout->setTextOption(option);
-    layout->setFormats(formats);
+    if (!formats.isEmpty()) layout->setFormats(formats);
     return layout;
 }
 
@@ -268,6 +290,7 @@ struct TextBuilder {
             const QTextLine last = body.lineAt(visible - 1);
             const int start = last.textStart();
             prepared->bodyLines_ = visible - 1;
+            prepared->truncated_ = true;
             prepared->elidedTop_ = last.y();
             QString rest = s.text.mid(start);
             rest.replace(QChar::LineSeparator, QLatin1Char(' '));
@@ -275,8 +298,10 @@ struct TextBuilder {
             const QString cut = QFontMetricsF(font, FontResolver::referenceDevice())
                                     .elidedText(rest, elideMode(content.truncation), width);
             const ElidedSource source(start, rest, cut);
-            prepared->elided_ =
-                newLayout(cut, font, elidedFormats(s, source, static_cast<int>(s.text.size())));
+            prepared->elided_ = newLayout(
+                cut, font,
+                s.formats.isEmpty() ? s.formats
+                                    : elidedFormats(s, source, static_cast<int>(s.text.size())));
             for (auto& link : elidedLinks(s, source)) {
                 prepared->elidedLinks_.push_back(
                     {link.start, link.length, std::move(link.address)});
@@ -296,9 +321,15 @@ struct TextBuilder {
             textWidth = std::max(textWidth, body.lineAt(i).naturalTextWidth());
         }
         prepared->size_ = QSizeF(std::ceil(textWidth), std::ceil(y));
-        prepared->collectPieces(body, prepared->bodyLines_, QPointF(0, 0));
+        prepared->collectPieces(body, prepared->bodyLines_, QPointF(0, 0), s.plainColor);
         if (prepared->elided_) {
-            prepared->collectPieces(*prepared->elided_, 1, QPointF(0, prepared->elidedTop_));
+            prepared->collectPieces(*prepared->elided_, 1, QPointF(0, prepared->elidedTop_),
+                                    s.plainColor);
+        }
+        // Only finding links reads the layouts again; the pieces hold what paints.
+        if (prepared->links_.empty()) {
+            prepared->body_.reset();
+            prepared->elided_.reset();
         }
         return prepared;
     }
@@ -446,10 +477,22 @@ std::shared_ptr<const PreparedText> PreparedText::build(const TextContent& conte
     return atLow;
 }
 
-void PreparedText::collectPieces(const QTextLayout& layout, int lines, QPointF offset) {
+void PreparedText::collectPieces(const QTextLayout& layout, int lines, QPointF offset,
+                                 const QColor& plainColor) {
     const auto formats = layout.formats();
     for (int i = 0; i < lines; ++i) {
         const QTextLine line = layout.lineAt(i);
+        if (formats.isEmpty()) {
+            for (QGlyphRun run : line.glyphRuns()) {
+                if (offset != QPointF(0, 0)) {
+                    QList<QPointF> positions = run.positions();
+                    for (auto& position : positions) position += offset;
+                    run.setPositions(positions);
+                }
+                pieces_.push_back({std::move(run), plainColor});
+            }
+            continue;
+        }
         for (const auto& range : formats) {
             const int from = std::max(range.start, line.textStart());
             const int to =

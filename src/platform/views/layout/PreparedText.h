@@ -36,8 +36,8 @@ class PreparedText : public Prepared {
     static void clearCache();
 
     QSizeF size() const { return size_; }
-    int lineCount() const { return bodyLines_ + (elided_ ? 1 : 0); }
-    bool truncated() const { return elided_ != nullptr; }
+    int lineCount() const { return bodyLines_ + (truncated_ ? 1 : 0); }
+    bool truncated() const { return truncated_; }
     double scale() const { return scale_; }
 
     void draw(QPainter& painter, QPointF origin) const;
@@ -70,7 +70,9 @@ class PreparedText : public Prepared {
         QColor color;
         double width;
     };
-    void collectPieces(const QTextLayout& layout, int lines, QPointF offset);
+    // A layout without formats is a plain text, all in `plainColor`.
+    void collectPieces(const QTextLayout& layout, int lines, QPointF offset,
+                       const QColor& plainColor);
     void collectDecorations(const QTextLine& line, int from, int to, const QTextCharFormat& format,
                             QPointF shift);
 
@@ -88,9 +90,10 @@ class PreparedText : public Prepared {
     std::vector<LinkRange> links_;        // in the body's text
     std::vector<LinkRange> elidedLinks_;  // in the elided line's text
     std::vector<Decoration> decorations_;
-    std::unique_ptr<QTextLayout> body_;
+    std::unique_ptr<QTextLayout> body_;  // kept only while there are links to find
     int bodyLines_ = 0;
     std::unique_ptr<QTextLayout> elided_;
+    bool truncated_ = false;  // the last line shown is cut short
     double elidedTop_ = 0;
     QSizeF size_;
     double scale_ = 1;
