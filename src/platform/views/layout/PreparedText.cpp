@@ -251,9 +251,11 @@ Qt::TextElideMode elideMode(TruncationMode mode) {
 }  // namespace
 
 struct TextBuilder {
+    // Without `withInk` a text that has no links is only measured: its ink
+    // is made from the recipe when it is first drawn.
     static std::shared_ptr<PreparedText> build(const TextContent& content, const Environment& env,
                                                double width, double heightLimit, double scale,
-                                               double tighten) {
+                                               double tighten, bool withInk) {
         auto prepared = std::make_shared<PreparedText>();
         prepared->scale_ = scale;
         const Styled s = styled(content, env, scale, tighten);
@@ -321,12 +323,17 @@ struct TextBuilder {
             textWidth = std::max(textWidth, body.lineAt(i).naturalTextWidth());
         }
         prepared->size_ = QSizeF(std::ceil(textWidth), std::ceil(y));
-        prepared->collectPieces(body, prepared->bodyLines_, QPointF(0, 0), s.plainColor);
-        if (prepared->elided_) {
-            prepared->collectPieces(*prepared->elided_, 1, QPointF(0, prepared->elidedTop_),
-                                    s.plainColor);
+        if (withInk || !prepared->links_.empty()) {
+            prepared->collectPieces(body, prepared->bodyLines_, QPointF(0, 0), s.plainColor);
+            if (prepared->elided_) {
+                prepared->collectPieces(*prepared->elided_, 1, QPointF(0, prepared->elidedTop_),
+                                        s.plainColor);
+            }
+        } else {
+            prepared->recipe_ =
+                PreparedText::Recipe{content, env, width, heightLimit, scale, tighten};
         }
-        // Only finding links reads the layouts again; the pieces hold what paints.
+        // Only finding links reads the layouts again.
         if (prepared->links_.empty()) {
             prepared->body_.reset();
             prepared->elided_.reset();
@@ -452,21 +459,21 @@ std::shared_ptr<const PreparedText> PreparedText::make(const TextContent& conten
 std::shared_ptr<const PreparedText> PreparedText::build(const TextContent& content,
                                                         const Environment& env, double lineWidth,
                                                         double heightLimit) {
-    auto best = TextBuilder::build(content, env, lineWidth, heightLimit, 1, 0);
+    auto best = TextBuilder::build(content, env, lineWidth, heightLimit, 1, 0, false);
     if (!best->truncated()) return best;
     if (content.allowsTightening) {
-        auto tight = TextBuilder::build(content, env, lineWidth, heightLimit, 1, 0.5);
+        auto tight = TextBuilder::build(content, env, lineWidth, heightLimit, 1, 0.5, false);
         if (!tight->truncated()) return tight;
     }
     const double minimum = content.minimumScaleFactor;
     if (minimum >= 1) return best;
     // The largest scale at which the text fits, found by halving the interval.
     double lo = minimum, hi = 1;
-    auto atLow = TextBuilder::build(content, env, lineWidth, heightLimit, lo, 0);
+    auto atLow = TextBuilder::build(content, env, lineWidth, heightLimit, lo, 0, false);
     if (atLow->truncated()) return atLow;
     for (int i = 0; i < 7; ++i) {
         const double mid = (lo + hi) / 2;
-        auto attempt = TextBuilder::build(content, env, lineWidth, heightLimit, mid, 0);
+        auto attempt = TextBuilder::build(content, env, lineWidth, heightLimit, mid, 0, false);
         if (attempt->truncated()) {
             hi = mid;
         } else {
@@ -565,7 +572,20 @@ std::string PreparedText::linkAt(QPointF point) const {
     return linkOn(elided_->lineAt(0), point - QPointF(0, elidedTop_), elidedLinks_);
 }
 
+void PreparedText::makeInk() const {
+    std::call_once(inkMade_, [this] {
+        if (!recipe_) return;
+        const Recipe& r = *recipe_;
+        const auto full = TextBuilder::build(r.content, r.environment, r.width, r.heightLimit,
+                                             r.scale, r.tighten, true);
+        pieces_ = std::move(full->pieces_);
+        decorations_ = std::move(full->decorations_);
+        recipe_.reset();
+    });
+}
+
 void PreparedText::draw(QPainter& painter, QPointF origin) const {
+    makeInk();
     if (pieces_.empty() && decorations_.empty()) return;
     const QPen before = painter.pen();
     QColor current;
@@ -584,6 +604,7 @@ void PreparedText::draw(QPainter& painter, QPointF origin) const {
 }
 
 std::optional<std::vector<PreparedText::GlyphOutline>> PreparedText::glyphOutlines() const {
+    makeInk();
     if (!decorations_.empty()) return std::nullopt;
     std::vector<GlyphOutline> outlines;
     for (const auto& piece : pieces_) {

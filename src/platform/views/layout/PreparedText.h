@@ -10,6 +10,7 @@
 #include <QSizeF>
 #include <QTextLayout>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -86,10 +87,25 @@ class PreparedText : public Prepared {
     static std::string linkOn(const QTextLine& line, QPointF point,
                               const std::vector<LinkRange>& links);
 
-    std::vector<Piece> pieces_;
+    // What a text is laid out from, kept until its ink is first needed: most
+    // texts a layout measures (at other widths, or out of sight) are never drawn.
+    struct Recipe {
+        TextContent content;
+        Environment environment;
+        double width;
+        double heightLimit;
+        double scale;
+        double tighten;
+    };
+    // The glyph runs and lines, collected at once or from the recipe on first use.
+    void makeInk() const;
+
+    mutable std::once_flag inkMade_;
+    mutable std::optional<Recipe> recipe_;
+    mutable std::vector<Piece> pieces_;
     std::vector<LinkRange> links_;        // in the body's text
     std::vector<LinkRange> elidedLinks_;  // in the elided line's text
-    std::vector<Decoration> decorations_;
+    mutable std::vector<Decoration> decorations_;
     std::unique_ptr<QTextLayout> body_;  // kept only while there are links to find
     int bodyLines_ = 0;
     std::unique_ptr<QTextLayout> elided_;
