@@ -26,6 +26,7 @@ using wire::FrameCutter;
 // A read takes all that is waiting, and never less than this: a large frame
 // then arrives in a few reads, each with its few lines.
 constexpr std::size_t kLeastRead = std::size_t(64) << 10;
+constexpr std::size_t kMostReservedAhead = std::size_t(16) << 20;
 constexpr auto kFirstAcceptBackoff = std::chrono::milliseconds(10);
 constexpr auto kMaxAcceptBackoff = std::chrono::milliseconds(1000);
 
@@ -225,8 +226,12 @@ void SocketServer::handleClient(int client) {
     while (isRunning_) {
         ssize_t count = -1;
         if (waitReadable(client)) {
-            // Read straight into the cutter's buffer: no copy between.
-            const std::span<char> area = cutter.space(std::max(kLeastRead, bytesWaiting(client)));
+            // Read straight into the cutter's buffer: no copy between. Room for
+            // the frame in progress at once (up to a bound, as its prefix alone
+            // proves nothing), so a large frame is not moved while it arrives.
+            const std::size_t missing = std::min(cutter.missing(), kMostReservedAhead);
+            const std::span<char> area =
+                cutter.space(std::max({kLeastRead, bytesWaiting(client), missing}));
             do {
                 count = ::read(client, area.data(), area.size());
             } while (count < 0 && errno == EINTR);

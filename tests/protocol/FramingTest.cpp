@@ -29,19 +29,21 @@ TEST(FramingTest, CutterTakesWholeFramesOnlyAndKeepsTheRest) {
         std::size_t available;
         std::uint32_t length;
         std::string body;
+        std::size_t missing;  // before the step
     };
     const Step steps[] = {
-        {"", Kind::needLengthPrefix, 0, 0, ""},
-        {std::string("\0\0", 2), Kind::needLengthPrefix, 2, 0, ""},
-        {std::string("\0\3a", 3), Kind::needBody, 5, 3, ""},
-        {"bc" + framed("") + framed("xy").substr(0, 5), Kind::frame, 16, 3, "abc"},
-        {"", Kind::frame, 9, 0, ""},
-        {"", Kind::needBody, 5, 2, ""},
-        {"y", Kind::frame, 6, 2, "xy"},
-        {"", Kind::needLengthPrefix, 0, 0, ""},
+        {"", Kind::needLengthPrefix, 0, 0, "", 0},
+        {std::string("\0\0", 2), Kind::needLengthPrefix, 2, 0, "", 0},
+        {std::string("\0\3a", 3), Kind::needBody, 5, 3, "", 2},
+        {"bc" + framed("") + framed("xy").substr(0, 5), Kind::frame, 16, 3, "abc", 0},
+        {"", Kind::frame, 9, 0, "", 0},
+        {"", Kind::needBody, 5, 2, "", 1},
+        {"y", Kind::frame, 6, 2, "xy", 0},
+        {"", Kind::needLengthPrefix, 0, 0, "", 0},
     };
     for (const auto& s : steps) {
         cutter.append(s.appended);
+        EXPECT_EQ(cutter.missing(), s.missing) << s.available;
         const auto step = cutter.next();
         EXPECT_EQ(step.kind, s.kind) << s.available;
         EXPECT_EQ(step.available, s.available);

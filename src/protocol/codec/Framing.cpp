@@ -61,6 +61,15 @@ void FrameCutter::commit(std::size_t count) {
     end_ = std::min(end_ + count, buffer_.size());
 }
 
+std::size_t FrameCutter::missing() const {
+    const std::size_t available = buffered();
+    if (available < kLengthPrefixSize) return 0;
+    const std::uint32_t length = readLength(std::string_view(buffer_).substr(start_));
+    if (length > kMaxFrameLength) return 0;
+    const std::size_t whole = kLengthPrefixSize + std::size_t(length);
+    return whole > available ? whole - available : 0;
+}
+
 FrameCutter::Step FrameCutter::next() {
     const std::size_t available = buffered();
     if (available < kLengthPrefixSize) return {Step::Kind::needLengthPrefix, available, 0, {}};

@@ -58,6 +58,9 @@ class FrameCutter {
     Step next();
     // Bytes held that no frame has taken yet.
     [[nodiscard]] std::size_t buffered() const { return end_ - start_; }
+    // Bytes the frame in progress still lacks once its prefix is in; 0 before
+    // that, when it is whole or when its prefix is over the limit.
+    [[nodiscard]] std::size_t missing() const;
 
   private:
     std::string buffer_;     // storage: only [start_, end_) is held
