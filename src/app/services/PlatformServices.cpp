@@ -43,12 +43,8 @@ void installPlatformServices(AppFeatures& features, const std::string& executabl
 
     auto& router = features.services;
     router.setHandler(BatteryService::kName, entryFor(std::make_shared<BatteryService>(roots)));
-    router.setHandler(
-        ConnectivityService::kName,
-        [service = std::make_shared<const ConnectivityService>(roots)](
-            const ZuvMessage::ServicePayload& payload, const ServiceResponseSender& sendResponse) {
-            service->handleStatus(payload.requestId, sendResponse);
-        });
+    router.setHandler(ConnectivityService::kName,
+                      entryFor(std::make_shared<const ConnectivityService>(roots)));
     router.setHandler(KeychainService::kName, entryFor(std::make_shared<const KeychainService>()));
     router.setHandler(LaunchAtLoginService::kName,
                       entryFor(std::make_shared<const LaunchAtLoginService>(
