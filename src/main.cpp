@@ -4,8 +4,8 @@
 #include <cstring>
 #include <memory>
 
+#include "app/DesktopRuntimeHost.h"
 #include "app/IdleMemoryReturn.h"
-#include "app/RuntimeFeatures.h"
 #include "app/core/AppDelegate.h"
 #include "app/core/BundleLayout.h"
 #include "platform/desktop/AlertPanel.h"
@@ -66,8 +66,8 @@ int main(int argc, char** argv) {
         .socketSetting = socketSetting(),
         .clearLog = [] { clearLog(); },
     };
-    const auto delegate =
-        std::make_shared<AppDelegate>(std::move(appPlatform), makeRuntimeFeatures(*clipboard));
+    const auto delegate = std::make_shared<AppDelegate>(
+        std::move(appPlatform), std::make_unique<DesktopRuntimeHost>(*clipboard));
     mainQueue.post([&delegate] { delegate->applicationDidFinishLaunching(); });
     QApplication::exec();
     delegate->applicationWillTerminate();

@@ -87,11 +87,7 @@ TEST(ControlsThroughTheSocket, TheDriverGetsTapToggleAndPickerEvents) {
     if (!ensureWidgetsApplication()) GTEST_SKIP() << "needs a widgets application";
     auto shared = std::make_shared<PopoverStandIn::Shared>();
     InProcessRuntime runtime([](ServiceRouter&) {},
-                             [shared](AppFeatures& features) {
-                                 features.makeStatusBar = [shared] {
-                                     return std::make_unique<PopoverStandIn>(shared);
-                                 };
-                             });
+                             [shared] { return std::make_unique<PopoverStandIn>(shared); });
     runtime.driver().sendFrame(renderFrame());
 
     std::optional<RootNode> root;

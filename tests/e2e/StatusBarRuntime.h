@@ -22,6 +22,7 @@
 #include "platform/qt/QtMainQueue.h"
 #include "support/CapturedOutput.h"
 #include "support/DriverClient.h"
+#include "support/FakeRuntimeHost.h"
 #include "support/QuietAppPlatform.h"
 #include "support/ScratchDir.h"
 #include "support/WidgetsApp.h"
@@ -39,21 +40,9 @@ class StatusBarRuntime {
   public:
     // Needs the QApplication (ensureWidgetsApplication()).
     StatusBarRuntime() {
-        AppFeatures features;
-        features.makeStatusBar = [this] {
-            auto controller = std::make_unique<ui::StatusBarController>(ui::makeStandInDesktop(),
-                                                                        out_.stream(), logger_);
-            statusBar_ = controller.get();
-            return controller;
-        };
-        features.makeSettingsWindow = [this] {
-            auto controller = std::make_unique<ui::SettingsWindowController>(out_.stream());
-            settings_ = controller.get();
-            return controller;
-        };
         delegate_ = std::make_shared<AppDelegate>(
             quietAppPlatform(mainQueue_, scratch_.path(), socketPath_, out_.stream(), logger_),
-            std::move(features));
+            std::make_unique<Host>(*this));
         delegate_->applicationDidFinishLaunching();
         driver_ = std::make_unique<DriverClient>(socketPath_);
         connected_ = spinUntilPrinted("Client connected");
@@ -106,11 +95,35 @@ class StatusBarRuntime {
     }
 
   private:
+    // The real status-bar and settings-window controllers, fakes for the rest.
+    class Host final : public FakeRuntimeHost {
+      public:
+        explicit Host(StatusBarRuntime& runtime)
+            : FakeRuntimeHost(runtime.journal_, runtime.out_.stream()), runtime_(runtime) {}
+
+        std::unique_ptr<StatusBarHost> makeStatusBar() override {
+            auto controller = std::make_unique<ui::StatusBarController>(
+                ui::makeStandInDesktop(), runtime_.out_.stream(), runtime_.logger_);
+            runtime_.statusBar_ = controller.get();
+            return controller;
+        }
+        std::unique_ptr<SettingsWindowHost> makeSettingsWindow() override {
+            auto controller =
+                std::make_unique<ui::SettingsWindowController>(runtime_.out_.stream());
+            runtime_.settings_ = controller.get();
+            return controller;
+        }
+
+      private:
+        StatusBarRuntime& runtime_;
+    };
+
     ScratchDir scratch_;
     const std::string socketPath_ = (scratch_.path() / "driver.sock").string();
     platform::QtMainQueue mainQueue_;
     CapturedOutput out_;
     Logger logger_{LogConfig{LogLevel::debug, false, false}, ""};
+    Journal journal_;  // the fakes' calls, read by nobody
     ui::StatusBarController* statusBar_ = nullptr;
     ui::SettingsWindowController* settings_ = nullptr;
     std::shared_ptr<AppDelegate> delegate_;

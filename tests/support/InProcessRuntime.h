@@ -2,9 +2,9 @@
 
 // The runtime's own dispatch inside the test process, for services the real
 // binary cannot be pointed at (fake /sys and /proc trees): a real AppDelegate
-// in development mode with its real SocketServer and ServiceRouter, a thread
-// of its own playing the main thread, and a DriverClient on the socket. From
-// the driver's side it looks like the binary.
+// in development mode with its real SocketServer and ServiceRouter, fakes
+// for the other subsystems, a thread of its own playing the main thread, and a DriverClient on the
+// socket. From the driver's side it looks like the binary.
 //
 //   InProcessRuntime runtime([&](ServiceRouter& router) {
 //       router.setHandler("battery", ...);
@@ -23,24 +23,40 @@
 #include "platform/dispatch/ManualMainQueue.h"
 #include "support/CapturedOutput.h"
 #include "support/DriverClient.h"
+#include "support/FakeRuntimeHost.h"
 #include "support/QuietAppPlatform.h"
 #include "support/ScratchDir.h"
 
 namespace zuv::testing {
 
+using StatusBarFactory = std::function<std::unique_ptr<StatusBarHost>()>;
+
+// The fakes, with the status bar the test makes when it gives one.
+class InProcessHost final : public FakeRuntimeHost {
+  public:
+    InProcessHost(Journal& journal, std::ostream& out, StatusBarFactory makeStatusBar)
+        : FakeRuntimeHost(journal, out), makeStatusBar_(std::move(makeStatusBar)) {}
+
+    std::unique_ptr<StatusBarHost> makeStatusBar() override {
+        return makeStatusBar_ ? makeStatusBar_() : FakeRuntimeHost::makeStatusBar();
+    }
+
+  private:
+    StatusBarFactory makeStatusBar_;
+};
+
 class InProcessRuntime {
   public:
-    // `install` puts the services under test behind the router; `configure`
-    // may set further features (a status-bar host, …).
+    // `install` puts the services under test behind the router;
+    // `makeStatusBar`, when given, makes the status-bar host.
     explicit InProcessRuntime(const std::function<void(ServiceRouter&)>& install,
-                              const std::function<void(AppFeatures&)>& configure = {}) {
-        AppFeatures features;
-        features.services = ServiceRouter(out_.stream(), logger_);
-        install(features.services);
-        if (configure) configure(features);
+                              StatusBarFactory makeStatusBar = {}) {
+        auto host =
+            std::make_unique<InProcessHost>(journal_, out_.stream(), std::move(makeStatusBar));
+        install(host->services);
         delegate_ = std::make_shared<AppDelegate>(
             quietAppPlatform(mainQueue_, scratch_.path(), socketPath_, out_.stream(), logger_),
-            std::move(features));
+            std::move(host));
         mainThread_ = std::thread([this] {
             while (!stopping_) mainQueue_.runWhenPosted(std::chrono::milliseconds(20));
         });
@@ -68,6 +84,7 @@ class InProcessRuntime {
     platform::ManualMainQueue mainQueue_;
     CapturedOutput out_;
     Logger logger_{LogConfig{LogLevel::debug, false, false}, ""};
+    Journal journal_;  // the fakes' calls, read by nobody
     std::shared_ptr<AppDelegate> delegate_;
     std::atomic<bool> stopping_ = false;
     std::thread mainThread_;

@@ -2,13 +2,12 @@
 
 #include "app/core/BundleLayout.h"
 #include "app/core/InboundFrames.h"
-#include "app/core/Unavailable.h"
 #include "utils/DebugPrint.h"
 
 namespace zuv {
 
-AppDelegate::AppDelegate(AppPlatform platform, AppFeatures features)
-    : platform_(std::move(platform)), features_(std::move(features)) {}
+AppDelegate::AppDelegate(AppPlatform platform, std::unique_ptr<RuntimeHost> host)
+    : platform_(std::move(platform)), host_(std::move(host)) {}
 
 AppDelegate::~AppDelegate() = default;
 
@@ -22,23 +21,12 @@ void AppDelegate::applicationDidFinishLaunching() {
     debugPrintTo(out, "Zuv runtime starting...");
     // Qt's text widgets bring the standard editing shortcuts themselves, so
     // no Edit menu is installed.
-    if (features_.registerLaunchAtLoginIfNeeded) {
-        features_.registerLaunchAtLoginIfNeeded();
-    } else {
-        reportUnavailable(out, "launch at login registration");
-    }
+    host_->registerLaunchAtLoginIfNeeded();
     setupNotifications();
-    if (features_.makeStatusBar) {
-        statusBarController_ = features_.makeStatusBar();
-    } else {
-        reportUnavailable(out, "status bar");
-    }
-    if (features_.hotkeys) {
-        features_.hotkeys->setHotkeyHandler(
-            [sendEvent = eventSender()](const std::string& combination) {
-                sendEvent("hotkey", "hotkey:" + combination);
-            });
-    }
+    statusBarController_ = host_->makeStatusBar();
+    host_->hotkeys().setHotkeyHandler([sendEvent = eventSender()](const std::string& combination) {
+        sendEvent("hotkey", "hotkey:" + combination);
+    });
     if (BundleLayout::forExecutable(platform_.executablePath).isBundledApp()) {
         debugPrintTo(out, "Running in bundled mode - launching embedded Python");
         launchEmbeddedPython();
@@ -54,22 +42,19 @@ void AppDelegate::applicationWillTerminate() {
         debugPrintTo(platform_.out, "Terminating Python process");
         pythonProcess_->terminate();
     }
-    if (features_.hotkeys) features_.hotkeys->cleanup();
+    host_->hotkeys().cleanup();
     if (const auto server = socketServer()) server->stop();
 }
 
 void AppDelegate::setupNotifications() {
-    NotificationHost* service = notificationService();
-    if (service == nullptr) {
-        reportUnavailable(platform_.out, "notifications");
-        return;
-    }
-    service->configure(makeNotificationResponseSender(server_, platform_.out), eventSender());
-    service->setupNotificationCenter();
+    notificationService_ = host_->makeNotificationService();
+    notificationService_->configure(makeNotificationResponseSender(server_, platform_.out),
+                                    eventSender());
+    notificationService_->setupNotificationCenter();
 }
 
 void AppDelegate::wireHandlers() {
-    if (statusBarController_) statusBarController_->setEventHandler(eventSender());
+    statusBarController_->setEventHandler(eventSender());
 }
 
 SocketServer::MessageCallback AppDelegate::messageCallback() {
@@ -91,8 +76,7 @@ void AppDelegate::installServer(const std::string& path) {
     server->onMessage = messageCallback();
     server->onDisconnect = [weak = weak_from_this(), &queue = platform_.mainQueue] {
         queue.post([weak] {
-            const auto self = weak.lock();
-            if (self && self->features_.driverDisconnected) self->features_.driverDisconnected();
+            if (const auto self = weak.lock()) self->host_->driverDisconnected();
         });
     };
     server_->set(server);
@@ -169,18 +153,9 @@ void AppDelegate::showLaunchError(const std::string& text) {
         });
 }
 
-SettingsWindowHost* AppDelegate::settingsController() {
-    if (!settingsController_ && features_.makeSettingsWindow) {
-        settingsController_ = features_.makeSettingsWindow();
-    }
-    return settingsController_.get();
-}
-
-NotificationHost* AppDelegate::notificationService() {
-    if (!notificationService_ && features_.makeNotificationService) {
-        notificationService_ = features_.makeNotificationService();
-    }
-    return notificationService_.get();
+SettingsWindowHost& AppDelegate::settingsController() {
+    if (!settingsController_) settingsController_ = host_->makeSettingsWindow();
+    return *settingsController_;
 }
 
 }  // namespace zuv

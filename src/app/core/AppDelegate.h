@@ -4,7 +4,7 @@
 // interpreter child, the dispatch of every inbound message on the main
 // thread, the reply senders, and shutdown. Everything the platform provides
 // comes in through AppPlatform, every subsystem behind the dispatcher through
-// AppFeatures; a feature left empty is reported as not available yet.
+// the RuntimeHost.
 
 #include <functional>
 #include <iostream>
@@ -12,16 +12,9 @@
 #include <optional>
 #include <string>
 
-#include "app/core/FileDialogHost.h"
-#include "app/core/FontHost.h"
-#include "app/core/HotkeyHost.h"
 #include "app/core/InterpreterChild.h"
-#include "app/core/NotificationHost.h"
 #include "app/core/ReplySenders.h"
-#include "app/core/RequestRoutes.h"
-#include "app/core/ServiceRouter.h"
-#include "app/core/SettingsWindowHost.h"
-#include "app/core/StatusBarHost.h"
+#include "app/core/RuntimeHost.h"
 #include "network/SocketServer.h"
 #include "platform/dispatch/MainQueue.h"
 #include "protocol/ZuvMessage.h"
@@ -51,24 +44,9 @@ struct AppPlatform {
     Logger& logger = Logger::shared();
 };
 
-struct AppFeatures {
-    std::function<std::unique_ptr<StatusBarHost>()> makeStatusBar;
-    std::function<std::unique_ptr<SettingsWindowHost>()> makeSettingsWindow;
-    std::function<std::unique_ptr<NotificationHost>()> makeNotificationService;
-    std::unique_ptr<HotkeyHost> hotkeys;
-    std::unique_ptr<FontHost> fonts;
-    ClipboardRoute clipboard;
-    std::unique_ptr<FileDialogHost> fileDialogs;
-    UserDefaultsRoute userDefaults;
-    ServiceRouter services;
-    std::function<void()> registerLaunchAtLoginIfNeeded;
-    // On the main thread, after the driver went away (work it started may stop).
-    std::function<void()> driverDisconnected;
-};
-
 class AppDelegate : public std::enable_shared_from_this<AppDelegate> {
   public:
-    AppDelegate(AppPlatform platform, AppFeatures features);
+    AppDelegate(AppPlatform platform, std::unique_ptr<RuntimeHost> host);
     ~AppDelegate();
 
     AppDelegate(const AppDelegate&) = delete;
@@ -116,13 +94,11 @@ class AppDelegate : public std::enable_shared_from_this<AppDelegate> {
     void route(const ZuvMessage::SettingsClose& payload);
     void route(const ZuvMessage::Quit& payload);
 
-    // The lazily made settings window and notification service; nullptr
-    // while the feature is not available.
-    SettingsWindowHost* settingsController();
-    NotificationHost* notificationService();
+    // Made with the first settings message.
+    SettingsWindowHost& settingsController();
 
     AppPlatform platform_;
-    AppFeatures features_;
+    const std::unique_ptr<RuntimeHost> host_;
     std::unique_ptr<StatusBarHost> statusBarController_;
     const std::shared_ptr<ServerHandle> server_ = std::make_shared<ServerHandle>();
     std::unique_ptr<InterpreterChild> pythonProcess_;

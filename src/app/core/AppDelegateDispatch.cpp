@@ -3,7 +3,6 @@
 
 #include "app/core/AppDelegate.h"
 #include "app/core/DiagnosticNames.h"
-#include "app/core/Unavailable.h"
 #include "utils/DebugPrint.h"
 
 namespace zuv {
@@ -97,142 +96,70 @@ void AppDelegate::route(const ZuvMessage::RenderPayload& payload) {
                  "title:", titleItem(payload.statusBar));
     if (payload.fonts) {
         debugPrintTo(out, "Registering " + std::to_string(payload.fonts->size()) + " custom fonts");
-        if (features_.fonts) {
-            features_.fonts->registerFonts(*payload.fonts);
-        } else {
-            reportUnavailable(out, "fonts");
-        }
+        host_->fonts().registerFonts(*payload.fonts);
     }
-    StatusBarHost* statusBar = statusBarController_.get();
-    if (statusBar != nullptr) {
-        statusBar->updateStatusBar(iconOf(payload.statusBar), titleOf(payload.statusBar));
-        if (payload.window)
-            statusBar->updateWindowSize(payload.window->width, payload.window->height);
-        if (payload.menu) statusBar->updateMenu(*payload.menu);
-    } else {
-        reportUnavailable(out, "status bar");
-    }
-    if (payload.hotkeys) {
-        if (features_.hotkeys) {
-            features_.hotkeys->updateHotkeys(*payload.hotkeys);
-        } else {
-            reportUnavailable(out, "hotkeys");
-        }
-    }
+    StatusBarHost& statusBar = *statusBarController_;
+    statusBar.updateStatusBar(iconOf(payload.statusBar), titleOf(payload.statusBar));
+    if (payload.window) statusBar.updateWindowSize(payload.window->width, payload.window->height);
+    if (payload.menu) statusBar.updateMenu(*payload.menu);
+    if (payload.hotkeys) host_->hotkeys().updateHotkeys(*payload.hotkeys);
     if (!payload.root) {
         debugPrintTo(out, "No root view in payload");
         return;
     }
     debugPrintTo(out, "Updating content with root type:", rootViewType(*payload.root));
-    if (statusBar != nullptr) statusBar->updateContent(*payload.root);
+    statusBar.updateContent(*payload.root);
 }
 
 void AppDelegate::route(const ZuvMessage::PatchPayload& payload) {
     debugPrintTo(platform_.out,
                  "Patching - " + std::to_string(payload.patches.size()) + " patches");
-    StatusBarHost* statusBar = statusBarController_.get();
-    if (statusBar == nullptr) {
-        reportUnavailable(platform_.out, "status bar");
-        return;
-    }
-    statusBar->updateStatusBar(iconOf(payload.statusBar), titleOf(payload.statusBar));
-    if (payload.window) statusBar->updateWindowSize(payload.window->width, payload.window->height);
-    statusBar->applyPatches(payload.patches);
+    StatusBarHost& statusBar = *statusBarController_;
+    statusBar.updateStatusBar(iconOf(payload.statusBar), titleOf(payload.statusBar));
+    if (payload.window) statusBar.updateWindowSize(payload.window->width, payload.window->height);
+    statusBar.applyPatches(payload.patches);
 }
 
 void AppDelegate::route(const ZuvMessage::NotifyPayload& payload) {
-    if (NotificationHost* service = notificationService()) {
-        service->sendLegacyNotification(payload);
-    } else {
-        reportUnavailable(platform_.out, "notifications");
-    }
+    notificationService_->sendLegacyNotification(payload);
 }
 
 void AppDelegate::route(const ZuvMessage::NotificationPayload& payload) {
-    if (NotificationHost* service = notificationService()) {
-        service->handle(payload);
-    } else {
-        reportUnavailable(platform_.out, "notifications");
-    }
+    notificationService_->handle(payload);
 }
 
 void AppDelegate::route(const ZuvMessage::ClipboardPayload& payload) {
-    if (features_.clipboard) {
-        features_.clipboard(payload, eventSender());
-    } else {
-        reportUnavailable(platform_.out, "clipboard");
-    }
+    host_->handleClipboard(payload, eventSender());
 }
 
 void AppDelegate::route(const ZuvMessage::FileDialogPayload& payload) {
-    const FileDialogResponseSender sendResponse =
-        makeFileDialogResponseSender(server_, platform_.out);
-    using Panel = void (FileDialogHost::*)(const ZuvMessage::FileDialogPayload&,
-                                           const FileDialogResponseSender&);
-    Panel panel = nullptr;
-    if (payload.action == "pickFiles") panel = &FileDialogHost::handlePickFiles;
-    if (payload.action == "pickDirectory") panel = &FileDialogHost::handlePickDirectory;
-    if (payload.action == "saveFile") panel = &FileDialogHost::handleSaveFile;
-    if (panel == nullptr) {
-        debugPrintTo(platform_.out, "Unknown fileDialog action:", payload.action);
-        ZuvMessage::FileDialogResponse cancelled;
-        cancelled.type = "fileDialogResponse";
-        cancelled.requestId = payload.requestId;
-        cancelled.cancelled = true;
-        sendResponse(cancelled);
-        return;
-    }
-    if (!features_.fileDialogs) {
-        reportUnavailable(platform_.out, "file dialogs");
-        return;
-    }
-    (features_.fileDialogs.get()->*panel)(payload, sendResponse);
+    host_->handleFileDialog(payload, makeFileDialogResponseSender(server_, platform_.out));
 }
 
 void AppDelegate::route(const ZuvMessage::UserDefaultsPayload& payload) {
-    if (features_.userDefaults) {
-        features_.userDefaults(payload, eventSender());
-    } else {
-        reportUnavailable(platform_.out, "user defaults");
-    }
+    host_->handleUserDefaults(payload, eventSender());
 }
 
 void AppDelegate::route(const ZuvMessage::ServicePayload& payload) {
-    features_.services.route(payload, makeServiceResponseSender(server_, platform_.out));
+    host_->handleService(payload, makeServiceResponseSender(server_, platform_.out));
 }
 
 void AppDelegate::route(const ZuvMessage::ActionPayload& payload) {
-    if (statusBarController_) {
-        statusBarController_->handleAction(payload.nodeId, payload.action, payload.params);
-    } else {
-        reportUnavailable(platform_.out, "status bar");
-    }
+    statusBarController_->handleAction(payload.nodeId, payload.action, payload.params);
 }
 
 void AppDelegate::route(const ZuvMessage::SettingsRenderPayload& payload) {
-    SettingsWindowHost* settings = settingsController();
-    if (settings == nullptr) {
-        reportUnavailable(platform_.out, "settings window");
-        return;
-    }
-    settings->setOnEvent(eventSender());
-    settings->render(payload);
+    SettingsWindowHost& settings = settingsController();
+    settings.setOnEvent(eventSender());
+    settings.render(payload);
 }
 
 void AppDelegate::route(const ZuvMessage::SettingsOpen&) {
-    if (SettingsWindowHost* settings = settingsController()) {
-        settings->show();
-    } else {
-        reportUnavailable(platform_.out, "settings window");
-    }
+    settingsController().show();
 }
 
 void AppDelegate::route(const ZuvMessage::SettingsClose&) {
-    if (SettingsWindowHost* settings = settingsController()) {
-        settings->close();
-    } else {
-        reportUnavailable(platform_.out, "settings window");
-    }
+    settingsController().close();
 }
 
 void AppDelegate::route(const ZuvMessage::Quit&) {

@@ -1,16 +1,14 @@
 #pragma once
 
 // Routes "service" requests by service name (matched exactly) to the
-// platform services. Services plug in here:
+// services registered with it; each service matches its own actions.
 //
-//   router.setHandler("battery", [](const auto& payload, const auto& sendResponse) {
-//       BatteryService::handle(payload, sendResponse);
+//   router.setHandler(BatteryService::kName, [battery](const auto& payload, const auto& send) {
+//       battery->handle(payload, send);
 //   });
 //
-// A known name without a handler yet is reported as not available and gets
-// no answer; an unknown name is only reported.
+// A name nothing was registered under is only reported.
 
-#include <array>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -19,7 +17,6 @@
 
 #include "app/core/Senders.h"
 #include "protocol/ZuvMessage.h"
-#include "utils/Logger.h"
 
 namespace zuv {
 
@@ -28,14 +25,10 @@ using ServiceHandler = std::function<void(const ZuvMessage::ServicePayload& payl
 
 class ServiceRouter {
   public:
-    static constexpr std::array<std::string_view, 7> kServiceNames = {
-        "battery", "connectivity", "screen", "keychain", "camera", "launchAtLogin", "permissions"};
+    // Diagnostics (unknown services) go to `out`.
+    explicit ServiceRouter(std::ostream& out = std::cout);
 
-    ServiceRouter() : ServiceRouter(std::cout, Logger::shared()) {}
-    ServiceRouter(std::ostream& out, Logger& logger);
-
-    // False, changing nothing, for a name outside kServiceNames. The
-    // "connectivity" handler is only called for the action "status".
+    // False, changing nothing, for a name already registered.
     bool setHandler(std::string_view service, ServiceHandler handler);
 
     void route(const ZuvMessage::ServicePayload& payload,
@@ -43,7 +36,6 @@ class ServiceRouter {
 
   private:
     std::ostream* out_;
-    Logger* logger_;
     std::map<std::string, ServiceHandler, std::less<>> handlers_;
 };
 

@@ -5,8 +5,10 @@
 // the request's id. Main thread only.
 
 #include <iostream>
+#include <span>
 
 #include "app/core/Senders.h"
+#include "app/services/ActionTable.h"
 #include "platform/desktop/Clipboard.h"
 #include "protocol/ZuvMessage.h"
 
@@ -21,6 +23,14 @@ class ClipboardHandler {
     void handle(const ZuvMessage::ClipboardPayload& payload, const EventSender& sendEvent) const;
 
   private:
+    using Payload = ZuvMessage::ClipboardPayload;
+    using Action =
+        ActionEntry<void (ClipboardHandler::*)(const Payload&, const EventSender&) const>;
+    static std::span<const Action> actions();
+
+    void handleWrite(const Payload& payload, const EventSender& sendEvent) const;
+    void handleRead(const Payload& payload, const EventSender& sendEvent) const;
+
     platform::Clipboard& clipboard_;
     std::ostream& out_;
 };

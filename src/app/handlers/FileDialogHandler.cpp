@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/system/FileFacts.h"
+#include "utils/DebugPrint.h"
 
 namespace zuv {
 namespace {
@@ -37,8 +38,9 @@ ZuvMessage::FileDialogResponse responseFor(const std::string& requestId, bool ca
 
 }  // namespace
 
-FileDialogHandler::FileDialogHandler(std::unique_ptr<platform::FilePanels> panels)
-    : panels_(std::move(panels)), self_(std::make_shared<FileDialogHandler*>(this)) {}
+FileDialogHandler::FileDialogHandler(std::unique_ptr<platform::FilePanels> panels,
+                                     std::ostream& out)
+    : panels_(std::move(panels)), out_(out), self_(std::make_shared<FileDialogHandler*>(this)) {}
 
 FileDialogHandler::~FileDialogHandler() {
     *self_ = nullptr;
@@ -67,6 +69,23 @@ platform::FilePanelRequest FileDialogHandler::panelRequest(
     }
     if (kind != Kind::OpenFiles) request.canCreateDirectories = payload.canCreateDirectories;
     return request;
+}
+
+std::span<const FileDialogHandler::Action> FileDialogHandler::actions() {
+    static constexpr Action kActions[] = {
+        {"pickFiles", &FileDialogHandler::handlePickFiles},
+        {"pickDirectory", &FileDialogHandler::handlePickDirectory},
+        {"saveFile", &FileDialogHandler::handleSaveFile},
+    };
+    return kActions;
+}
+
+void FileDialogHandler::handle(const ZuvMessage::FileDialogPayload& payload,
+                               const FileDialogResponseSender& sendResponse) {
+    if (!runAction(*this, actions(), payload.action, payload, sendResponse)) {
+        debugPrintTo(out_, "Unknown fileDialog action:", payload.action);
+        sendResponse(responseFor(payload.requestId, true));
+    }
 }
 
 void FileDialogHandler::handlePickFiles(const ZuvMessage::FileDialogPayload& payload,

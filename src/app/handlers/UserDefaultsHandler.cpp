@@ -71,55 +71,83 @@ platform::DefaultsStore UserDefaultsHandler::getDefaults() const {
     return platform::DefaultsStore(configHome_, suiteName_);
 }
 
+std::span<const UserDefaultsHandler::Action> UserDefaultsHandler::actions() {
+    static constexpr Action kActions[] = {
+        {"get", &UserDefaultsHandler::handleGet},
+        {"set", &UserDefaultsHandler::handleSet},
+        {"remove", &UserDefaultsHandler::handleRemove},
+        {"clear", &UserDefaultsHandler::handleClear},
+        {"containsKey", &UserDefaultsHandler::handleContainsKey},
+        {"getKeys", &UserDefaultsHandler::handleGetKeys},
+    };
+    return kActions;
+}
+
 void UserDefaultsHandler::handleSync(const Payload& payload, const EventSender& sendEvent) const {
     auto defaults = getDefaults();
-    const std::string nodeId = nodeIdOf(payload);
-    const std::string& action = payload.action;
-    const auto& key = payload.key;
-
-    if (action == "get") {
-        if (!key) {
-            sendEvent(nodeId, std::string(kEventPrefix) + "error:key required");
-            return;
-        }
-        const std::string typed = encodeValue(defaults.value(*key));
-        sendEvent(nodeId, std::string(kEventPrefix) + "get:" + typed);
-        debugPrintTo(out_, "UserDefaults get:", *key, "=", typed);
-    } else if (action == "set") {
-        if (!key) {
-            debugPrintTo(out_, "UserDefaults set: key required");
-            return;
-        }
-        set(defaults, *key, payload);
-    } else if (action == "remove") {
-        if (!key) {
-            debugPrintTo(out_, "UserDefaults remove: key required");
-            return;
-        }
-        if (wrote(defaults.remove(*key))) debugPrintTo(out_, "UserDefaults removed:", *key);
-    } else if (action == "clear") {
-        if (wrote(defaults.clear())) {
-            debugPrintTo(out_, "UserDefaults cleared for domain:", suiteName_);
-        }
-    } else if (action == "containsKey") {
-        const bool contains = key && defaults.contains(*key);
-        sendEvent(nodeId,
-                  std::string(kEventPrefix) + "containsKey:" + (contains ? "true" : "false"));
-        if (key) debugPrintTo(out_, "UserDefaults containsKey:", *key, "=", contains);
-    } else if (action == "getKeys") {
-        const std::string prefix = payload.prefix.value_or("");
-        std::string joined;
-        std::size_t found = 0;
-        for (const auto& stored : defaults.keys()) {
-            if (!stored.starts_with(prefix)) continue;
-            if (found++ > 0) joined.push_back('\n');
-            joined += stored;
-        }
-        sendEvent(nodeId, std::string(kEventPrefix) + "getKeys:" + joined);
-        debugPrintTo(out_, "UserDefaults getKeys with prefix:", prefix, "found:", found);
-    } else {
-        debugPrintTo(out_, "Unknown userDefaults action:", action);
+    if (!runAction(*this, actions(), payload.action, defaults, payload, sendEvent)) {
+        debugPrintTo(out_, "Unknown userDefaults action:", payload.action);
     }
+}
+
+void UserDefaultsHandler::handleGet(platform::DefaultsStore& defaults, const Payload& payload,
+                                    const EventSender& sendEvent) const {
+    if (!payload.key) {
+        sendEvent(nodeIdOf(payload), std::string(kEventPrefix) + "error:key required");
+        return;
+    }
+    const std::string typed = encodeValue(defaults.value(*payload.key));
+    sendEvent(nodeIdOf(payload), std::string(kEventPrefix) + "get:" + typed);
+    debugPrintTo(out_, "UserDefaults get:", *payload.key, "=", typed);
+}
+
+void UserDefaultsHandler::handleSet(platform::DefaultsStore& defaults, const Payload& payload,
+                                    const EventSender&) const {
+    if (!payload.key) {
+        debugPrintTo(out_, "UserDefaults set: key required");
+        return;
+    }
+    set(defaults, *payload.key, payload);
+}
+
+void UserDefaultsHandler::handleRemove(platform::DefaultsStore& defaults, const Payload& payload,
+                                       const EventSender&) const {
+    if (!payload.key) {
+        debugPrintTo(out_, "UserDefaults remove: key required");
+        return;
+    }
+    if (wrote(defaults.remove(*payload.key))) {
+        debugPrintTo(out_, "UserDefaults removed:", *payload.key);
+    }
+}
+
+void UserDefaultsHandler::handleClear(platform::DefaultsStore& defaults, const Payload&,
+                                      const EventSender&) const {
+    if (wrote(defaults.clear())) debugPrintTo(out_, "UserDefaults cleared for domain:", suiteName_);
+}
+
+void UserDefaultsHandler::handleContainsKey(platform::DefaultsStore& defaults,
+                                            const Payload& payload,
+                                            const EventSender& sendEvent) const {
+    const auto& key = payload.key;
+    const bool contains = key && defaults.contains(*key);
+    sendEvent(nodeIdOf(payload),
+              std::string(kEventPrefix) + "containsKey:" + (contains ? "true" : "false"));
+    if (key) debugPrintTo(out_, "UserDefaults containsKey:", *key, "=", contains);
+}
+
+void UserDefaultsHandler::handleGetKeys(platform::DefaultsStore& defaults, const Payload& payload,
+                                        const EventSender& sendEvent) const {
+    const std::string prefix = payload.prefix.value_or("");
+    std::string joined;
+    std::size_t found = 0;
+    for (const auto& stored : defaults.keys()) {
+        if (!stored.starts_with(prefix)) continue;
+        if (found++ > 0) joined.push_back('\n');
+        joined += stored;
+    }
+    sendEvent(nodeIdOf(payload), std::string(kEventPrefix) + "getKeys:" + joined);
+    debugPrintTo(out_, "UserDefaults getKeys with prefix:", prefix, "found:", found);
 }
 
 void UserDefaultsHandler::set(platform::DefaultsStore& defaults, const std::string& key,

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -16,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/core/Senders.h"
+#include "app/services/ActionTable.h"
 #include "platform/dispatch/SerialQueue.h"
 #include "platform/system/DefaultsStore.h"
 #include "protocol/RequestRecords.h"
@@ -47,6 +49,24 @@ class UserDefaultsHandler {
     static std::string suiteNameFor(const char* bundleIdVariable, std::string_view standardSuite);
 
   private:
+    using Action = ActionEntry<void (UserDefaultsHandler::*)(
+        platform::DefaultsStore& defaults, const Payload& payload, const EventSender& sendEvent)
+                                   const>;
+    static std::span<const Action> actions();
+
+    void handleGet(platform::DefaultsStore& defaults, const Payload& payload,
+                   const EventSender& sendEvent) const;
+    void handleSet(platform::DefaultsStore& defaults, const Payload& payload,
+                   const EventSender& sendEvent) const;
+    void handleRemove(platform::DefaultsStore& defaults, const Payload& payload,
+                      const EventSender& sendEvent) const;
+    void handleClear(platform::DefaultsStore& defaults, const Payload& payload,
+                     const EventSender& sendEvent) const;
+    void handleContainsKey(platform::DefaultsStore& defaults, const Payload& payload,
+                           const EventSender& sendEvent) const;
+    void handleGetKeys(platform::DefaultsStore& defaults, const Payload& payload,
+                       const EventSender& sendEvent) const;
+
     void set(platform::DefaultsStore& store, const std::string& key, const Payload& payload) const;
     void store(platform::DefaultsStore& store, const std::string& key, nlohmann::json value,
                std::string_view diagnostic, const std::string& shown) const;

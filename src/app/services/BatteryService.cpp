@@ -66,24 +66,22 @@ BatteryService::BatteryService(const platform::SystemRoots& roots)
       uptime_(roots.proc),
       sleepInhibitor_(roots.systemBus, QStringLiteral("zuv-runtime")) {}
 
+std::span<const BatteryService::Action> BatteryService::actions() {
+    static constexpr Action kActions[] = {
+        {"status", &BatteryService::handleStatus},
+        {"health", &BatteryService::handleHealth},
+        {"history", &BatteryService::handleHistory},
+        {"thermalState", &BatteryService::handleThermalState},
+        {"preventSleep", &BatteryService::handlePreventSleep},
+        {"allowSleep", &BatteryService::handleAllowSleep},
+    };
+    return kActions;
+}
+
 void BatteryService::handle(const ServicePayload& payload,
                             const ServiceResponseSender& sendResponse) {
-    const std::string& action = payload.action;
-    const std::string& requestId = payload.requestId;
-    if (action == "status") {
-        handleStatus(requestId, sendResponse);
-    } else if (action == "health") {
-        handleHealth(requestId, sendResponse);
-    } else if (action == "history") {
-        handleHistory(requestId, sendResponse);
-    } else if (action == "thermalState") {
-        handleThermalState(requestId, sendResponse);
-    } else if (action == "preventSleep") {
-        handlePreventSleep(payload, sendResponse);
-    } else if (action == "allowSleep") {
-        handleAllowSleep(payload, sendResponse);
-    } else {
-        sendError(requestId, "Unknown action: " + action, sendResponse);
+    if (!runAction(*this, actions(), payload.action, payload, sendResponse)) {
+        sendError(payload.requestId, "Unknown action: " + payload.action, sendResponse);
     }
 }
 
@@ -92,8 +90,9 @@ void BatteryService::sendError(const std::string& requestId, std::string message
     sendResponse(makeServiceResponse(kName, requestId, errorResponseData(std::move(message))));
 }
 
-void BatteryService::handleStatus(const std::string& requestId,
-                                  const ServiceResponseSender& sendResponse) const {
+void BatteryService::handleStatus(const ServicePayload& payload,
+                                  const ServiceResponseSender& sendResponse) {
+    const std::string& requestId = payload.requestId;
     ServiceResponseData data;
     const auto source = powerSupplies_.powerSource();
     if (!source) {
@@ -157,8 +156,9 @@ std::string BatteryService::determineBatteryState(
     return "discharging";
 }
 
-void BatteryService::handleHealth(const std::string& requestId,
-                                  const ServiceResponseSender& sendResponse) const {
+void BatteryService::handleHealth(const ServicePayload& payload,
+                                  const ServiceResponseSender& sendResponse) {
+    const std::string& requestId = payload.requestId;
     const auto battery = powerSupplies_.batteryHealth();
     if (!battery) {
         sendError(requestId, "Could not access battery service", sendResponse);
@@ -189,8 +189,9 @@ void BatteryService::handleHealth(const std::string& requestId,
     sendResponse(makeServiceResponse(kName, requestId, std::move(data)));
 }
 
-void BatteryService::handleHistory(const std::string& requestId,
-                                   const ServiceResponseSender& sendResponse) const {
+void BatteryService::handleHistory(const ServicePayload& payload,
+                                   const ServiceResponseSender& sendResponse) {
+    const std::string& requestId = payload.requestId;
     ServiceResponseData data;
     data.note = "Full history requires pmset -g log parsing or private APIs";
     const double seconds = uptime_.seconds();
@@ -199,8 +200,9 @@ void BatteryService::handleHistory(const std::string& requestId,
     sendResponse(makeServiceResponse(kName, requestId, std::move(data)));
 }
 
-void BatteryService::handleThermalState(const std::string& requestId,
-                                        const ServiceResponseSender& sendResponse) const {
+void BatteryService::handleThermalState(const ServicePayload& payload,
+                                        const ServiceResponseSender& sendResponse) {
+    const std::string& requestId = payload.requestId;
     const std::int64_t raw = thermalZones_.thermalState();
     const auto& state = thermalStateName(raw);
     ServiceResponseData data;

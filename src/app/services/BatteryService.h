@@ -6,6 +6,7 @@
 // "Unknown action: <action>".
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "app/services/ServiceConventions.h"
@@ -27,18 +28,6 @@ class BatteryService {
 
     void handle(const ServicePayload& payload, const ServiceResponseSender& sendResponse);
 
-    void handleStatus(const std::string& requestId,
-                      const ServiceResponseSender& sendResponse) const;
-    void handleHealth(const std::string& requestId,
-                      const ServiceResponseSender& sendResponse) const;
-    void handleHistory(const std::string& requestId,
-                       const ServiceResponseSender& sendResponse) const;
-    void handleThermalState(const std::string& requestId,
-                            const ServiceResponseSender& sendResponse) const;
-    void handlePreventSleep(const ServicePayload& payload,
-                            const ServiceResponseSender& sendResponse);
-    void handleAllowSleep(const ServicePayload& payload, const ServiceResponseSender& sendResponse);
-
     static void sendError(const std::string& requestId, std::string message,
                           const ServiceResponseSender& sendResponse);
 
@@ -54,6 +43,18 @@ class BatteryService {
     [[nodiscard]] std::uint32_t sleepAssertionID() const { return sleepAssertionID_; }
 
   private:
+    using Action = ServiceAction<BatteryService>;
+    static std::span<const Action> actions();
+
+    void handleStatus(const ServicePayload& payload, const ServiceResponseSender& sendResponse);
+    void handleHealth(const ServicePayload& payload, const ServiceResponseSender& sendResponse);
+    void handleHistory(const ServicePayload& payload, const ServiceResponseSender& sendResponse);
+    void handleThermalState(const ServicePayload& payload,
+                            const ServiceResponseSender& sendResponse);
+    void handlePreventSleep(const ServicePayload& payload,
+                            const ServiceResponseSender& sendResponse);
+    void handleAllowSleep(const ServicePayload& payload, const ServiceResponseSender& sendResponse);
+
     platform::PowerSupplyReader powerSupplies_;
     platform::UPowerClient upower_;
     platform::PowerProfilesClient powerProfiles_;

@@ -56,19 +56,20 @@ CameraService::~CameraService() {
     sessionQueue_.sync([this] { stopStreamInternal(); });
 }
 
+std::span<const CameraService::Action> CameraService::actions() {
+    static constexpr Action kActions[] = {
+        {"listDevices", &CameraService::handleListDevices},
+        {"capturePhoto", &CameraService::handleCapturePhoto},
+        {"startStream", &CameraService::handleStartStream},
+        {"stopStream", &CameraService::handleStopStream},
+    };
+    return kActions;
+}
+
 void CameraService::handle(const ServicePayload& payload,
                            const ServiceResponseSender& sendResponse) {
-    const std::string& action = payload.action;
-    if (action == "listDevices") {
-        handleListDevices(payload.requestId, sendResponse);
-    } else if (action == "capturePhoto") {
-        handleCapturePhoto(payload, sendResponse);
-    } else if (action == "startStream") {
-        handleStartStream(payload, sendResponse);
-    } else if (action == "stopStream") {
-        handleStopStream(payload.requestId, sendResponse);
-    } else {
-        debugPrintTo(out_, "Unknown camera action:", action);
+    if (!runAction(*this, actions(), payload.action, payload, sendResponse)) {
+        debugPrintTo(out_, "Unknown camera action:", payload.action);
     }
 }
 
@@ -84,12 +85,12 @@ void CameraService::post(const ServiceResponseSender& sendResponse, ServiceRespo
         });
 }
 
-void CameraService::handleListDevices(const std::string& requestId,
+void CameraService::handleListDevices(const ServicePayload& payload,
                                       const ServiceResponseSender& sendResponse) {
     ServiceResponseData data;
     data.devices.emplace();
     for (const auto& device : backend_->devices()) data.devices->push_back(describe(device));
-    sendResponse(makeServiceResponse(kName, requestId, std::move(data)));
+    sendResponse(makeServiceResponse(kName, payload.requestId, std::move(data)));
 }
 
 void CameraService::handleCapturePhoto(const ServicePayload& payload,
@@ -160,9 +161,9 @@ void CameraService::handleStartStream(const ServicePayload& payload,
     });
 }
 
-void CameraService::handleStopStream(const std::string& requestId,
+void CameraService::handleStopStream(const ServicePayload& payload,
                                      const ServiceResponseSender& sendResponse) {
-    sessionQueue_.async([this, requestId, sendResponse] {
+    sessionQueue_.async([this, requestId = payload.requestId, sendResponse] {
         stopStreamInternal();
         post(sendResponse, outcome(true, false), requestId);
     });

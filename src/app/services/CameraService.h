@@ -11,6 +11,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "app/services/ServiceConventions.h"
@@ -48,12 +49,16 @@ class CameraService {
         ServiceResponseSender sendResponse;
     };
 
-    void handleListDevices(const std::string& requestId, const ServiceResponseSender& sendResponse);
+    using Action = ServiceAction<CameraService>;
+    static std::span<const Action> actions();
+
+    void handleListDevices(const ServicePayload& payload,
+                           const ServiceResponseSender& sendResponse);
     void handleCapturePhoto(const ServicePayload& payload,
                             const ServiceResponseSender& sendResponse);
     void handleStartStream(const ServicePayload& payload,
                            const ServiceResponseSender& sendResponse);
-    void handleStopStream(const std::string& requestId, const ServiceResponseSender& sendResponse);
+    void handleStopStream(const ServicePayload& payload, const ServiceResponseSender& sendResponse);
 
     // Session queue.
     void stopStreamInternal();

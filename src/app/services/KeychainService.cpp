@@ -3,29 +3,70 @@
 #include "utils/DebugPrint.h"
 
 namespace zuv {
+namespace {
+
+// The keyring item a request names; a missing part is the empty text.
+struct Item {
+    std::string service;
+    std::string account;
+};
+
+Item itemOf(const ServicePayload& payload) {
+    return {serviceParam<std::string>(payload, "service").value_or(""),
+            serviceParam<std::string>(payload, "account").value_or("")};
+}
+
+}  // namespace
 
 KeychainService::KeychainService(std::ostream& out) : out_(out) {}
 
+std::span<const KeychainService::Action> KeychainService::actions() {
+    static constexpr Action kActions[] = {
+        {"get", &KeychainService::handleGet},
+        {"set", &KeychainService::handleSet},
+        {"delete", &KeychainService::handleDelete},
+        {"exists", &KeychainService::handleExists},
+    };
+    return kActions;
+}
+
 void KeychainService::handle(const ServicePayload& payload,
                              const ServiceResponseSender& sendResponse) const {
-    const std::string service = serviceParam<std::string>(payload, "service").value_or("");
-    const std::string account = serviceParam<std::string>(payload, "account").value_or("");
-    const std::string& action = payload.action;
-
-    ServiceResponseData data;
-    if (action == "get") {
-        data.password = getPassword(service, account);
-    } else if (action == "set") {
-        const std::string password = serviceParam<std::string>(payload, "password").value_or("");
-        data.success = setPassword(service, account, password);
-    } else if (action == "delete") {
-        data.success = deletePassword(service, account);
-    } else if (action == "exists") {
-        data.exists = getPassword(service, account).has_value();
-    } else {
-        debugPrintTo(out_, "Unknown keychain action:", action);
-        return;
+    if (!runAction(*this, actions(), payload.action, payload, sendResponse)) {
+        debugPrintTo(out_, "Unknown keychain action:", payload.action);
     }
+}
+
+void KeychainService::handleGet(const ServicePayload& payload,
+                                const ServiceResponseSender& sendResponse) const {
+    const Item item = itemOf(payload);
+    ServiceResponseData data;
+    data.password = getPassword(item.service, item.account);
+    sendResponse(makeServiceResponse(kName, payload.requestId, std::move(data)));
+}
+
+void KeychainService::handleSet(const ServicePayload& payload,
+                                const ServiceResponseSender& sendResponse) const {
+    const Item item = itemOf(payload);
+    const std::string password = serviceParam<std::string>(payload, "password").value_or("");
+    ServiceResponseData data;
+    data.success = setPassword(item.service, item.account, password);
+    sendResponse(makeServiceResponse(kName, payload.requestId, std::move(data)));
+}
+
+void KeychainService::handleDelete(const ServicePayload& payload,
+                                   const ServiceResponseSender& sendResponse) const {
+    const Item item = itemOf(payload);
+    ServiceResponseData data;
+    data.success = deletePassword(item.service, item.account);
+    sendResponse(makeServiceResponse(kName, payload.requestId, std::move(data)));
+}
+
+void KeychainService::handleExists(const ServicePayload& payload,
+                                   const ServiceResponseSender& sendResponse) const {
+    const Item item = itemOf(payload);
+    ServiceResponseData data;
+    data.exists = getPassword(item.service, item.account).has_value();
     sendResponse(makeServiceResponse(kName, payload.requestId, std::move(data)));
 }
 

@@ -6,6 +6,7 @@
 
 #include <iostream>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "app/services/ServiceConventions.h"
@@ -31,6 +32,16 @@ class KeychainService {
     bool deletePassword(const std::string& service, const std::string& account) const;
 
   private:
+    using Action = ConstServiceAction<KeychainService>;
+    static std::span<const Action> actions();
+
+    void handleGet(const ServicePayload& payload, const ServiceResponseSender& sendResponse) const;
+    void handleSet(const ServicePayload& payload, const ServiceResponseSender& sendResponse) const;
+    void handleDelete(const ServicePayload& payload,
+                      const ServiceResponseSender& sendResponse) const;
+    void handleExists(const ServicePayload& payload,
+                      const ServiceResponseSender& sendResponse) const;
+
     platform::SecretStore store_;
     std::ostream& out_;
 };

@@ -22,17 +22,26 @@ LaunchAtLoginService::LaunchAtLoginService(platform::AutostartEntry entry,
       logger_(logger),
       out_(out) {}
 
+std::span<const LaunchAtLoginService::Action> LaunchAtLoginService::actions() {
+    static constexpr Action kActions[] = {
+        {"status", &LaunchAtLoginService::handleStatus},
+        {"set", &LaunchAtLoginService::handleSet},
+    };
+    return kActions;
+}
+
 void LaunchAtLoginService::handle(const ServicePayload& payload,
                                   const ServiceResponseSender& sendResponse) const {
-    if (payload.action == "status") {
-        ServiceResponseData data;
-        data.enabled = isEnabled();
-        sendResponse(makeServiceResponse(kName, payload.requestId, std::move(data)));
-    } else if (payload.action == "set") {
-        handleSet(payload, sendResponse);
-    } else {
+    if (!runAction(*this, actions(), payload.action, payload, sendResponse)) {
         debugPrintTo(out_, "Unknown launchAtLogin action:", payload.action);
     }
+}
+
+void LaunchAtLoginService::handleStatus(const ServicePayload& payload,
+                                        const ServiceResponseSender& sendResponse) const {
+    ServiceResponseData data;
+    data.enabled = isEnabled();
+    sendResponse(makeServiceResponse(kName, payload.requestId, std::move(data)));
 }
 
 void LaunchAtLoginService::handleSet(const ServicePayload& payload,

@@ -7,6 +7,7 @@
 
 #include <iostream>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "app/services/ServiceConventions.h"
@@ -30,6 +31,11 @@ class LaunchAtLoginService {
     bool setEnabled(bool enabled) const;
 
   private:
+    using Action = ConstServiceAction<LaunchAtLoginService>;
+    static std::span<const Action> actions();
+
+    void handleStatus(const ServicePayload& payload,
+                      const ServiceResponseSender& sendResponse) const;
     void handleSet(const ServicePayload& payload, const ServiceResponseSender& sendResponse) const;
     [[nodiscard]] bool isEnabled() const;
 

@@ -30,9 +30,6 @@ class NotificationCategories {
     // The actions registered under the notification's category, registering
     // them on first sight; nullptr when the notification has no actions.
     const NotificationActions* registerCategory(const message::NotificationConfig& notification);
-    [[nodiscard]] bool isRegistered(const std::string& categoryIdentifier) const {
-        return registered_.contains(categoryIdentifier);
-    }
 
   private:
     std::map<std::string, NotificationActions> registered_;

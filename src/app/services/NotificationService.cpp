@@ -91,28 +91,41 @@ void NotificationService::setupNotificationCenter() {
     }
 }
 
-void NotificationService::handle(const ZuvMessage::NotificationPayload& payload) {
-    const std::string& action = payload.action;
-    if (action == "requestPermission") {
-        requestPermission(payload.requestId);
-    } else if (action == "push") {
-        if (payload.notification) push(*payload.notification);
-    } else if (action == "schedule") {
-        if (payload.notification && payload.trigger)
-            schedule(*payload.notification, *payload.trigger);
-    } else if (action == "cancel") {
-        if (payload.notificationId) cancel(*payload.notificationId);
-    } else if (action == "cancelAll") {
-        cancelAll();
-    } else if (action == "getScheduled" || action == "getDelivered") {
-        answerList(payload.requestId, action == "getDelivered");
-    } else if (action == "getScheduledById" || action == "getDeliveredById") {
-        if (payload.notificationId) {
-            answerById(*payload.notificationId, payload.requestId, action == "getDeliveredById");
-        }
-    } else {
-        debugPrintTo(out_, "NotificationService: Unknown action: " + action);
+std::span<const NotificationService::Action> NotificationService::actions() {
+    static constexpr Action kActions[] = {
+        {"requestPermission", &NotificationService::requestPermission},
+        {"push", &NotificationService::handlePush},
+        {"schedule", &NotificationService::handleSchedule},
+        {"cancel", &NotificationService::handleCancel},
+        {"cancelAll", &NotificationService::handleCancelAll},
+        {"getScheduled", &NotificationService::handleList<false>},
+        {"getDelivered", &NotificationService::handleList<true>},
+        {"getScheduledById", &NotificationService::handleById<false>},
+        {"getDeliveredById", &NotificationService::handleById<true>},
+    };
+    return kActions;
+}
+
+void NotificationService::handle(const Payload& payload) {
+    if (!runAction(*this, actions(), payload.action, payload)) {
+        debugPrintTo(out_, "NotificationService: Unknown action: " + payload.action);
     }
+}
+
+void NotificationService::handlePush(const Payload& payload) {
+    if (payload.notification) push(*payload.notification);
+}
+
+void NotificationService::handleSchedule(const Payload& payload) {
+    if (payload.notification && payload.trigger) schedule(*payload.notification, *payload.trigger);
+}
+
+void NotificationService::handleCancel(const Payload& payload) {
+    if (payload.notificationId) cancel(*payload.notificationId);
+}
+
+void NotificationService::handleCancelAll(const Payload&) {
+    cancelAll();
 }
 
 void NotificationService::answer(const std::optional<std::string>& requestId,
@@ -124,10 +137,10 @@ void NotificationService::answer(const std::optional<std::string>& requestId,
     sendResponse_(response);
 }
 
-void NotificationService::requestPermission(const std::optional<std::string>& requestId) {
+void NotificationService::requestPermission(const Payload& payload) {
     // No consent prompt on this desktop: a running server is a granted permission.
     const bool granted = !isRunningFromAppBundle() || probe_.isServerRunning();
-    answer(requestId, grantedData(granted));
+    answer(payload.requestId, grantedData(granted));
 }
 
 void NotificationService::push(const message::NotificationConfig& notification) {

@@ -14,10 +14,12 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "app/core/NotificationHost.h"
+#include "app/services/ActionTable.h"
 #include "app/services/NotificationTriggers.h"
 #include "app/services/PendingNotificationFile.h"
 // Qt last
@@ -65,9 +67,29 @@ class NotificationService : public NotificationHost {
         std::uint64_t serial = 0;               // tells re-deliveries of one identifier apart
     };
 
+    using Payload = ZuvMessage::NotificationPayload;
+    using Action = ActionEntry<void (NotificationService::*)(const Payload& payload)>;
+    static std::span<const Action> actions();
+
+    // Table rows: each takes what its action needs from the request and does
+    // nothing when that is missing.
+    void requestPermission(const Payload& payload);
+    void handlePush(const Payload& payload);
+    void handleSchedule(const Payload& payload);
+    void handleCancel(const Payload& payload);
+    void handleCancelAll(const Payload& payload);
+    template <bool delivered>
+    void handleList(const Payload& payload) {
+        answerList(payload.requestId, delivered);
+    }
+    template <bool delivered>
+    void handleById(const Payload& payload) {
+        if (payload.notificationId)
+            answerById(*payload.notificationId, payload.requestId, delivered);
+    }
+
     static Delivered record(std::string identifier, std::string title, std::string body,
                             std::string subtitle);
-    void requestPermission(const std::optional<std::string>& requestId);
     using Logged = std::function<void(const std::string& error)>;
     void push(const message::NotificationConfig& notification);
     void show(const message::NotificationConfig& notification, Logged logged);

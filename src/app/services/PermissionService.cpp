@@ -34,13 +34,18 @@ void PermissionService::handle(const ServicePayload& payload,
         sendError(payload.requestId, "Missing 'permission' parameter", sendResponse);
         return;
     }
-    if (payload.action == "check") {
-        handleCheck(*permission, payload.requestId, sendResponse);
-    } else if (payload.action == "request") {
-        handleRequest(*permission, payload.requestId, sendResponse);
-    } else {
+    if (!runAction(*this, actions(), payload.action, *permission, payload.requestId,
+                   sendResponse)) {
         debugPrintTo(out_, "Unknown permissions action:", payload.action);
     }
+}
+
+std::span<const PermissionService::Action> PermissionService::actions() {
+    static constexpr Action kActions[] = {
+        {"check", &PermissionService::handleCheck},
+        {"request", &PermissionService::handleRequest},
+    };
+    return kActions;
 }
 
 std::optional<std::string> PermissionService::status(const std::string& permission) const {

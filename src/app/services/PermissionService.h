@@ -8,6 +8,7 @@
 
 #include <iostream>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "app/services/ServiceConventions.h"
@@ -36,6 +37,11 @@ class PermissionService {
                                     const ServiceResponseSender& sendResponse);
 
   private:
+    using Action = ActionEntry<void (PermissionService::*)(
+        const std::string& permission, const std::string& requestId,
+        const ServiceResponseSender& sendResponse) const>;
+    static std::span<const Action> actions();
+
     // "authorized", "denied" or "notDetermined"; nothing for an unknown permission.
     [[nodiscard]] std::optional<std::string> status(const std::string& permission) const;
     static void sendError(const std::string& requestId, std::string message,

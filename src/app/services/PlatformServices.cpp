@@ -2,13 +2,8 @@
 
 #include <cstdlib>
 #include <iostream>
-#include <memory>
 
-#include "app/handlers/FileDialogHandler.h"
-#include "app/handlers/UserDefaultsHandler.h"
-#include "app/services/AppIdentity.h"
 #include "app/services/BatteryService.h"
-#include "app/services/CameraService.h"
 #include "app/services/ConnectivityService.h"
 #include "app/services/KeychainService.h"
 #include "app/services/LaunchAtLoginRegistration.h"
@@ -20,6 +15,7 @@
 #include "platform/desktop/XcbConnection.h"
 #include "platform/system/QtCaptureBackend.h"
 #include "platform/system/XdgDirectories.h"
+#include "utils/Logger.h"
 
 namespace zuv {
 namespace {
@@ -33,76 +29,77 @@ ServiceHandler entryFor(std::shared_ptr<Service> service) {
     };
 }
 
+// Login-item requests are logged as they are routed, an unknown action included.
+ServiceHandler loggedEntryFor(std::shared_ptr<const LaunchAtLoginService> service) {
+    return [service = std::move(service)](const ZuvMessage::ServicePayload& payload,
+                                          const ServiceResponseSender& sendResponse) {
+        Logger::shared().info("Routing to LaunchAtLoginService: " + payload.action);
+        service->handle(payload, sendResponse);
+    };
+}
+
 }  // namespace
 
-void installPlatformServices(AppFeatures& features, const std::string& executablePath) {
-    const auto roots = platform::SystemRoots::ofThisMachine();
-    const auto configHome = platform::xdgConfigHome();
-    const auto identity =
-        AppIdentity::ofBundle(BundleLayout::forExecutable(executablePath), executablePath);
+PlatformServices::PlatformServices(const std::string& executablePath)
+    : roots_(platform::SystemRoots::ofThisMachine()),
+      configHome_(platform::xdgConfigHome()),
+      identity_(AppIdentity::ofBundle(BundleLayout::forExecutable(executablePath), executablePath)),
+      suiteName_(UserDefaultsHandler::suiteNameFor(std::getenv("ZUV_BUNDLE_ID"),
+                                                   identity_.identifierOrDefault())),
+      fileDialogs_(platform::makeQtFilePanels()),
+      userDefaults_(configHome_, suiteName_) {
+    installServices();
+}
 
-    auto& router = features.services;
-    router.setHandler(BatteryService::kName, entryFor(std::make_shared<BatteryService>(roots)));
-    router.setHandler(
-        ConnectivityService::kName,
-        [service = std::make_shared<const ConnectivityService>(roots)](
-            const ZuvMessage::ServicePayload& payload, const ServiceResponseSender& sendResponse) {
-            service->handleStatus(payload.requestId, sendResponse);
-        });
-    router.setHandler(KeychainService::kName, entryFor(std::make_shared<const KeychainService>()));
-    router.setHandler(LaunchAtLoginService::kName,
-                      entryFor(std::make_shared<const LaunchAtLoginService>(
-                          identity.autostartEntry(configHome), identity.bundleIdentifier)));
-    router.setHandler(PermissionService::kName,
-                      entryFor(std::make_shared<const PermissionService>(roots)));
+void PlatformServices::installServices() {
+    router_.setHandler(BatteryService::kName, entryFor(std::make_shared<BatteryService>(roots_)));
+    router_.setHandler(ConnectivityService::kName,
+                       entryFor(std::make_shared<const ConnectivityService>(roots_)));
+    router_.setHandler(KeychainService::kName, entryFor(std::make_shared<const KeychainService>()));
+    router_.setHandler(LaunchAtLoginService::kName,
+                       loggedEntryFor(std::make_shared<const LaunchAtLoginService>(
+                           identity_.autostartEntry(configHome_), identity_.bundleIdentifier)));
+    router_.setHandler(PermissionService::kName,
+                       entryFor(std::make_shared<const PermissionService>(roots_)));
     std::shared_ptr<const platform::ScreenshotPortal> screenshotPortal;
     if (platform::needsDesktopPortals()) {
         screenshotPortal =
-            std::make_shared<const platform::ScreenshotPortal>(roots.sessionBus, std::cout);
+            std::make_shared<const platform::ScreenshotPortal>(roots_.sessionBus, std::cout);
     }
-    router.setHandler(
+    router_.setHandler(
         ScreenService::kName,
         entryFor(std::make_shared<const ScreenService>(
-            roots, platform::qtX11DisplayName(),
-            platform::Appearance(roots.sessionBus, QProcessEnvironment::systemEnvironment()),
+            roots_, platform::qtX11DisplayName(),
+            platform::Appearance(roots_.sessionBus, QProcessEnvironment::systemEnvironment()),
             ScreenService::kMaxScreenshotPixels, std::move(screenshotPortal))));
+    router_.setHandler(CameraService::kName, [this](const ZuvMessage::ServicePayload& payload,
+                                                    const ServiceResponseSender& sendResponse) {
+        camera().handle(payload, sendResponse);
+    });
+}
 
-    // Made with the first camera request: nothing of the media stack before.
-    const auto camera = std::make_shared<std::unique_ptr<CameraService>>();
-    features.driverDisconnected = [camera] {
-        if (*camera) (*camera)->handleDriverDisconnected();
-    };
-    router.setHandler(
-        CameraService::kName, [camera, dev = roots.dev](const ZuvMessage::ServicePayload& payload,
-                                                        const ServiceResponseSender& sendResponse) {
-            if (!*camera) {
-                *camera = std::make_unique<CameraService>(platform::makeQtCaptureBackend(), dev,
-                                                          platform::MainQueue::shared());
-            }
-            (*camera)->handle(payload, sendResponse);
-        });
+CameraService& PlatformServices::camera() {
+    if (!camera_) {
+        camera_ = std::make_unique<CameraService>(platform::makeQtCaptureBackend(), roots_.dev,
+                                                  platform::MainQueue::shared());
+    }
+    return *camera_;
+}
 
-    const std::string suiteName = UserDefaultsHandler::suiteNameFor(std::getenv("ZUV_BUNDLE_ID"),
-                                                                    identity.identifierOrDefault());
-    const auto userDefaults = std::make_shared<UserDefaultsHandler>(configHome, suiteName);
-    features.userDefaults = [userDefaults](const ZuvMessage::UserDefaultsPayload& payload,
-                                           const EventSender& sendEvent) {
-        userDefaults->handle(payload, sendEvent);
-    };
+std::unique_ptr<NotificationHost> PlatformServices::makeNotificationService() const {
+    return std::make_unique<NotificationService>(NotificationService::Setting{
+        roots_.sessionBus, currentExecutablePath,
+        pendingNotificationsPath(platform::xdgStateHome(), suiteName_)});
+}
 
-    features.fileDialogs = std::make_unique<FileDialogHandler>(platform::makeQtFilePanels());
-    features.makeNotificationService =
-        [bus = roots.sessionBus,
-         pendingFile = pendingNotificationsPath(platform::xdgStateHome(), suiteName)] {
-            return std::make_unique<NotificationService>(
-                NotificationService::Setting{bus, currentExecutablePath, pendingFile});
-        };
+void PlatformServices::registerLaunchAtLoginIfNeeded() const {
+    platform::DefaultsStore standardDefaults(configHome_, identity_.identifierOrDefault());
+    zuv::registerLaunchAtLoginIfNeeded(identity_.launchAtLoginRequested, standardDefaults,
+                                       identity_.autostartEntry(configHome_));
+}
 
-    features.registerLaunchAtLoginIfNeeded = [identity, configHome] {
-        platform::DefaultsStore standardDefaults(configHome, identity.identifierOrDefault());
-        registerLaunchAtLoginIfNeeded(identity.launchAtLoginRequested, standardDefaults,
-                                      identity.autostartEntry(configHome));
-    };
+void PlatformServices::driverDisconnected() {
+    if (camera_) camera_->handleDriverDisconnected();
 }
 
 }  // namespace zuv

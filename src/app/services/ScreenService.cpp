@@ -138,33 +138,28 @@ ScreenService::ScreenService(const platform::SystemRoots& roots, std::string x11
       maxScreenshotPixels_(maxScreenshotPixels),
       screenshotPortal_(std::move(screenshotPortal)) {}
 
+std::span<const ScreenService::Action> ScreenService::actions() {
+    static constexpr Action kActions[] = {
+        {"info", &ScreenService::answerRead<&ScreenService::info>},
+        {"list", &ScreenService::answerRead<&ScreenService::list>},
+        {"setBrightness", &ScreenService::answerChange<&ScreenService::setBrightness>},
+        {"setResolution", &ScreenService::answerChange<&ScreenService::setResolution>},
+        {"screenshot", &ScreenService::screenshot},
+        {"getDarkMode", &ScreenService::answerRead<&ScreenService::darkMode>},
+        {"setDarkMode", &ScreenService::answerChange<&ScreenService::setDarkMode>},
+        {"getColorProfile", &ScreenService::answerRead<&ScreenService::colorProfile>},
+    };
+    return kActions;
+}
+
 void ScreenService::handle(const ServicePayload& payload,
                            const ServiceResponseSender& sendResponse) const {
-    ServiceResponseData data;
-    if (payload.action == "info") {
-        data = info();
-    } else if (payload.action == "list") {
-        data = list();
-    } else if (payload.action == "setBrightness") {
-        data = setBrightness(payload);
-    } else if (payload.action == "setResolution") {
-        data = setResolution(payload);
-    } else if (payload.action == "screenshot") {
-        screenshot(payload,
-                   [requestId = payload.requestId, sendResponse](ServiceResponseData data) {
-                       sendResponse(makeServiceResponse(kName, requestId, std::move(data)));
-                   });
-        return;
-    } else if (payload.action == "getDarkMode") {
-        data = darkMode();
-    } else if (payload.action == "setDarkMode") {
-        data = setDarkMode(payload);
-    } else if (payload.action == "getColorProfile") {
-        data = colorProfile();
-    } else {
-        data = errorResponseData("Unknown action: " + payload.action);
+    const Answer answer = [requestId = payload.requestId, sendResponse](ServiceResponseData data) {
+        sendResponse(makeServiceResponse(kName, requestId, std::move(data)));
+    };
+    if (!runAction(*this, actions(), payload.action, payload, answer)) {
+        answer(errorResponseData("Unknown action: " + payload.action));
     }
-    sendResponse(makeServiceResponse(kName, payload.requestId, std::move(data)));
 }
 
 ServiceResponseData ScreenService::info() const {
@@ -253,8 +248,7 @@ ServiceResponseData ScreenService::setResolution(const ServicePayload& payload) 
     return successData(randr.setMode(display->number, mode->id));
 }
 
-void ScreenService::screenshot(const ServicePayload& payload,
-                               const std::function<void(ServiceResponseData)>& answer) const {
+void ScreenService::screenshot(const ServicePayload& payload, const Answer& answer) const {
     std::optional<platform::CaptureArea> area;
     const auto x = serviceParam<double>(payload, "x");
     const auto y = serviceParam<double>(payload, "y");

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "app/services/ServiceConventions.h"
@@ -39,12 +40,27 @@ class ScreenService {
     void handle(const ServicePayload& payload, const ServiceResponseSender& sendResponse) const;
 
   private:
+    // Takes each request's one answer.
+    using Answer = std::function<void(ServiceResponseData)>;
+    using Action = ActionEntry<void (ScreenService::*)(const ServicePayload& payload,
+                                                       const Answer& answer) const>;
+    static std::span<const Action> actions();
+
+    // Table rows for the actions whose answer is at hand at once.
+    template <ServiceResponseData (ScreenService::*Read)() const>
+    void answerRead(const ServicePayload&, const Answer& answer) const {
+        answer((this->*Read)());
+    }
+    template <ServiceResponseData (ScreenService::*Change)(const ServicePayload&) const>
+    void answerChange(const ServicePayload& payload, const Answer& answer) const {
+        answer((this->*Change)(payload));
+    }
+
     [[nodiscard]] ServiceResponseData info() const;
     [[nodiscard]] ServiceResponseData list() const;
     [[nodiscard]] ServiceResponseData setBrightness(const ServicePayload& payload) const;
     [[nodiscard]] ServiceResponseData setResolution(const ServicePayload& payload) const;
-    void screenshot(const ServicePayload& payload,
-                    const std::function<void(ServiceResponseData)>& answer) const;
+    void screenshot(const ServicePayload& payload, const Answer& answer) const;
     [[nodiscard]] ServiceResponseData darkMode() const;
     [[nodiscard]] ServiceResponseData setDarkMode(const ServicePayload& payload) const;
     [[nodiscard]] ServiceResponseData colorProfile() const;

@@ -51,10 +51,6 @@ template <class V>
 bool isMap(const V& value) {
     return value.kind() == Kind::map;
 }
-template <class V>
-bool isArray(const V& value) {
-    return value.kind() == Kind::array;
-}
 
 // Whether a list or map field has elements to read. Under the frame rules any
 // other value reads as an empty one; JSON text keeps its kinds apart, so there

@@ -19,7 +19,7 @@ class AppDelegateBundledModeTest : public testing::AppDelegateFixture {
     }
     void writeScript() { scratch.write("X.app/Contents/Resources/app/main.py", "print('hi')\n"); }
     std::string bundle() const { return (scratch.path() / "X.app").string(); }
-    void launchBundle() { launch(fakeFeatures(), bundle() + "/Contents/MacOS/zuv-runtime"); }
+    void launchBundle() { launch(fakeHost(), bundle() + "/Contents/MacOS/zuv-runtime"); }
 };
 
 TEST_F(AppDelegateBundledModeTest, ChildExitZeroEndsTheRuntimeWithoutAnAlert) {

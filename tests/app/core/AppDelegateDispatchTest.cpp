@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "AppDelegateFixture.h"
+#include "UnavailableHost.h"
+#include "utils/DebugPrint.h"
 
 namespace zuv {
 namespace {
@@ -17,7 +19,7 @@ Mp message(const char* type, Mp payload = Mp::map({})) {
 class AppDelegateDispatchTest : public testing::AppDelegateFixture {};
 
 TEST_F(AppDelegateDispatchTest, StartUpRunsItsStepsInOrder) {
-    launch(fakeFeatures(), (scratch.path() / "bin" / "zuv-runtime").string());
+    launch(fakeHost(), (scratch.path() / "bin" / "zuv-runtime").string());
     EXPECT_EQ(journal, (Journal{"clearLog", "launchAtLogin", "notifications.configure",
                                 "notifications.setup", "makeStatusBar", "setHotkeyHandler",
                                 "setEventHandler", "setEventHandler"}));
@@ -38,7 +40,7 @@ TEST_F(AppDelegateDispatchTest, StartUpRunsItsStepsInOrder) {
 }
 
 TEST_F(AppDelegateDispatchTest, MessagesWaitForTheMainThreadAndKeepTheirOrder) {
-    launchWithDriver(fakeFeatures());
+    launchWithDriver(fakeHost());
     driver->sendFrame(message("render").bytes());
     driver->sendFrame(message("patch").bytes());
     ASSERT_TRUE(out.waitForCount("\"handleMessage called\"", 2));
@@ -50,7 +52,7 @@ TEST_F(AppDelegateDispatchTest, MessagesWaitForTheMainThreadAndKeepTheirOrder) {
 }
 
 TEST_F(AppDelegateDispatchTest, RenderHandsEachPartOnInOrder) {
-    launchWithDriver(fakeFeatures());
+    launchWithDriver(fakeHost());
     deliver(message("render",
                     Mp::map({{"statusBar", Mp::map({{"icon", "star.fill"}, {"title", "Ready"}})},
                              {"window", Mp::map({{"width", 300.0}})},
@@ -67,7 +69,7 @@ TEST_F(AppDelegateDispatchTest, RenderHandsEachPartOnInOrder) {
 }
 
 TEST_F(AppDelegateDispatchTest, RenderWithoutBlocksClearsTheItemAndKeepsTheTree) {
-    launchWithDriver(fakeFeatures());
+    launchWithDriver(fakeHost());
     deliver(message("render", Mp::map({{"fonts", Mp::map({})}, {"hotkeys", Mp::list({})}})));
     EXPECT_EQ(journal, (Journal{"registerFonts 0", "updateStatusBar nil nil", "updateHotkeys"}));
     EXPECT_TRUE(out.waitFor("\"Rendering - icon:\" \"nil\" \"title:\" \"nil\"\n"));
@@ -76,7 +78,7 @@ TEST_F(AppDelegateDispatchTest, RenderWithoutBlocksClearsTheItemAndKeepsTheTree)
 }
 
 TEST_F(AppDelegateDispatchTest, PatchUpdatesTheItemAndAppliesEvenAnEmptyList) {
-    launchWithDriver(fakeFeatures());
+    launchWithDriver(fakeHost());
     deliver(message("patch", Mp::map({{"statusBar", Mp::map({{"title", "T"}})},
                                       {"window", Mp::map({{"height", 200.0}})}})));
     EXPECT_EQ(journal,
@@ -85,7 +87,7 @@ TEST_F(AppDelegateDispatchTest, PatchUpdatesTheItemAndAppliesEvenAnEmptyList) {
 }
 
 TEST_F(AppDelegateDispatchTest, RequestsReachTheirHandlersAndAnswersTheDriver) {
-    launchWithDriver(fakeFeatures());
+    launchWithDriver(fakeHost());
     deliver(message("clipboard", Mp::map({{"action", "read"}, {"requestId", "c1"}})));
     EXPECT_EQ(nextReply(),
               (PlainMap{{"type", "event"}, {"nodeId", "c1"}, {"event", "clipboard:fake"}}));
@@ -106,36 +108,40 @@ TEST_F(AppDelegateDispatchTest, RequestsReachTheirHandlersAndAnswersTheDriver) {
     }
 }
 
-TEST_F(AppDelegateDispatchTest, FileDialogActionsAreMatchedExactlyAndOthersAnsweredCancelled) {
-    launchWithDriver(fakeFeatures());
+TEST_F(AppDelegateDispatchTest, FileDialogsAreHandedOnWithTheirAnswerSender) {
+    launchWithDriver(fakeHost());
     deliver(message("fileDialog", Mp::map({{"action", "pickFiles"}, {"requestId", "f1"}})));
     EXPECT_EQ(nextReply(), (PlainMap{{"type", "fileDialogResponse"},
                                      {"requestId", "f1"},
                                      {"cancelled", false},
                                      {"files", PlainList{}}}));
-    deliver(message("fileDialog", Mp::map({{"action", "PickFiles"}, {"requestId", "f2"}})));
-    EXPECT_EQ(nextReply(),
-              (PlainMap{{"type", "fileDialogResponse"}, {"requestId", "f2"}, {"cancelled", true}}));
-    deliver(message("fileDialog", Mp::map({{"action", "open"}})));
-    EXPECT_EQ(nextReply(),
-              (PlainMap{{"type", "fileDialogResponse"}, {"requestId", ""}, {"cancelled", true}}));
     EXPECT_EQ(journal, (Journal{"fileDialogs.pickFiles"}));
-    EXPECT_TRUE(out.waitFor("\"Unknown fileDialog action:\" \"PickFiles\""));
+    EXPECT_TRUE(out.waitFor("\"FileDialog - action:\" \"pickFiles\""));
 }
 
 TEST_F(AppDelegateDispatchTest, ServicesAreRoutedByExactName) {
-    auto features = fakeFeatures();
-    features.services.setHandler("battery", [this](const ZuvMessage::ServicePayload& payload,
-                                                   const ServiceResponseSender& sendResponse) {
+    auto runtimeHost = fakeHost();
+    ServiceRouter& services = runtimeHost->services;
+    services.setHandler("battery", [this](const ZuvMessage::ServicePayload& payload,
+                                          const ServiceResponseSender& sendResponse) {
         journal.push_back("battery " + payload.action);
         sendResponse(ZuvServiceResponse{"serviceResponse", "battery", payload.requestId, {}});
     });
-    features.services.setHandler("connectivity", [this](const ZuvMessage::ServicePayload& payload,
-                                                        const ServiceResponseSender&) {
+    // As the service: its one action is "status".
+    services.setHandler("connectivity", [this](const ZuvMessage::ServicePayload& payload,
+                                               const ServiceResponseSender&) {
+        if (payload.action != "status") {
+            debugPrintTo(out.stream(), "Unknown connectivity action:", payload.action);
+            return;
+        }
         journal.push_back("connectivity " + payload.action);
     });
-    EXPECT_FALSE(features.services.setHandler("Battery", {}));
-    launchWithDriver(std::move(features));
+    services.setHandler(
+        "screen", [this](const ZuvMessage::ServicePayload& payload, const ServiceResponseSender&) {
+            debugPrintTo(out.stream(), "Not available yet:", "service " + payload.service);
+        });
+    EXPECT_FALSE(services.setHandler("battery", {}));
+    launchWithDriver(std::move(runtimeHost));
     auto service = [](const char* name, const char* action, const char* id) {
         return message("service",
                        Mp::map({{"service", name}, {"action", action}, {"requestId", id}}));
@@ -158,7 +164,7 @@ TEST_F(AppDelegateDispatchTest, ServicesAreRoutedByExactName) {
 }
 
 TEST_F(AppDelegateDispatchTest, SettingsWindowIsMadeOnFirstUseAndGetsAHandlerPerRender) {
-    launchWithDriver(fakeFeatures());
+    launchWithDriver(fakeHost());
     deliver(message("settingsOpen"));
     deliver(message("settingsRender", Mp::map({{"tabs", Mp::list({})}})));
     deliver(message("settingsRender", Mp::map({{"tabs", Mp::list({})}})));
@@ -170,7 +176,7 @@ TEST_F(AppDelegateDispatchTest, SettingsWindowIsMadeOnFirstUseAndGetsAHandlerPer
 }
 
 TEST_F(AppDelegateDispatchTest, QuitAndUnknownTypesTerminateWithoutAnAnswer) {
-    launchWithDriver(fakeFeatures());
+    launchWithDriver(fakeHost());
     deliver(message("quit"));
     EXPECT_EQ(terminations, 1);
     deliver(message("launchRockets"));
@@ -180,7 +186,7 @@ TEST_F(AppDelegateDispatchTest, QuitAndUnknownTypesTerminateWithoutAnAnswer) {
 }
 
 TEST_F(AppDelegateDispatchTest, ShutdownStopsTheServerAndTheHotkeys) {
-    launchWithDriver(fakeFeatures());
+    launchWithDriver(fakeHost());
     delegate->applicationWillTerminate();
     EXPECT_EQ(journal, (Journal{"hotkeys.cleanup"}));
     EXPECT_FALSE(std::filesystem::exists(socketPath));
@@ -188,23 +194,23 @@ TEST_F(AppDelegateDispatchTest, ShutdownStopsTheServerAndTheHotkeys) {
 }
 
 TEST_F(AppDelegateDispatchTest, HotkeysAndNotificationCallbacksReachTheDriver) {
-    launchWithDriver(fakeFeatures());
-    hotkeys->handler_("cmd+shift+k");
+    launchWithDriver(fakeHost());
+    host->fakeHotkeys.handler_("cmd+shift+k");
     EXPECT_EQ(nextReply(),
               (PlainMap{{"type", "event"}, {"nodeId", "hotkey"}, {"event", "hotkey:cmd+shift+k"}}));
     NotificationResponse response;
     response.requestId = "n1";
     response.data.granted = false;
-    notifications->sendResponse_(response);
+    host->notifications->sendResponse_(response);
     EXPECT_EQ(nextReply(), (PlainMap{{"type", "notificationResponse"},
                                      {"requestId", "n1"},
                                      {"data", PlainMap{{"granted", false}}}}));
-    statusBar->handler_("_app", "appear");
+    host->statusBar->handler_("_app", "appear");
     EXPECT_EQ(nextReply(), (PlainMap{{"type", "event"}, {"nodeId", "_app"}, {"event", "appear"}}));
 }
 
 TEST_F(AppDelegateDispatchTest, FeaturesNotBuiltYetAreReportedAndNeverAnswered) {
-    launchWithDriver(AppFeatures{});
+    launchWithDriver(std::make_unique<testing::UnavailableHost>(out.stream()));
     deliver(message("render", Mp::map({{"root", Mp::map({{"id", "r"}, {"type", "Text"}})},
                                        {"hotkeys", Mp::list({"cmd+k"})}})));
     deliver(message("clipboard", Mp::map({{"action", "read"}, {"requestId", "c"}})));
@@ -222,7 +228,7 @@ TEST_F(AppDelegateDispatchTest, FeaturesNotBuiltYetAreReportedAndNeverAnswered) 
 }
 
 TEST_F(AppDelegateDispatchTest, AJobWhoseDelegateIsGoneOnlyWritesItsLine) {
-    launchWithDriver(fakeFeatures());
+    launchWithDriver(fakeHost());
     driver->sendFrame(message("clipboard", Mp::map({{"action", "write"}})).bytes());
     ASSERT_TRUE(out.waitFor("\"handleMessage called\""));
     while (mainQueue.pendingCount() == 0) std::this_thread::yield();

@@ -1,18 +1,18 @@
 #pragma once
 
 // A delegate started for real on a manual main queue (the test thread plays
-// the main thread), with every feature a fake that writes to one journal.
+// the main thread), with every subsystem a fake that writes to one journal.
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
 
-#include "FakeHosts.h"
 #include "app/core/AppDelegate.h"
 #include "platform/dispatch/ManualMainQueue.h"
 #include "support/CapturedOutput.h"
 #include "support/DriverClient.h"
+#include "support/FakeRuntimeHost.h"
 #include "support/MsgpackBuilder.h"
 #include "support/ScratchDir.h"
 
@@ -24,43 +24,13 @@ class AppDelegateFixture : public ::testing::Test {
         if (delegate) delegate->applicationWillTerminate();
     }
 
-    AppFeatures fakeFeatures() {
-        AppFeatures features;
-        features.makeStatusBar = [this] {
-            journal.push_back("makeStatusBar");
-            auto statusBar = std::make_unique<FakeStatusBar>(journal);
-            this->statusBar = statusBar.get();
-            return statusBar;
-        };
-        features.makeSettingsWindow = [this] {
-            journal.push_back("makeSettingsWindow");
-            return std::make_unique<FakeSettingsWindow>(journal);
-        };
-        features.makeNotificationService = [this] {
-            auto service = std::make_unique<FakeNotifications>(journal);
-            notifications = service.get();
-            return service;
-        };
-        auto hotkeyManager = std::make_unique<FakeHotkeys>(journal);
-        hotkeys = hotkeyManager.get();
-        features.hotkeys = std::move(hotkeyManager);
-        features.fonts = std::make_unique<FakeFonts>(journal);
-        features.fileDialogs = std::make_unique<FakeFileDialogs>(journal);
-        features.clipboard = [this](const ZuvMessage::ClipboardPayload& payload,
-                                    const EventSender& sendEvent) {
-            journal.push_back("clipboard " + payload.action);
-            sendEvent(payload.requestId.value_or(""), "clipboard:fake");
-        };
-        features.userDefaults = [this](const ZuvMessage::UserDefaultsPayload& payload,
-                                       const EventSender&) {
-            journal.push_back("userDefaults " + payload.action);
-        };
-        features.registerLaunchAtLoginIfNeeded = [this] { journal.push_back("launchAtLogin"); };
-        features.services = ServiceRouter(out.stream(), logger);
-        return features;
+    std::unique_ptr<FakeRuntimeHost> fakeHost() {
+        auto made = std::make_unique<FakeRuntimeHost>(journal, out.stream());
+        host = made.get();
+        return made;
     }
 
-    void launch(AppFeatures features, const std::string& executable) {
+    void launch(std::unique_ptr<RuntimeHost> runtimeHost, const std::string& executable) {
         delegate = std::make_shared<AppDelegate>(
             AppPlatform{
                 .mainQueue = mainQueue,
@@ -72,13 +42,13 @@ class AppDelegateFixture : public ::testing::Test {
                 .out = out.stream(),
                 .logger = logger,
             },
-            std::move(features));
+            std::move(runtimeHost));
         delegate->applicationDidFinishLaunching();
     }
 
     // Development mode, with a driver connected.
-    void launchWithDriver(AppFeatures features) {
-        launch(std::move(features), (scratch.path() / "bin" / "zuv-runtime").string());
+    void launchWithDriver(std::unique_ptr<RuntimeHost> runtimeHost) {
+        launch(std::move(runtimeHost), (scratch.path() / "bin" / "zuv-runtime").string());
         driver = std::make_unique<DriverClient>(socketPath);
         ASSERT_TRUE(out.waitFor("Client connected"));
         journal.clear();
@@ -113,9 +83,8 @@ class AppDelegateFixture : public ::testing::Test {
     Journal journal;
     int terminations = 0;
     std::vector<CriticalAlert> alerts;
-    FakeStatusBar* statusBar = nullptr;
-    FakeNotifications* notifications = nullptr;
-    FakeHotkeys* hotkeys = nullptr;
+    // The last host fakeHost() made; the delegate owns it.
+    FakeRuntimeHost* host = nullptr;
     std::shared_ptr<AppDelegate> delegate;
     std::unique_ptr<DriverClient> driver;
 };

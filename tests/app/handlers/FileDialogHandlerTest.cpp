@@ -4,6 +4,8 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <sstream>
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
@@ -69,6 +71,37 @@ class FileDialogHandlerTest : public ::testing::Test {
     std::vector<Response> answers;
     testing::ScratchDir folder;
 };
+
+TEST_F(FileDialogHandlerTest, ActionsAreMatchedExactlyAndOthersAnsweredCancelled) {
+    std::ostringstream out;
+    FileDialogHandler matching(platform::makeQtFilePanels(), out);
+    auto payload = payloadFor("f2");
+    payload.action = "PickFiles";
+    matching.handle(payload, sender());
+    payload = payloadFor("");
+    payload.action = "open";
+    matching.handle(payload, sender());
+    EXPECT_TRUE(openDialogs().empty());
+    ASSERT_EQ(answers.size(), 2u);
+    const char* requestIds[] = {"f2", ""};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const Response& answer = answers[i];
+        EXPECT_EQ(answer.type, "fileDialogResponse");
+        EXPECT_EQ(answer.requestId, requestIds[i]);
+        EXPECT_TRUE(answer.cancelled);
+        EXPECT_FALSE(answer.files || answer.directories || answer.saveResult);
+    }
+    EXPECT_NE(out.str().find("\"Unknown fileDialog action:\" \"PickFiles\""), std::string::npos);
+
+    payload = payloadFor("f1");
+    payload.action = "pickFiles";
+    matching.handle(payload, sender());
+    EXPECT_EQ(answers.size(), 2u) << "the panel is open";
+    shownDialog().reject();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_EQ(answers[2].requestId, "f1");
+}
 
 TEST_F(FileDialogHandlerTest, PickedFilesReportNameSizeTypeAndTags) {
     const auto notes = folder.write("notes.txt", "hello");

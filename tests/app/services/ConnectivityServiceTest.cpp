@@ -30,7 +30,7 @@ TEST(ConnectivityServiceTest, AnyWorkingNetworkAnswersConnectedAsWifi) {
     connectWiredNetwork(machine);
     const ConnectivityService service(machine.roots());
     AnswerRecorder recorder;
-    service.handleStatus("net-1", recorder.sender());
+    service.handle(testing::serviceRequest("connectivity", "status", "net-1"), recorder.sender());
 
     const auto answer = recorder.single();
     EXPECT_EQ(answer.keys(), testing::kEnvelopeKeys);
@@ -48,7 +48,7 @@ TEST(ConnectivityServiceTest, NoRouteAnswersNone) {
     FakeMachine machine;
     const ConnectivityService service(machine.roots());
     AnswerRecorder recorder;
-    service.handleStatus("", recorder.sender());
+    service.handle(testing::serviceRequest("connectivity", "status", ""), recorder.sender());
 
     const auto answer = recorder.single();
     EXPECT_EQ(answer.dataKeys(), kStatusKeys);
@@ -62,8 +62,9 @@ TEST(ConnectivityServiceTest, NamespaceWithOnlyLoopbackIsNotConnected) {
     const platform::SystemRoots roots{"/sys", "/proc", "/dev", testing::noBus(), testing::noBus()};
     const auto body = testing::runInEmptyNetworkNamespace([&roots] {
         ZuvServiceResponse sent;
-        ConnectivityService(roots).handleStatus(
-            "ns", [&sent](const ZuvServiceResponse& response) { sent = response; });
+        ConnectivityService(roots).handle(
+            testing::serviceRequest("connectivity", "status", "ns"),
+            [&sent](const ZuvServiceResponse& response) { sent = response; });
         return wire::writeBody(sent);
     });
     if (!body) GTEST_SKIP() << "network namespaces are not permitted here";

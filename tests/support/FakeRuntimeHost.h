@@ -1,13 +1,16 @@
 #pragma once
 
 // Stand-ins for the subsystems behind the dispatcher: each call is written
-// to one shared journal, so tests can check what was called and in which order.
+// to one shared journal, so tests can check what was called and in which
+// order. Services go through a real router the test registers them with.
 
+#include <ostream>
 #include <string>
 #include <vector>
 
-#include "app/core/AppDelegate.h"
 #include "app/core/DiagnosticNames.h"
+#include "app/core/RuntimeHost.h"
+#include "app/core/ServiceRouter.h"
 
 namespace zuv::testing {
 
@@ -126,34 +129,62 @@ class FakeFonts : public FontHost {
     Journal& journal_;
 };
 
-// Answers every panel as accepted with no choice, naming the panel in the journal.
-class FakeFileDialogs : public FileDialogHost {
+// Clipboard reads answer "clipboard:fake"; every panel is answered as
+// accepted with no choice. Derive to make other status bars or settings windows.
+class FakeRuntimeHost : public RuntimeHost {
   public:
-    explicit FakeFileDialogs(Journal& journal) : journal_(journal) {}
-    void handlePickFiles(const ZuvMessage::FileDialogPayload& payload,
-                         const FileDialogResponseSender& sendResponse) override {
-        answer("pickFiles", payload, sendResponse);
-    }
-    void handlePickDirectory(const ZuvMessage::FileDialogPayload& payload,
-                             const FileDialogResponseSender& sendResponse) override {
-        answer("pickDirectory", payload, sendResponse);
-    }
-    void handleSaveFile(const ZuvMessage::FileDialogPayload& payload,
-                        const FileDialogResponseSender& sendResponse) override {
-        answer("saveFile", payload, sendResponse);
-    }
+    FakeRuntimeHost(Journal& journal, std::ostream& out)
+        : services(out), fakeHotkeys(journal), fakeFonts(journal), journal_(journal) {}
 
-  private:
-    void answer(const std::string& panel, const ZuvMessage::FileDialogPayload& payload,
-                const FileDialogResponseSender& sendResponse) {
-        journal_.push_back("fileDialogs." + panel);
+    void registerLaunchAtLoginIfNeeded() override { journal_.push_back("launchAtLogin"); }
+    std::unique_ptr<NotificationHost> makeNotificationService() override {
+        auto service = std::make_unique<FakeNotifications>(journal_);
+        notifications = service.get();
+        return service;
+    }
+    std::unique_ptr<StatusBarHost> makeStatusBar() override {
+        journal_.push_back("makeStatusBar");
+        auto made = std::make_unique<FakeStatusBar>(journal_);
+        statusBar = made.get();
+        return made;
+    }
+    std::unique_ptr<SettingsWindowHost> makeSettingsWindow() override {
+        journal_.push_back("makeSettingsWindow");
+        return std::make_unique<FakeSettingsWindow>(journal_);
+    }
+    HotkeyHost& hotkeys() override { return fakeHotkeys; }
+    FontHost& fonts() override { return fakeFonts; }
+    void handleClipboard(const ZuvMessage::ClipboardPayload& payload,
+                         const EventSender& sendEvent) override {
+        journal_.push_back("clipboard " + payload.action);
+        sendEvent(payload.requestId.value_or(""), "clipboard:fake");
+    }
+    void handleFileDialog(const ZuvMessage::FileDialogPayload& payload,
+                          const FileDialogResponseSender& sendResponse) override {
+        journal_.push_back("fileDialogs." + payload.action);
         ZuvMessage::FileDialogResponse response;
         response.type = "fileDialogResponse";
         response.requestId = payload.requestId;
         response.files = std::vector<ZuvMessage::PickedFileInfo>{};
         sendResponse(response);
     }
+    void handleUserDefaults(const ZuvMessage::UserDefaultsPayload& payload,
+                            const EventSender&) override {
+        journal_.push_back("userDefaults " + payload.action);
+    }
+    void handleService(const ZuvMessage::ServicePayload& payload,
+                       const ServiceResponseSender& sendResponse) override {
+        services.route(payload, sendResponse);
+    }
+    void driverDisconnected() override {}
 
+    ServiceRouter services;
+    FakeStatusBar* statusBar = nullptr;
+    FakeNotifications* notifications = nullptr;
+    FakeHotkeys fakeHotkeys;
+    FakeFonts fakeFonts;
+
+  private:
     Journal& journal_;
 };
 
