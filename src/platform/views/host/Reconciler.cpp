@@ -16,8 +16,8 @@ namespace {
 
 // Where a view sits among its siblings: its id and how many siblings before
 // it share that id, or, without an id, its position.
-// Viewed in the descriptions; `OwnedSiblingKey` outlives the old ones, which
-// go as their nodes take the new descriptions.
+// Viewed in the descriptions; a `RowKey` (see owned()) outlives the old ones,
+// which go as their nodes take the new descriptions.
 // Rows built from a source count their positions from the first built row.
 using SiblingKey = std::pair<std::string_view, int>;
 

@@ -57,11 +57,6 @@ bool ViewHost::showsAlready(const View& view) const {
            ghosts_.empty() && presentations_.empty() && !frameTimer_.isActive();
 }
 
-void ViewHost::setEnvironment(const Environment& environment) {
-    environment_ = environment;
-    refresh();
-}
-
 LiveNode* ViewHost::rowsOutOfSightIn(LiveNode& node) {
     if (node.kind == ViewKind::Table ? rowsOutOfSight(node) : listRowsOutOfSight(node)) {
         return &node;

@@ -41,7 +41,6 @@ class ViewHost : public QWidget, private LiveHost {
     // Shows `view`; an equal description renders again all the same.
     void render(const View& view);
     using QWidget::render;  // painting the widget into a device stays available
-    void setEnvironment(const Environment& environment);
     // Animations run on wall time unless given another clock (a manual one
     // lets tests step them); set it before the first render.
     void setAnimationClock(std::shared_ptr<AnimationClock> clock);

@@ -426,10 +426,6 @@ TextGenerations& cache() {
 
 }  // namespace
 
-void PreparedText::clearCache() {
-    cache() = TextGenerations();
-}
-
 std::shared_ptr<const PreparedText> PreparedText::make(const TextContent& content,
                                                        const Environment& env,
                                                        std::optional<double> width,

@@ -31,11 +31,6 @@ class PreparedText : public Prepared {
                                                     std::optional<double> width,
                                                     std::optional<double> height);
 
-    // Layouts are kept between passes (rebuilding an unchanged tree reuses
-    // them). Whoever registers fonts clears them, since a family that was
-    // missing may now resolve differently.
-    static void clearCache();
-
     QSizeF size() const { return size_; }
     int lineCount() const { return bodyLines_ + (truncated_ ? 1 : 0); }
     bool truncated() const { return truncated_; }

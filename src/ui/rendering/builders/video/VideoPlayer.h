@@ -34,7 +34,6 @@ class VideoPlayer {
 
     [[nodiscard]] bool isPlaying() const;
     [[nodiscard]] bool isMuted() const;
-    [[nodiscard]] bool showsControls() const { return showControls_; }
     [[nodiscard]] long framesShown() const { return framesShown_; }
     [[nodiscard]] QImage frame() const;
 
