@@ -51,10 +51,14 @@ QFont fontOf(const TextRun& run, const Environment& env, double scale, double ti
     return font;
 }
 
+Color colorOf(const TextRun& run, const Environment& env) {
+    return run.color.value_or(env.foregroundColor());
+}
+
 QTextCharFormat formatOf(const TextRun& run, const Environment& env, double scale, double tighten) {
     QTextCharFormat format;
     format.setFont(fontOf(run, env, scale, tighten));
-    const Color color = run.color.value_or(env.foregroundColor());
+    const Color color = colorOf(run, env);
     format.setForeground(env.resolve(color));
     if (run.underline) {
         format.setFontUnderline(true);
@@ -68,6 +72,14 @@ QTextCharFormat formatOf(const TextRun& run, const Environment& env, double scal
     if (run.baselineOffset != 0 && std::isfinite(run.baselineOffset))
         format.setProperty(kBaselineOffsetProperty, run.baselineOffset * scale);
     return format;
+}
+
+QGlyphRun shifted(QGlyphRun run, QPointF shift) {
+    if (shift == QPointF(0, 0)) return run;
+    QList<QPointF> positions = run.positions();
+    for (auto& position : positions) position += shift;
+    run.setPositions(positions);
+    return run;
 }
 
 // One run that needs nothing beyond its font and colour: laid out with the
@@ -99,7 +111,7 @@ Styled styled(const TextContent& content, const Environment& env, double scale, 
         const TextRun& run = content.runs.front();
         out.text = applyCase(QString::fromStdString(run.text), env.textCase);
         out.baseFont = fontOf(run, env, scale, tighten);
-        out.plainColor = env.resolve(run.color.value_or(env.foregroundColor()));
+        out.plainColor = env.resolve(colorOf(run, env));
     } else {
         for (const auto& run : content.runs) {
             const QString piece = applyCase(QString::fromStdString(run.text), env.textCase);
@@ -112,7 +124,6 @@ Styled styled(const TextContent& content, const Environment& env, double scale, 
             out.formats.push_back(range);
             out.text += piece;
         }
-        if (out.formats.isEmpty()) out.baseFont = formatOf(TextRun{}, env, scale, tighten).font();
     }
     out.text.replace(QLatin1Char('\n'), QChar::LineSeparator);
     return out;
@@ -487,12 +498,7 @@ void PreparedText::collectPieces(const QTextLayout& layout, int lines, QPointF o
         const QTextLine line = layout.lineAt(i);
         if (formats.isEmpty()) {
             for (QGlyphRun run : line.glyphRuns()) {
-                if (offset != QPointF(0, 0)) {
-                    QList<QPointF> positions = run.positions();
-                    for (auto& position : positions) position += offset;
-                    run.setPositions(positions);
-                }
-                pieces_.push_back({std::move(run), plainColor});
+                pieces_.push_back({shifted(std::move(run), offset), plainColor});
             }
             continue;
         }
@@ -509,12 +515,7 @@ void PreparedText::collectPieces(const QTextLayout& layout, int lines, QPointF o
                 // The painter would draw these lines at the wrong place; ours follow.
                 run.setStrikeOut(false);
                 run.setUnderline(false);
-                if (shift != QPointF(0, 0)) {
-                    QList<QPointF> positions = run.positions();
-                    for (auto& position : positions) position += shift;
-                    run.setPositions(positions);
-                }
-                pieces_.push_back({std::move(run), color});
+                pieces_.push_back({shifted(std::move(run), shift), color});
             }
             collectDecorations(line, from, to, format, shift);
         }
