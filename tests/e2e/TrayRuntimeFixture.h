@@ -238,8 +238,9 @@ class TrayRuntimeFixture : public RuntimeFixture {
     std::optional<QRect> hoverForToolTip(const QRect& icon) {
         xdotool(
             {"mousemove", std::to_string(icon.center().x()), std::to_string(icon.center().y())});
+        // A tooltip window can be mapped before it has its size: wait for both.
         std::optional<QRect> tip;
-        for (int i = 0; i < 100 && !tip; ++i) {
+        for (int i = 0; i < 100 && (!tip || tip->isEmpty()); ++i) {
             std::this_thread::sleep_for(50ms);
             tip = windowOtherThan(icon);
         }
