@@ -5,12 +5,26 @@
 #include "ui/StatusBarPatches.h"
 
 namespace zuv::ui {
+namespace {
+
+std::size_t nodesIn(const ViewNode& node) {
+    std::size_t count = 1;
+    if (node.children) {
+        for (const auto& child : *node.children) count += nodesIn(*child);
+    }
+    return count;
+}
+
+}  // namespace
 
 PatchedTree::PatchedTree(ViewNode root) : rootSource_(std::move(root)) {}
 
 void PatchedTree::apply(const message::Patch& patch, std::ostream& out) {
     if (!walked_) {
-        if (root_ == nullptr) root_ = mirror(rootSource_, nullptr);
+        if (root_ == nullptr) {
+            byId_.reserve(nodesIn(*rootSource_));  // no rehashing while the tree is indexed
+            root_ = mirror(rootSource_, nullptr);
+        }
         if (changesOneNode(patch)) {
             applyToOne(patch, out);
             return;
@@ -127,7 +141,7 @@ void PatchedTree::remove(Node& node) {
 }
 
 ViewNode& PatchedTree::ownFields(Node& node) {
-    if (!node.own) node.own = *node.source;
+    if (!node.own) node.own = std::make_unique<ViewNode>(*node.source);
     markChanged(&node);
     return *node.own;
 }

@@ -9,6 +9,7 @@
 // the rest of the message goes through applyPatch itself.
 
 #include <deque>
+#include <memory>
 #include <ostream>
 #include <string_view>
 #include <unordered_map>
@@ -32,7 +33,8 @@ class PatchedTree {
     struct Node {
         Shared<ViewNode> source;  // the node as read, children included
         // A changed copy of its own fields; its children come from `kids`.
-        std::optional<ViewNode> own;
+        // Held apart so that the many untouched nodes stay small.
+        std::unique_ptr<ViewNode> own;
         std::vector<Node*> kids;
         Node* parent = nullptr;
         bool removed = false;
