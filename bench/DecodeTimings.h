@@ -9,12 +9,14 @@
 #include <ostream>
 #include <string>
 
-#include "network/FrameDecoder.h"
+#include "app/core/MappingLines.h"
+#include "protocol/decoding/FrameDecoder.h"
 
 // Where the decoder's diagnostic lines go while timing: nowhere.
-inline std::ostream& discardLines() {
+inline zuv::MappingLines& discardLines() {
     static std::ostream discard(nullptr);
-    return discard;
+    static zuv::MappingLines lines(discard);
+    return lines;
 }
 
 inline void decodeAndMap(benchmark::State& state, const std::string& body) {

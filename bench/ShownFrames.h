@@ -8,8 +8,9 @@
 #include <string>
 #include <variant>
 
-#include "network/FrameDecoder.h"
+#include "app/core/MappingLines.h"
 #include "platform/views/host/ViewHost.h"
+#include "protocol/decoding/FrameDecoder.h"
 #include "ui/rendering/DynamicView.h"
 
 #include <QCoreApplication>
@@ -28,7 +29,8 @@ struct Screen {
 // Decodes a render frame and builds its tree, reusing what the screen kept
 // of the renders before.
 inline zuv::platform::views::View describe(const std::string& bytes, Screen& screen) {
-    auto decoded = zuv::decodeFrame(bytes, std::cout, {}, &screen.nodes);
+    zuv::MappingLines lines(std::cout);
+    auto decoded = zuv::decodeFrame(bytes, lines, {}, &screen.nodes);
     const auto& message = std::get<zuv::ZuvMessage>(decoded);
     const auto& render = *message.as<zuv::ZuvMessage::RenderPayload>();
     return screen.cache.describe(*render.root, kIgnoreEvents);

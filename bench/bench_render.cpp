@@ -23,9 +23,9 @@
 #include "RatioReporter.h"
 #include "RenderFrames.h"
 #include "ShownFrames.h"
-#include "network/FrameDecoder.h"
 #include "platform/views/host/ViewHost.h"
 #include "protocol/codec/WireWriter.h"
+#include "protocol/decoding/FrameDecoder.h"
 #include "ui/rendering/DynamicView.h"
 
 #include <QApplication>

@@ -12,8 +12,9 @@
 
 #include "RatioReporter.h"
 #include "RenderFrames.h"
-#include "network/FrameDecoder.h"
+#include "app/core/MappingLines.h"
 #include "protocol/codec/WireWriter.h"
+#include "protocol/decoding/FrameDecoder.h"
 #include "ui/rendering/DynamicView.h"
 
 #include "platform/views/Views.h"
@@ -77,7 +78,8 @@ Shared<ViewNode> tableNode(int rows, bool changed) {
         }
     }
     std::ostringstream lines;
-    auto decoded = decodeFrame(out.take(), lines);
+    MappingLines notes(lines);
+    auto decoded = decodeFrame(out.take(), notes);
     const auto* message = std::get_if<ZuvMessage>(&decoded);
     const auto* payload = message ? message->as<ZuvMessage::RenderPayload>() : nullptr;
     if (!payload || !payload->root) {

@@ -15,10 +15,10 @@
 
 #include "DecodeTimings.h"
 #include "RatioReporter.h"
-#include "network/FrameDecoder.h"
 #include "protocol/RawMessage.h"
 #include "protocol/codec/Wire.h"
 #include "protocol/codec/WireWriter.h"
+#include "protocol/decoding/FrameDecoder.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 
 #include "DecodeTimings.h"
 #include "RatioReporter.h"
-#include "network/FrameDecoder.h"
 #include "protocol/OutboundRecords.h"
 #include "protocol/ServiceResponse.h"
 #include "protocol/codec/Wire.h"
+#include "protocol/decoding/FrameDecoder.h"
 
 namespace {
 

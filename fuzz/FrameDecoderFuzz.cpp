@@ -13,8 +13,9 @@
 #include <string_view>
 #include <variant>
 
-#include "network/FrameDecoder.h"
+#include "app/core/MappingLines.h"
 #include "protocol/codec/Wire.h"
+#include "protocol/decoding/FrameDecoder.h"
 #include "ui/rendering/DynamicView.h"
 
 #include "platform/views/layout/LayoutEngine.h"
@@ -63,6 +64,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static std::ostream discard(nullptr);  // the mapping's lines go nowhere
+    static zuv::MappingLines lines(discard);
     const std::string_view body(reinterpret_cast<const char*>(data), size);
 
     auto envelope = zuv::readEnvelope(body);
@@ -72,11 +74,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string written = zuv::wire::writeBody(*raw);
     if (!std::holds_alternative<zuv::RawMessage>(zuv::readEnvelope(written))) __builtin_trap();
 
-    const auto decoded = zuv::decodeFrame(body, discard);
+    const auto decoded = zuv::decodeFrame(body, lines);
     if (const auto* message = std::get_if<zuv::ZuvMessage>(&decoded)) buildTrees(*message);
 
     static zuv::ViewNodeReuse reuse;
-    const auto reread = zuv::decodeFrame(body, discard, {}, &reuse);
+    const auto reread = zuv::decodeFrame(body, lines, {}, &reuse);
     if (reread.index() != decoded.index() || writtenRoot(reread) != writtenRoot(decoded)) {
         __builtin_trap();
     }

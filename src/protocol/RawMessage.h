@@ -1,8 +1,8 @@
 #pragma once
 
 // The inbound envelope: a message kind and one flat payload of optional fields
-// shared by every kind. The mapping (network/MessageMapping.h) turns it into a
-// typed ZuvMessage and fills the per-kind defaults; reading fills none.
+// shared by every kind. The mapping (protocol/decoding/MessageMapping.h) turns
+// it into a typed ZuvMessage and fills the per-kind defaults; reading fills none.
 
 #include <map>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
 // The typed inbound message: one of thirteen kinds, each with its payload.
-// Only the mapping (network/MessageMapping.h) creates one, only the
+// Only the mapping (protocol/decoding/MessageMapping.h) creates one, only the
 // dispatcher consumes it; it never crosses the wire.
 //
 //   if (const auto* clipboard = message.as<ZuvMessage::ClipboardPayload>()) ...

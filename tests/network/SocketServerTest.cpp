@@ -10,7 +10,8 @@
 #include <filesystem>
 #include <thread>
 
-#include "network/FrameDecoder.h"
+#include "app/core/MappingLines.h"
+#include "protocol/decoding/FrameDecoder.h"
 #include "support/BlockingQueue.h"
 #include "support/CapturedOutput.h"
 #include "support/ClipboardMessages.h"
@@ -50,7 +51,8 @@ class SocketServerTest : public ::testing::Test {
         const auto body = inbox.pop();
         if (!body) return std::nullopt;
         CapturedOutput ignored;
-        auto decoded = decodeFrame(*body, ignored.stream());
+        MappingLines lines(ignored.stream());
+        auto decoded = decodeFrame(*body, lines);
         const auto* message = std::get_if<ZuvMessage>(&decoded);
         const auto* clipboard = message ? message->as<ZuvMessage::ClipboardPayload>() : nullptr;
         if (clipboard == nullptr) return "(not a clipboard message)";

@@ -14,8 +14,9 @@
 #include <variant>
 #include <vector>
 
-#include "network/FrameDecoder.h"
+#include "app/core/MappingLines.h"
 #include "protocol/codec/WireWriter.h"
+#include "protocol/decoding/FrameDecoder.h"
 #include "ui/rendering/DynamicView.h"
 
 #include "platform/views/layout/PlacedView.h"
@@ -64,7 +65,8 @@ inline std::string jsonFrameBody(const nlohmann::json& message) {
 // empty, when the frame is refused.
 inline std::optional<ZuvMessage> decodedJsonFrame(const nlohmann::json& frame) {
     std::ostringstream lines;
-    auto decoded = decodeFrame(jsonFrameBody(frame), lines);
+    MappingLines notes(lines);
+    auto decoded = decodeFrame(jsonFrameBody(frame), notes);
     if (const auto* error = std::get_if<FrameError>(&decoded)) {
         ADD_FAILURE() << "frame refused: " << error->text;
         return std::nullopt;

@@ -1,7 +1,8 @@
 #include "app/core/InboundFrames.h"
 
 #include "app/core/DiagnosticNames.h"
-#include "network/FrameDecoder.h"
+#include "app/core/MappingLines.h"
+#include "protocol/decoding/FrameDecoder.h"
 #include "utils/DebugPrint.h"
 
 namespace zuv {
@@ -22,8 +23,9 @@ void describeEnvelope(std::ostream& out, const RawMessage& raw) {
 void receiveFrame(std::string_view body, std::ostream& out,
                   const std::function<void(ZuvMessage)>& deliver, ViewNodeReuse* reuse) {
     debugPrintTo(out, "Processing message of " + std::to_string(body.size()) + " bytes");
+    MappingLines lines(out);
     auto decoded = decodeFrame(
-        body, out, [&out](const RawMessage& raw) { describeEnvelope(out, raw); }, reuse);
+        body, lines, [&out](const RawMessage& raw) { describeEnvelope(out, raw); }, reuse);
     if (const auto* error = std::get_if<FrameError>(&decoded)) {
         debugPrintTo(out, "Failed to process message:", error->text);
         return;

@@ -1,7 +1,7 @@
-#include "network/FrameDecoder.h"
+#include "protocol/decoding/FrameDecoder.h"
 
-#include "network/MessageMapping.h"
 #include "protocol/codec/Wire.h"
+#include "protocol/decoding/MessageMapping.h"
 
 namespace zuv {
 
@@ -13,7 +13,7 @@ std::variant<RawMessage, FrameError> readEnvelope(std::string_view body) {
     }
 }
 
-std::variant<ZuvMessage, FrameError> decodeFrame(std::string_view body, std::ostream& out,
+std::variant<ZuvMessage, FrameError> decodeFrame(std::string_view body, MappingNotes& notes,
                                                  const EnvelopeObserver& onEnvelope,
                                                  ViewNodeReuse* reuse) {
     // Only the read throws; the mapping never fails.
@@ -22,7 +22,7 @@ std::variant<ZuvMessage, FrameError> decodeFrame(std::string_view body, std::ost
         RawMessage raw = wire::readBody<RawMessage>(body, {wire::Rules::Frame, reuse});
         if (reuse) reuse->finish(true);
         if (onEnvelope) onEnvelope(raw);
-        return parseMessage(std::move(raw), out);
+        return parseMessage(std::move(raw), notes);
     } catch (const wire::ReadError& error) {
         if (reuse) reuse->finish(false);
         return FrameError{error.what()};

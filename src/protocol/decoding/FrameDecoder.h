@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <iostream>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -9,6 +8,7 @@
 #include "protocol/RawMessage.h"
 #include "protocol/ViewNodeReuse.h"
 #include "protocol/ZuvMessage.h"
+#include "protocol/decoding/MappingNotes.h"
 
 namespace zuv {
 
@@ -24,12 +24,11 @@ std::variant<RawMessage, FrameError> readEnvelope(std::string_view body);
 // Sees a read envelope before it is mapped, e.g. to describe it.
 using EnvelopeObserver = std::function<void(const RawMessage& envelope)>;
 
-// Reads one frame body and maps it (readEnvelope, then parseMessage writing
-// its lines to `out`); `onEnvelope`, when set, is called between the two.
+// Reads one frame body and maps it (readEnvelope, then parseMessage telling
+// `notes`); `onEnvelope`, when set, is called between the two.
 // With `reuse`, nodes sent again unchanged since the last frame that carried
 // nodes are the nodes read then (the caller keeps one per connection).
-std::variant<ZuvMessage, FrameError> decodeFrame(std::string_view body,
-                                                 std::ostream& out = std::cout,
+std::variant<ZuvMessage, FrameError> decodeFrame(std::string_view body, MappingNotes& notes,
                                                  const EnvelopeObserver& onEnvelope = {},
                                                  ViewNodeReuse* reuse = nullptr);
 

@@ -1,43 +1,47 @@
 // One frame body in, a typed message or the reason for refusing it out; a
-// refused frame leaves nothing behind and writes no mapping line.
+// refused frame leaves nothing behind and never reaches the mapping.
 
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <string>
+#include <vector>
 
-#include "network/FrameDecoder.h"
+#include "protocol/decoding/FrameDecoder.h"
 #include "support/Hex.h"
 #include "support/MsgpackBuilder.h"
+#include "support/RecordedMappingNotes.h"
 
 namespace zuv {
 namespace {
 
 using testing::fromHex;
 using testing::Mp;
+using testing::RecordedMappingNotes;
 
-std::string errorOf(std::string_view body, std::string* lines = nullptr) {
+std::string errorOf(std::string_view body, RecordedMappingNotes* notes = nullptr) {
     try {
         testing::readBothWays<wire::Codec<RawMessage>>(body);  // checks that both agree
     } catch (const wire::ReadError&) {
     }
-    std::ostringstream out;
-    const auto result = decodeFrame(body, out);
-    if (lines) *lines = out.str();
+    RecordedMappingNotes recorded;
+    const auto result = decodeFrame(body, recorded);
+    if (notes) *notes = recorded;
     const auto* error = std::get_if<FrameError>(&result);
     return error ? error->text : "<decoded>";
 }
 
 TEST(FrameDecoder, DecodesAndMapsAGoodFrame) {
-    std::ostringstream out;
+    RecordedMappingNotes notes;
     const auto result =
         decodeFrame(Mp::map({{"type", "service"},
                              {"payload", Mp::map({{"service", "battery"}, {"action", "status"}})}})
                         .bytes(),
-                    out);
+                    notes);
     const auto* message = std::get_if<ZuvMessage>(&result);
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->as<ZuvMessage::ServicePayload>()->action, "status");
-    EXPECT_EQ(out.str(), "\"parseMessage: type =\" \"service\"\n");
+    EXPECT_EQ(notes.types, std::vector<std::string>{"service"});
+    EXPECT_TRUE(notes.patchCounts.empty() && notes.refusals.empty() && notes.unknownTypes.empty());
 }
 
 TEST(FrameDecoder, RefusedFramesGiveTheirReasonAndReachNoMapping) {
@@ -59,9 +63,9 @@ TEST(FrameDecoder, RefusedFramesGiveTheirReasonAndReachNoMapping) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.what));
-        std::string lines;
-        EXPECT_NE(errorOf(c.body, &lines).find(c.error), std::string::npos) << errorOf(c.body);
-        EXPECT_EQ(lines, "") << "nothing of a refused frame reaches the mapping";
+        RecordedMappingNotes notes;
+        EXPECT_NE(errorOf(c.body, &notes).find(c.error), std::string::npos) << errorOf(c.body);
+        EXPECT_TRUE(notes.empty()) << "nothing of a refused frame reaches the mapping";
     }
 }
 
@@ -70,9 +74,9 @@ TEST(FrameDecoder, EachFrameStandsOnItsOwn) {
     const std::string bad =
         Mp::map({{"type", "notify"}, {"payload", Mp::map({{"sound", 1}})}}).bytes();
     for (int round = 0; round < 3; ++round) {
-        std::ostringstream out;
-        EXPECT_TRUE(std::holds_alternative<FrameError>(decodeFrame(bad, out)));
-        const auto result = decodeFrame(good, out);
+        RecordedMappingNotes notes;
+        EXPECT_TRUE(std::holds_alternative<FrameError>(decodeFrame(bad, notes)));
+        const auto result = decodeFrame(good, notes);
         ASSERT_TRUE(std::holds_alternative<ZuvMessage>(result));
         EXPECT_NE(std::get<ZuvMessage>(result).as<ZuvMessage::SettingsOpen>(), nullptr);
     }

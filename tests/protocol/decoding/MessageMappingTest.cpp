@@ -1,32 +1,36 @@
 // From a decoded frame to the typed message: each kind's record, its
-// defaults (absent versus empty text), and the lines written on the way.
+// defaults (absent versus empty text), and what it tells on the way.
 
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <string>
+#include <vector>
 
-#include "network/FrameDecoder.h"
-#include "network/MessageMapping.h"
+#include "protocol/decoding/FrameDecoder.h"
+#include "protocol/decoding/MessageMapping.h"
 #include "support/MsgpackBuilder.h"
+#include "support/RecordedMappingNotes.h"
 
 namespace zuv {
 namespace {
 
 using testing::Mp;
+using testing::RecordedMappingNotes;
+using Texts = std::vector<std::string>;
 
 struct Mapped {
     ZuvMessage message;
-    std::string lines;
+    RecordedMappingNotes notes;
 };
 
 Mapped mapFrame(const Mp& frame) {
-    std::ostringstream out;
-    auto result = decodeFrame(frame.bytes(), out);
+    RecordedMappingNotes notes;
+    auto result = decodeFrame(frame.bytes(), notes);
     if (auto* error = std::get_if<FrameError>(&result)) {
         ADD_FAILURE() << "refused: " << error->text;
         return {};
     }
-    return {std::get<ZuvMessage>(std::move(result)), out.str()};
+    return {std::get<ZuvMessage>(std::move(result)), std::move(notes)};
 }
 
 template <class Payload>
@@ -60,42 +64,40 @@ TEST(MessageMapping, EachTypeTextSelectsItsKind) {
     }
 }
 
-TEST(MessageMapping, WritesTheTypeLineForEveryMessage) {
-    EXPECT_EQ(mapFrame(bare("clipboard")).lines, "\"parseMessage: type =\" \"clipboard\"\n");
-    EXPECT_EQ(mapFrame(bare("a\"b\\c\nd")).lines,
-              "\"parseMessage: type =\" \"a\\\"b\\\\c\\nd\"\n"
-              "Unknown message type: a\"b\\c\nd\n");
+TEST(MessageMapping, TellsTheTypeOfEveryMessage) {
+    const Mapped known = mapFrame(bare("clipboard"));
+    EXPECT_EQ(known.notes.types, Texts{"clipboard"});
+    EXPECT_TRUE(known.notes.unknownTypes.empty());
+    const Mapped unknown = mapFrame(bare("a\"b\\c\nd"));
+    EXPECT_EQ(unknown.notes.types, Texts{"a\"b\\c\nd"});
+    EXPECT_EQ(unknown.notes.unknownTypes, Texts{"a\"b\\c\nd"});
 }
 
-TEST(MessageMapping, UnknownTypesBecomeQuitAfterTheirLine) {
+TEST(MessageMapping, UnknownTypesBecomeQuitAndAreTold) {
     for (const std::string_view type : {"Render", "", "quit ", "flatrender"}) {
         SCOPED_TRACE(std::string(type));
         const Mapped mapped =
             mapFrame(message(type, {{"root", Mp::map({{"id", "0"}, {"type", "Text"}})}}));
         EXPECT_NE(mapped.message.as<ZuvMessage::Quit>(), nullptr);
-        EXPECT_EQ(mapped.lines, "\"parseMessage: type =\" \"" + std::string(type) +
-                                    "\"\nUnknown message type: " + std::string(type) + "\n");
+        EXPECT_EQ(mapped.notes.types, Texts{std::string(type)});
+        EXPECT_EQ(mapped.notes.unknownTypes, Texts{std::string(type)});
     }
 }
 
-TEST(MessageMapping, PatchWritesItsCountAndDefaultsToNoPatches) {
+TEST(MessageMapping, PatchTellsItsCountAndDefaultsToNoPatches) {
+    using Counts = std::vector<std::size_t>;
     const Mapped noPayload = mapFrame(bare("patch"));
-    EXPECT_EQ(noPayload.lines,
-              "\"parseMessage: type =\" \"patch\"\n"
-              "\"parseMessage: parsing patch, patches count =\" 0\n");
+    EXPECT_EQ(noPayload.notes.types, Texts{"patch"});
+    EXPECT_EQ(noPayload.notes.patchCounts, Counts{0});
     EXPECT_TRUE(noPayload.message.as<ZuvMessage::PatchPayload>()->patches.empty());
-    EXPECT_EQ(mapFrame(message("patch", {})).lines,
-              "\"parseMessage: type =\" \"patch\"\n"
-              "\"parseMessage: parsing patch, patches count =\" 0\n");
+    EXPECT_EQ(mapFrame(message("patch", {})).notes.patchCounts, Counts{0});
 
     const Mp patches = Mp::list(
         {Mp::map({{"op", "remove"}, {"id", "a"}}), Mp::map({{"op", "props"}, {"id", "b"}})});
     const Mapped two = mapFrame(message("patch", {{"patches", patches},
                                                   {"statusBar", Mp::map({{"title", "3"}})},
                                                   {"window", Mp::map({{"width", 200.0}})}}));
-    EXPECT_EQ(two.lines,
-              "\"parseMessage: type =\" \"patch\"\n"
-              "\"parseMessage: parsing patch, patches count =\" 2\n");
+    EXPECT_EQ(two.notes.patchCounts, Counts{2});
     const auto& patch = *two.message.as<ZuvMessage::PatchPayload>();
     EXPECT_EQ(patch.patches.size(), 2u);
     EXPECT_EQ(patch.statusBar->title, "3");
@@ -315,7 +317,8 @@ TEST(MessageMapping, KindsWithoutPayloadIgnoreIt) {
               nullptr);
     const Mapped quit = mapFrame(Mp::map({{"type", "quit"}, {"payload", payload}}));
     EXPECT_NE(quit.message.as<ZuvMessage::Quit>(), nullptr);
-    EXPECT_EQ(quit.lines, "\"parseMessage: type =\" \"quit\"\n");
+    EXPECT_EQ(quit.notes.types, Texts{"quit"});
+    EXPECT_TRUE(quit.notes.unknownTypes.empty());
 }
 
 TEST(MessageMapping, MapsAnEnvelopeBuiltInMemory) {
@@ -324,8 +327,8 @@ TEST(MessageMapping, MapsAnEnvelopeBuiltInMemory) {
     raw.payload.emplace();
     raw.payload->action = "write";
     raw.payload->content = "hello";
-    std::ostringstream out;
-    const ZuvMessage message = parseMessage(std::move(raw), out);
+    RecordedMappingNotes notes;
+    const ZuvMessage message = parseMessage(std::move(raw), notes);
     ASSERT_NE(message.as<ZuvMessage::ClipboardPayload>(), nullptr);
     EXPECT_EQ(message.as<ZuvMessage::ClipboardPayload>()->content, "hello");
 }

@@ -4,17 +4,18 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <variant>
 
-#include "network/FrameDecoder.h"
+#include "protocol/decoding/FrameDecoder.h"
 #include "support/MsgpackBuilder.h"
+#include "support/RecordedMappingNotes.h"
 
 namespace zuv {
 namespace {
 
 using testing::Mp;
+using testing::RecordedMappingNotes;
 
 Mp text(const std::string& id, const std::string& content) {
     return Mp::map({{"id", id}, {"type", "Text"}, {"props", Mp::map({{"content", content}})}});
@@ -39,8 +40,8 @@ struct Reader {
 
     // The root read; fails the test when the frame is refused.
     ViewNode read(const std::string& body) {
-        std::ostringstream out;
-        auto result = decodeFrame(body, out, {}, &reuse);
+        RecordedMappingNotes notes;
+        auto result = decodeFrame(body, notes, {}, &reuse);
         const auto* message = std::get_if<ZuvMessage>(&result);
         if (message == nullptr) {
             ADD_FAILURE() << std::get<FrameError>(result).text;
@@ -52,8 +53,8 @@ struct Reader {
 };
 
 ViewNode plainRead(const std::string& body) {
-    std::ostringstream out;
-    auto result = decodeFrame(body, out);
+    RecordedMappingNotes notes;
+    auto result = decodeFrame(body, notes);
     return *std::get<ZuvMessage>(result).as<ZuvMessage::RenderPayload>()->root;
 }
 
@@ -89,15 +90,15 @@ TEST(NodeReuse, RefusedFramesAndFramesWithoutNodesKeepTheLastNodes) {
     Reader reader;
     const ViewNode first = reader.read(renderFrame(page("a")));
 
-    std::ostringstream out;
+    RecordedMappingNotes notes;
     std::string refused = renderFrame(page("a"));
     refused.back() = '\xc1';  // a reserved byte in the last text
-    EXPECT_TRUE(std::holds_alternative<FrameError>(decodeFrame(refused, out, {}, &reader.reuse)));
+    EXPECT_TRUE(std::holds_alternative<FrameError>(decodeFrame(refused, notes, {}, &reader.reuse)));
     const std::string service =
         Mp::map({{"type", "service"},
                  {"payload", Mp::map({{"service", "battery"}, {"action", "status"}})}})
             .bytes();
-    EXPECT_TRUE(std::holds_alternative<ZuvMessage>(decodeFrame(service, out, {}, &reader.reuse)));
+    EXPECT_TRUE(std::holds_alternative<ZuvMessage>(decodeFrame(service, notes, {}, &reader.reuse)));
 
     const ViewNode again = reader.read(renderFrame(page("a")));
     EXPECT_TRUE(child(again, 0).sameAs(child(first, 0)));

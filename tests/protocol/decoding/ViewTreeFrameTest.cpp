@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <sstream>
 #include <string>
 #include <variant>
 
-#include "network/FrameDecoder.h"
 #include "protocol/codec/WireWriter.h"
+#include "protocol/decoding/FrameDecoder.h"
 #include "support/MsgpackBuilder.h"
+#include "support/RecordedMappingNotes.h"
 #include "support/ViewTreeFrames.h"
 
 namespace zuv {
@@ -20,13 +20,13 @@ using testing::Mp;
 
 struct Decoded {
     std::variant<ZuvMessage, FrameError> result;
-    std::string lines;
+    testing::RecordedMappingNotes notes;
 };
 
 Decoded decode(const Mp& frame) {
-    std::ostringstream out;
-    auto result = decodeFrame(frame.bytes(), out);
-    return {std::move(result), out.str()};
+    testing::RecordedMappingNotes notes;
+    auto result = decodeFrame(frame.bytes(), notes);
+    return {std::move(result), std::move(notes)};
 }
 
 Mp envelope(std::string_view type, std::initializer_list<std::pair<std::string_view, Mp>> payload) {
@@ -106,7 +106,9 @@ TEST(ViewTreeFrameTest, CraftedFlatListGivesNoRootAndALine) {
     }
     const Decoded decoded = decode(envelope("flatRender", {{"nodes", Mp::raw(out.take())}}));
     EXPECT_FALSE(renderOf(decoded).root);
-    EXPECT_NE(decoded.lines.find("Flat node list refused"), std::string::npos) << decoded.lines;
+    ASSERT_EQ(decoded.notes.refusals.size(), 1u);
+    EXPECT_NE(decoded.notes.refusals[0].find("Flat node list refused"), std::string::npos)
+        << decoded.notes.refusals[0];
 }
 
 // `levels` records, each holding the next under `link`; `open` writes a
@@ -185,7 +187,7 @@ TEST(ViewTreeFrameTest, FramesNestedTenThousandDeepAreRefusedLikeAnyBadFrame) {
         ASSERT_TRUE(std::holds_alternative<FrameError>(refused.result));
         EXPECT_NE(std::get<FrameError>(refused.result).text.find("nesting deeper than 512"),
                   std::string::npos);
-        EXPECT_EQ(refused.lines, "");
+        EXPECT_TRUE(refused.notes.empty());
         EXPECT_TRUE(renderOf(decode(good)).root) << "the next frame reads normally";
     }
 }
