@@ -1,8 +1,9 @@
 #pragma once
 
-// One styling modifier of a view node: a name from a closed table of twenty
-// and one flat argument record shared by all of them. Which arguments a
-// modifier reads, and their defaults, belong to the render engine.
+// One styling modifier of a view node: a name from a closed table
+// (ViewModifierType.h) and one flat argument record shared by all of them.
+// Which arguments a modifier reads, and their defaults, belong to the render
+// engine.
 
 #include <cstdint>
 #include <optional>
@@ -11,53 +12,13 @@
 #include <vector>
 
 #include "protocol/KeyedRecord.h"
-#include "protocol/codec/NameTable.h"
+#include "protocol/ViewModifierType.h"
 #include "protocol/codec/Record.h"
 #include "protocol/types/GradientGeometry.h"
 
 namespace zuv::view {
 
 using wire::field;
-
-// The twenty modifier names; the enumerators follow the name table's order.
-enum class ModifierType {
-    frame,
-    padding,
-    margin,
-    background,
-    foregroundColor,
-    fill,
-    stroke,
-    font,
-    cornerRadius,
-    opacity,
-    clipShape,
-    shadow,
-    overlay,
-    border,
-    animation,
-    contentTransition,
-    transition,
-    blendMode,
-    scale,
-    offset,
-};
-
-inline constexpr wire::NameTable<ModifierType, 20> kModifierTypeNames{
-    "modifier type",
-    {"frame",   "padding", "margin",       "background",        "foregroundColor", "fill",
-     "stroke",  "font",    "cornerRadius", "opacity",           "clipShape",       "shadow",
-     "overlay", "border",  "animation",    "contentTransition", "transition",      "blendMode",
-     "scale",   "offset"}};
-
-}  // namespace zuv::view
-
-namespace zuv::wire {
-template <>
-struct Codec<view::ModifierType> : NameCodec<view::kModifierTypeNames> {};
-}  // namespace zuv::wire
-
-namespace zuv::view {
 
 // One keyframe of a custom transition.
 struct CustomKeyframe {

@@ -2,6 +2,7 @@
 
 // One applier per modifier family: each gives the view with its wrappers
 // added, or the view itself when its arguments ask for nothing. The modifier
+// list (protocol/ViewModifierType.h) names each type's applier; the modifier
 // chain is their only caller.
 
 #include "ui/rendering/modifiers/Args.h"
@@ -34,6 +35,7 @@ View applyOverlay(const View& view, const Args& args);
 View applyBorder(const View& view, const Args& args);
 
 // Motion and compositing.
+View applyAnimation(const View& view, const Args& args);
 View applyContentTransition(const View& view, const Args& args);
 View applyTransition(const View& view, const Args& args);
 View applyBlendMode(const View& view, const Args& args);

@@ -47,6 +47,11 @@ Transition configured(const std::string& kind, const Args& args) {
 
 }  // namespace
 
+// "animation" is read where a tree is stored, not here.
+View applyAnimation(const View& view, const Args&) {
+    return view;
+}
+
 View applyTransition(const View& view, const Args& args) {
     if (const std::string* kind = args.transitionConfigType()) {
         return view.transition(configured(*kind, args));

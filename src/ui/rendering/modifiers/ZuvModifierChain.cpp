@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "protocol/ViewModifierType.h"
 #include "ui/rendering/modifiers/Appliers.h"
 
 namespace zuv::ui {
@@ -9,37 +10,12 @@ namespace zuv::ui {
 namespace {
 
 using Applier = View (*)(const View&, const Args&);
-using view::ModifierType;
 
-// "animation" is read where a tree is stored, not here.
-View unchanged(const View& view, const Args&) {
-    return view;
-}
-
-// One applier per modifier type, in the type's declared order.
-constexpr std::array<Applier, 20> kAppliers{
-    &applyFrame,              // frame
-    &applyPadding,            // padding
-    &applyPadding,            // margin
-    &applyBackground,         // background
-    &applyForegroundColor,    // foregroundColor
-    &applyForegroundColor,    // fill
-    &applyForegroundColor,    // stroke
-    &applyFont,               // font
-    &applyCornerRadius,       // cornerRadius
-    &applyOpacity,            // opacity
-    &applyClipShape,          // clipShape
-    &applyShadow,             // shadow
-    &applyOverlay,            // overlay
-    &applyBorder,             // border
-    &unchanged,               // animation
-    &applyContentTransition,  // contentTransition
-    &applyTransition,         // transition
-    &applyBlendMode,          // blendMode
-    &applyScale,              // scale
-    &applyOffset,             // offset
-};
-static_assert(static_cast<int>(ModifierType::offset) + 1 == kAppliers.size());
+// One applier per modifier type, indexed by the type.
+#define ZUV_MODIFIER_APPLIER(name, applier) &apply##applier,
+constexpr std::array<Applier, view::kModifierTypeCount> kAppliers{
+    ZUV_VIEW_MODIFIERS(ZUV_MODIFIER_APPLIER)};
+#undef ZUV_MODIFIER_APPLIER
 
 }  // namespace
 
