@@ -5,6 +5,7 @@
 #include "ui/RerenderRequests.h"
 #include "ui/SettingsWindowController.h"
 #include "ui/StatusBarController.h"
+#include "ui/ViewHostServices.h"
 
 #include "platform/desktop/GlobalShortcutsPortal.h"
 #include "platform/desktop/QtKeyMonitors.h"
@@ -38,6 +39,7 @@ DesktopRuntimeHost::DesktopRuntimeHost(platform::Clipboard& clipboard)
     : clipboard_(clipboard),
       hotkeys_(std::make_shared<platform::QtKeyMonitors>(std::cout), std::cout, desktopShortcuts()),
       services_(currentExecutablePath()) {
+    ui::connectViewsToDesktop();
     ui::FontManager::shared().setOnFontsChanged([] { ui::requestRerender(); });
 }
 

@@ -7,8 +7,8 @@
 #include "ui/StatusBarSizes.h"
 #include "ui/rendering/DynamicView.h"
 
-#include "platform/qt/LiteralText.h"
 #include "platform/views/host/ViewHost.h"
+#include "platform/views/values/LiteralText.h"
 
 #include <QApplication>
 #include <QMouseEvent>

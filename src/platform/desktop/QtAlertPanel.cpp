@@ -1,7 +1,7 @@
 #include <QMessageBox>
 
 #include "platform/desktop/AlertPanel.h"
-#include "platform/qt/LiteralText.h"
+#include "platform/views/values/LiteralText.h"
 
 namespace zuv::platform {
 namespace {

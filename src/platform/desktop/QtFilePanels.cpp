@@ -8,7 +8,7 @@
 #include <QUrl>
 
 #include "platform/desktop/FilePanels.h"
-#include "platform/qt/LiteralText.h"
+#include "platform/views/values/LiteralText.h"
 
 namespace zuv::platform {
 namespace {

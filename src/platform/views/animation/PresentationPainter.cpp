@@ -3,7 +3,7 @@
 #include <QPainterPath>
 #include <algorithm>
 
-#include "platform/views/paint_context/Layer.h"
+#include "platform/views/raster/Layer.h"
 
 namespace zuv::platform::views {
 namespace {

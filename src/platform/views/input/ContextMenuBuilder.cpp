@@ -5,9 +5,9 @@
 #include <QWidgetAction>
 #include <algorithm>
 
-#include "platform/qt/LiteralText.h"
 #include "platform/views/layout/LayoutEngine.h"
 #include "platform/views/paint/ViewPainter.h"
+#include "platform/views/values/LiteralText.h"
 
 namespace zuv::platform::views {
 namespace {

@@ -4,10 +4,10 @@
 #include <QMenu>
 #include <QWidget>
 
-#include "platform/qt/LiteralText.h"
 #include "platform/views/host/KindHosting.h"
 #include "platform/views/kinds/KindHooks.h"
 #include "platform/views/layout/ControlGeometry.h"
+#include "platform/views/values/LiteralText.h"
 
 namespace zuv::platform::views::kinds {
 namespace {

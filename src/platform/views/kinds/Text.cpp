@@ -2,7 +2,7 @@
 // shows a hand over it; elsewhere, or while disabled, the text passes the
 // click on to the views below.
 
-#include "platform/desktop/ExternalLinks.h"
+#include "platform/views/host/HostServices.h"
 #include "platform/views/host/KindHosting.h"
 #include "platform/views/kinds/KindHooks.h"
 #include "platform/views/layout/PreparedText.h"
@@ -20,7 +20,7 @@ std::string linkUnder(const PlacedView& placed, QPointF point) {
 PressOutcome press(const ControlPress& press) {
     const std::string link = linkUnder(press.placed, press.point);
     if (link.empty()) return PressOutcome::Passed;
-    openAddress(link);
+    if (const auto& open = hostServices().openLink) open(link);
     return PressOutcome::Taken;
 }
 

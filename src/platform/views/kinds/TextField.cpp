@@ -3,10 +3,10 @@
 
 #include <QLineEdit>
 
+#include "platform/views/host/HostServices.h"
 #include "platform/views/host/KindHosting.h"
 #include "platform/views/host/NativeWidget.h"
 #include "platform/views/kinds/KindHooks.h"
-#include "utils/SecretNodes.h"
 
 namespace zuv::platform::views::kinds {
 namespace {
@@ -29,15 +29,15 @@ class LineField final : public NativeWidget {
     }
 
     ~LineField() override {
-        if (!markedId_.empty()) SecretNodes::unmark(markedId_);
+        if (!markedId_.empty()) secretGone(markedId_);
     }
 
     void rendered(std::vector<std::function<void()>>&) override {
         line().setPlaceholderText(QString::fromStdString(fieldOf(node_).placeholder));
         if (secure_ && markedId_ != node_.identity) {
-            if (!markedId_.empty()) SecretNodes::unmark(markedId_);
+            if (!markedId_.empty()) secretGone(markedId_);
             markedId_ = node_.identity;
-            if (!markedId_.empty()) SecretNodes::mark(markedId_);
+            if (!markedId_.empty()) secretShown(markedId_);
         }
     }
 
@@ -52,6 +52,13 @@ class LineField final : public NativeWidget {
         if (text == current) return;
         current = text;
         report(fieldOf(node_).onChange, text);
+    }
+
+    static void secretShown(const std::string& id) {
+        if (const auto& tell = hostServices().secretShown) tell(id);
+    }
+    static void secretGone(const std::string& id) {
+        if (const auto& tell = hostServices().secretGone) tell(id);
     }
 
     bool secure_;

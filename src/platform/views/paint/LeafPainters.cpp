@@ -13,7 +13,7 @@
 #include "platform/views/paint/GradientBrush.h"
 #include "platform/views/paint/KindPainters.h"
 #include "platform/views/paint/Painters.h"
-#include "platform/views/paint_context/Layer.h"
+#include "platform/views/raster/Layer.h"
 #include "platform/views/symbols/SymbolPainter.h"
 
 namespace zuv::platform::views {

@@ -10,7 +10,7 @@
 #include "platform/views/paint/BlendModes.h"
 #include "platform/views/paint/KindPainters.h"
 #include "platform/views/paint/Painters.h"
-#include "platform/views/paint_context/Layer.h"
+#include "platform/views/raster/Layer.h"
 
 namespace zuv::platform::views {
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "platform/views/paint_context/Layer.h"
+#include "platform/views/raster/Layer.h"
 #include "platform/views/symbols/GlyphImages.h"
 #include "platform/views/symbols/SymbolTable.h"
 

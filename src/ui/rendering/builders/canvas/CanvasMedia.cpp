@@ -12,7 +12,7 @@
 #include "ui/rendering/builders/canvas/CanvasColors.h"
 
 #include "platform/views/fonts/FontResolver.h"
-#include "platform/views/paint_context/Layer.h"
+#include "platform/views/raster/Layer.h"
 
 #include <QImage>
 #include <QPainterPath>

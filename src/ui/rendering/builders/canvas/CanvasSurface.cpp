@@ -7,7 +7,7 @@
 #include "utils/DebugPrint.h"
 
 #include "platform/views/paint/BlendModes.h"
-#include "platform/views/paint_context/Layer.h"
+#include "platform/views/raster/Layer.h"
 
 namespace zuv::ui::canvas {
 

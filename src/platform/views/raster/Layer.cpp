@@ -1,4 +1,4 @@
-#include "platform/views/paint_context/Layer.h"
+#include "platform/views/raster/Layer.h"
 
 #include <algorithm>
 #include <cmath>

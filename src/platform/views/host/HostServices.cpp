@@ -1,0 +1,23 @@
+#include "platform/views/host/HostServices.h"
+
+#include <utility>
+
+namespace zuv::platform::views {
+namespace {
+
+HostServices& installed() {
+    static HostServices services;
+    return services;
+}
+
+}  // namespace
+
+void setHostServices(HostServices services) {
+    installed() = std::move(services);
+}
+
+const HostServices& hostServices() {
+    return installed();
+}
+
+}  // namespace zuv::platform::views

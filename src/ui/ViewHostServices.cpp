@@ -1,0 +1,17 @@
+#include "ui/ViewHostServices.h"
+
+#include "platform/desktop/ExternalLinks.h"
+#include "platform/views/host/HostServices.h"
+#include "utils/SecretNodes.h"
+
+namespace zuv::ui {
+
+void connectViewsToDesktop() {
+    platform::views::setHostServices({
+        .openLink = [](const std::string& address) { platform::openAddress(address); },
+        .secretShown = SecretNodes::mark,
+        .secretGone = SecretNodes::unmark,
+    });
+}
+
+}  // namespace zuv::ui
