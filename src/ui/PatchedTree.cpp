@@ -1,5 +1,6 @@
 #include "ui/PatchedTree.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "ui/StatusBarPatches.h"
@@ -21,9 +22,12 @@ PatchedTree::PatchedTree(ViewNode root) : rootSource_(std::move(root)) {}
 
 void PatchedTree::apply(const message::Patch& patch, std::ostream& out) {
     if (!walked_) {
-        if (root_ == nullptr) {
-            byId_.reserve(nodesIn(*rootSource_));  // no rehashing while the tree is indexed
-            root_ = mirror(rootSource_, nullptr);
+        if (root_ == kNone) {
+            const std::size_t count = nodesIn(*rootSource_);
+            entries_.reserve(count);
+            byId_.reserve(count);
+            root_ = add(rootSource_, kNone);
+            addChildren(root_);
         }
         if (changesOneNode(patch)) {
             applyToOne(patch, out);
@@ -36,8 +40,8 @@ void PatchedTree::apply(const message::Patch& patch, std::ostream& out) {
 
 ViewNode PatchedTree::take() {
     if (walked_) return std::move(*walked_);
-    if (root_ == nullptr || !root_->changed) return *rootSource_;
-    return buildValue(*root_);
+    if (root_ == kNone || !entries_[root_].changed) return *rootSource_;
+    return buildValue(root_);
 }
 
 bool PatchedTree::changesOneNode(const message::Patch& patch) const {
@@ -46,11 +50,11 @@ bool PatchedTree::changesOneNode(const message::Patch& patch) const {
     if (patch.op == "insert") {
         if (!patch.node) return true;  // nothing to insert: changes nothing
         if (countOf(patch.id) != 0) return false;
-        const auto parent = byId_.find(insertParentId(patch.id));
-        return parent == byId_.end() || isOnlyKnown(parent->second);
+        const NodeIds::Holders* parent = byId_.find(insertParentId(patch.id));
+        return parent == nullptr || isOnlyKnown(parent);
     }
-    const auto found = byId_.find(patch.id);
-    return found == byId_.end() || (isOnlyKnown(found->second) && found->second.node != root_);
+    const NodeIds::Holders* found = byId_.find(patch.id);
+    return found == nullptr || (isOnlyKnown(found) && found->node != root_);
 }
 
 void PatchedTree::applyToOne(const message::Patch& patch, std::ostream& out) {
@@ -58,124 +62,156 @@ void PatchedTree::applyToOne(const message::Patch& patch, std::ostream& out) {
         if (patch.node) insert(patch);
         return;
     }
-    const auto found = byId_.find(patch.id);
-    if (found == byId_.end()) return;
-    Node& node = *found->second.node;
+    const NodeIds::Holders* found = byId_.find(patch.id);
+    if (found == nullptr) return;
+    const Index at = found->node;
     if (patch.op == "replace") {
         if (!patch.node) return;
         if (patch.node->id == kRemovedNodeId) {
-            remove(node);
+            remove(at);
         } else {
-            replace(node, *patch.node);
+            replace(at, *patch.node);
         }
     } else if (patch.op == "props") {
         if (patch.props) {
-            Shared<view::Props> merged = mergeProps(node.value().props, *patch.props, out);
-            ownFields(node).props = std::move(merged);
+            Shared<view::Props> merged = mergeProps(value(at).props, *patch.props, out);
+            ownFields(at).props = std::move(merged);
         }
     } else if (patch.op == "modifiers") {
-        ownFields(node).modifiers = patch.modifiers;
+        ownFields(at).modifiers = patch.modifiers;
     } else if (patch.op == "remove") {
-        remove(node);
+        remove(at);
     }
 }
 
 void PatchedTree::insert(const message::Patch& patch) {
-    const auto found = byId_.find(insertParentId(patch.id));
-    if (found == byId_.end()) return;
-    Node& parent = *found->second.node;
-    if (!parent.value().children) return;
-    std::erase_if(parent.kids, [](const Node* kid) { return kid->removed; });
-    Node* added = mirror(Shared<ViewNode>(*patch.node), &parent);
-    const auto position = extractIndex(patch.id, parent.value().id);
-    if (position && *position >= 0 && std::uint64_t(*position) <= parent.kids.size()) {
-        parent.kids.insert(parent.kids.begin() + std::ptrdiff_t(*position), added);
+    const NodeIds::Holders* found = byId_.find(insertParentId(patch.id));
+    if (found == nullptr) return;
+    const Index parent = found->node;
+    if (!value(parent).children) return;
+    std::erase_if(ownKids(parent), [this](Index kid) { return entries_[kid].removed; });
+    const Index added = add(held_.emplace_back(*patch.node), parent);
+    addChildren(added);
+    std::vector<Index>& kids = *entries_[parent].kids;
+    const auto position = extractIndex(patch.id, value(parent).id);
+    if (position && *position >= 0 && std::uint64_t(*position) <= kids.size()) {
+        kids.insert(kids.begin() + std::ptrdiff_t(*position), added);
     } else {
-        parent.kids.push_back(added);
+        kids.push_back(added);
     }
-    markChanged(&parent);
+    markChanged(parent);
 }
 
-PatchedTree::Node* PatchedTree::mirror(Shared<ViewNode> source, Node* parent) {
-    Node& node = nodes_.emplace_back();
-    node.parent = parent;
-    adopt(node, std::move(source));
-    return &node;
+PatchedTree::Index PatchedTree::add(const Shared<ViewNode>& holder, Index parent) {
+    const auto at = Index(entries_.size());
+    entries_.push_back({.holder = &holder, .parent = parent});
+    NodeIds::Holders& ids = byId_[holder->id];
+    if (ids.count++ == 0) ids.node = at;
+    return at;
 }
 
-void PatchedTree::adopt(Node& node, Shared<ViewNode> source) {
-    node.source = std::move(source);
-    Ids& ids = byId_[node.source->id];
-    if (ids.count++ == 0) ids.node = &node;
-    if (!node.source->children) return;
-    node.kids.reserve(node.source->children->size());
-    for (const auto& child : *node.source->children) node.kids.push_back(mirror(child, &node));
+void PatchedTree::addChildren(Index at) {
+    const ViewNode& node = **entries_[at].holder;
+    if (!node.children || node.children->empty()) return;
+    const auto first = Index(entries_.size());
+    entries_[at].firstKid = first;
+    for (const auto& child : *node.children) add(child, at);
+    for (Index kid = first; kid < first + node.children->size(); ++kid) addChildren(kid);
 }
 
-void PatchedTree::forget(const Node& node) {
-    const auto found = byId_.find(node.source->id);
+void PatchedTree::forget(Index at) {
+    NodeIds::Holders& ids = *byId_.find((*entries_[at].holder)->id);
     // Which node holds an id is known only while it was the first to hold it.
-    if (found->second.node == &node) found->second.node = nullptr;
-    if (--found->second.count == 0) byId_.erase(found);
-    for (const Node* kid : node.kids) {
-        if (!kid->removed) forget(*kid);
+    if (ids.node == at) ids.node = kNone;
+    --ids.count;
+    forEachKid(at, [this](Index kid) {
+        if (!entries_[kid].removed) forget(kid);
+    });
+}
+
+void PatchedTree::replace(Index at, const ViewNode& with) {
+    forget(at);
+    Entry& entry = entries_[at];
+    entry.own.reset();
+    entry.kids.reset();
+    entry.firstKid = kNone;
+    entry.holder = &held_.emplace_back(with);
+    NodeIds::Holders& ids = byId_[with.id];
+    if (ids.count++ == 0) ids.node = at;
+    addChildren(at);
+    // The new node stands as given; only the nodes above it change.
+    entries_[at].changed = false;
+    markChanged(entries_[at].parent);
+}
+
+void PatchedTree::remove(Index at) {
+    forget(at);
+    entries_[at].removed = true;
+    markChanged(entries_[at].parent);
+}
+
+ViewNode& PatchedTree::ownFields(Index at) {
+    Entry& entry = entries_[at];
+    if (!entry.own) entry.own = std::make_unique<ViewNode>(**entry.holder);
+    markChanged(at);
+    return *entry.own;
+}
+
+std::vector<PatchedTree::Index>& PatchedTree::ownKids(Index at) {
+    Entry& entry = entries_[at];
+    if (!entry.kids) {
+        auto kids = std::make_unique<std::vector<Index>>();
+        forEachKid(at, [&kids](Index kid) { kids->push_back(kid); });
+        entry.kids = std::move(kids);
+    }
+    return *entry.kids;
+}
+
+void PatchedTree::markChanged(Index at) {
+    for (; at != kNone && !entries_[at].changed; at = entries_[at].parent) {
+        entries_[at].changed = true;
     }
 }
 
-void PatchedTree::replace(Node& node, const ViewNode& with) {
-    forget(node);
-    // The index may still name a twin by this node's id text.
-    retired_.push_back(std::move(node.source));
-    node.own.reset();
-    node.kids.clear();
-    adopt(node, Shared<ViewNode>(with));
-    // The new node stands as given; only the nodes above it change.
-    node.changed = false;
-    markChanged(node.parent);
+const ViewNode& PatchedTree::value(Index at) const {
+    const Entry& entry = entries_[at];
+    return entry.own ? *entry.own : **entry.holder;
 }
 
-void PatchedTree::remove(Node& node) {
-    forget(node);
-    node.removed = true;
-    markChanged(node.parent);
+template <class Visit>
+void PatchedTree::forEachKid(Index at, const Visit& visit) const {
+    const Entry& entry = entries_[at];
+    if (entry.kids) {
+        for (const Index kid : *entry.kids) visit(kid);
+        return;
+    }
+    if (entry.firstKid == kNone) return;
+    const auto end = Index(entry.firstKid + (*entry.holder)->children->size());
+    for (Index kid = entry.firstKid; kid < end; ++kid) visit(kid);
 }
 
-ViewNode& PatchedTree::ownFields(Node& node) {
-    if (!node.own) node.own = std::make_unique<ViewNode>(*node.source);
-    markChanged(&node);
-    return *node.own;
-}
-
-void PatchedTree::markChanged(Node* node) {
-    for (; node != nullptr && !node->changed; node = node->parent) node->changed = true;
-}
-
-bool PatchedTree::isOnlyKnown(const Ids& ids) {
-    return ids.count == 1 && ids.node != nullptr;
+bool PatchedTree::isOnlyKnown(const NodeIds::Holders* holders) {
+    return holders->count == 1 && holders->node != kNone;
 }
 
 std::size_t PatchedTree::countOf(std::string_view id) const {
-    const auto found = byId_.find(id);
-    return found == byId_.end() ? 0 : found->second.count;
+    const NodeIds::Holders* found = byId_.find(id);
+    return found == nullptr ? 0 : found->count;
 }
 
-Shared<ViewNode> PatchedTree::build(Node& node) {
-    return node.changed ? Shared<ViewNode>(buildValue(node)) : node.source;
+Shared<ViewNode> PatchedTree::build(Index at) {
+    return entries_[at].changed ? Shared<ViewNode>(buildValue(at)) : *entries_[at].holder;
 }
 
-ViewNode PatchedTree::buildValue(Node& node) {
-    ViewNode built;
-    if (node.own) {
-        built = std::move(*node.own);
-    } else {
-        built = *node.source;
-    }
+ViewNode PatchedTree::buildValue(Index at) {
+    Entry& entry = entries_[at];
+    ViewNode built = entry.own ? std::move(*entry.own) : **entry.holder;
     if (built.children) {
         ViewNode::NodeList children;
-        children.reserve(node.kids.size());
-        for (Node* kid : node.kids) {
-            if (!kid->removed) children.push_back(build(*kid));
-        }
+        children.reserve(built.children->size() + (entry.kids ? entry.kids->size() : 0));
+        forEachKid(at, [this, &children](Index kid) {
+            if (!entries_[kid].removed) children.push_back(build(kid));
+        });
         built.children = std::move(children);
     }
     return built;

@@ -8,15 +8,16 @@
 // root, an insert at an id already shown, removed nodes still in the tree)
 // the rest of the message goes through applyPatch itself.
 
+#include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <ostream>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "protocol/Patch.h"
 #include "protocol/ViewNode.h"
+#include "ui/NodeIds.h"
 
 namespace zuv::ui {
 
@@ -30,45 +31,50 @@ class PatchedTree {
     ViewNode take();
 
   private:
-    struct Node {
-        Shared<ViewNode> source;  // the node as read, children included
-        // A changed copy of its own fields; its children come from `kids`.
-        // Held apart so that the many untouched nodes stay small.
+    using Index = std::uint32_t;
+    static constexpr Index kNone = NodeIds::kUnknown;
+
+    // One node, kept flat: a node's children as read stand side by side, so
+    // indexing the tree allocates nothing per node.
+    struct Entry {
+        const Shared<ViewNode>* holder;  // the node as read, children included
+        Index parent = kNone;
+        Index firstKid = kNone;  // the children as read follow from here
+        // A changed copy of its own fields; its children come from the entries.
         std::unique_ptr<ViewNode> own;
-        std::vector<Node*> kids;
-        Node* parent = nullptr;
+        // Its children, once an insert changed the list.
+        std::unique_ptr<std::vector<Index>> kids;
         bool removed = false;
         bool changed = false;  // this node or one under it
-
-        [[nodiscard]] const ViewNode& value() const { return own ? *own : *source; }
-    };
-    struct Ids {
-        Node* node = nullptr;
-        std::size_t count = 0;
     };
 
     [[nodiscard]] bool changesOneNode(const message::Patch& patch) const;
     void applyToOne(const message::Patch& patch, std::ostream& out);
     void insert(const message::Patch& patch);
-    Node* mirror(Shared<ViewNode> source, Node* parent);
-    void adopt(Node& node, Shared<ViewNode> source);
-    void forget(const Node& node);
-    void replace(Node& node, const ViewNode& with);
-    void remove(Node& node);
-    ViewNode& ownFields(Node& node);
-    static void markChanged(Node* node);
+    Index add(const Shared<ViewNode>& holder, Index parent);
+    void addChildren(Index at);
+    void forget(Index at);
+    void replace(Index at, const ViewNode& with);
+    void remove(Index at);
+    ViewNode& ownFields(Index at);
+    std::vector<Index>& ownKids(Index at);
+    void markChanged(Index at);
+    [[nodiscard]] const ViewNode& value(Index at) const;
+    // Calls `visit` with each child's index, removed ones included.
+    template <class Visit>
+    void forEachKid(Index at, const Visit& visit) const;
     [[nodiscard]] std::size_t countOf(std::string_view id) const;
     // One node holds the id, and the index knows which.
-    static bool isOnlyKnown(const Ids& ids);
-    static Shared<ViewNode> build(Node& node);
-    static ViewNode buildValue(Node& node);
+    static bool isOnlyKnown(const NodeIds::Holders* holders);
+    Shared<ViewNode> build(Index at);
+    ViewNode buildValue(Index at);
 
     Shared<ViewNode> rootSource_;
-    std::deque<Node> nodes_;
-    Node* root_ = nullptr;  // mirrored at the first patch
-    // Keys point into the ids of the nodes' sources, which stay alive here.
-    std::unordered_map<std::string_view, Ids> byId_;
-    std::vector<Shared<ViewNode>> retired_;
+    std::vector<Entry> entries_;
+    Index root_ = kNone;  // indexed at the first patch
+    NodeIds byId_;
+    // The nodes patches brought; entries and the index point into them.
+    std::deque<Shared<ViewNode>> held_;
     // Set once a patch needed the whole walk: the tree as a value from then on.
     std::optional<ViewNode> walked_;
 };

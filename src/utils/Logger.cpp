@@ -218,7 +218,7 @@ void Logger::write(LogLevel level, std::string_view location, std::string_view m
         if (BatchedLines::isOpen() || !held_.empty()) {
             held_ += line;
             if (BatchedLines::isOpen()) BatchedLines::releaseAtEnd(*this);
-            if (held_.size() >= kMostHeld) appendToFile(std::exchange(held_, {}));
+            if (held_.size() >= kMostHeld) appendHeld();
         } else {
             appendToFile(line);
         }
@@ -228,7 +228,17 @@ void Logger::write(LogLevel level, std::string_view location, std::string_view m
 
 void Logger::release() {
     const std::lock_guard lock(mutex_);
-    if (!held_.empty()) appendToFile(std::exchange(held_, {}));
+    if (!held_.empty()) appendHeld();
+}
+
+void Logger::appendHeld() {
+    appendToFile(held_);
+    // The next batch reuses the room unless it grew past the usual batch.
+    if (held_.capacity() > kMostHeld) {
+        held_ = {};
+    } else {
+        held_.clear();
+    }
 }
 
 // Opened per write so a removed file comes back; a symlink or anything but a

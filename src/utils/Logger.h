@@ -126,6 +126,8 @@ class Logger final : private HeldLines {
     void log(LogLevel level, std::string_view message, const std::source_location& where);
     void write(LogLevel level, std::string_view location, std::string_view message);
     void appendToFile(std::string_view lines);
+    // Writes the held lines and empties the hold.
+    void appendHeld();
     void copyToConsole(std::string_view line);
     void release() override;
 
