@@ -13,8 +13,8 @@
 
 namespace zuv::view {
 
-// One list gives both the enumeration and its name table, so the two cannot
-// drift apart.
+// One list gives the enumeration, its name table and the renderer's builders
+// (ui/rendering/Builders.h), so none can drift apart; it stays defined for them.
 #define ZUV_VIEW_TYPES(X)                       \
     X(vstack, "VStack")                         \
     X(hstack, "HStack")                         \
@@ -88,8 +88,6 @@ enum class ViewType : std::uint8_t {
 inline constexpr wire::NameTable<ViewType, 61> kViewTypeNames{"view type",
                                                               {ZUV_VIEW_TYPES(ZUV_VIEW_TYPE_NAME)}};
 #undef ZUV_VIEW_TYPE_NAME
-
-#undef ZUV_VIEW_TYPES
 
 static_assert(std::size_t(ViewType::webView) + 1 == 61);
 static_assert(kViewTypeNames.name(ViewType::webView) == "WebView", "one name per view type");

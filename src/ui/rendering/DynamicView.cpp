@@ -1,10 +1,10 @@
 #include "ui/rendering/DynamicView.h"
 
-#include <array>
 #include <string>
 #include <utility>
 
 #include "protocol/ViewNodeEquality.h"
+#include "ui/rendering/Builders.h"
 #include "ui/rendering/DynamicViewWrappers.h"
 #include "ui/rendering/handlers/ContextMenu.h"
 #include "ui/rendering/handlers/InteractionHandlers.h"
@@ -16,73 +16,12 @@ namespace views = platform::views;
 
 namespace {
 
-using Builder = views::View (DynamicView::*)() const;
+using Builder = views::View (*)(const DynamicView&);
 
-// One row per view type, in the types' declared order.
-constexpr std::array<Builder, 61> kBuilders{
-    &DynamicView::buildVStack,                  // VStack
-    &DynamicView::buildHStack,                  // HStack
-    &DynamicView::buildZStack,                  // ZStack
-    &DynamicView::buildSpacer,                  // Spacer
-    &DynamicView::buildDivider,                 // Divider
-    &DynamicView::buildGrid,                    // Grid
-    &DynamicView::buildGridRow,                 // GridRow
-    &DynamicView::buildLazyVGrid,               // LazyVGrid
-    &DynamicView::buildLazyHGrid,               // LazyHGrid
-    &DynamicView::buildText,                    // Text
-    &DynamicView::buildTextField,               // TextField
-    &DynamicView::buildSecureField,             // SecureField
-    &DynamicView::buildTextEditor,              // TextEditor
-    &DynamicView::buildButton,                  // Button
-    &DynamicView::buildToggle,                  // Toggle
-    &DynamicView::buildSlider,                  // Slider
-    &DynamicView::buildPicker,                  // Picker
-    &DynamicView::buildDatePickerPlaceholder,   // DatePicker
-    &DynamicView::buildStepperPlaceholder,      // Stepper
-    &DynamicView::buildColorPickerPlaceholder,  // ColorPicker
-    &DynamicView::buildGauge,                   // Gauge
-    &DynamicView::buildShareLink,               // ShareLink
-    &DynamicView::buildStyledProgressView,      // ProgressView
-    &DynamicView::buildLabel,                   // Label
-    &DynamicView::buildLink,                    // Link
-    &DynamicView::buildImage,                   // Image
-    &DynamicView::buildVideo,                   // Video
-    &DynamicView::buildMarkdown,                // Markdown
-    &DynamicView::buildTable,                   // Table
-    &DynamicView::buildEmpty,                   // Shape
-    &DynamicView::buildRectangle,               // Rectangle
-    &DynamicView::buildRectangle,               // RoundedRectangle
-    &DynamicView::buildCircle,                  // Circle
-    &DynamicView::buildEllipse,                 // Ellipse
-    &DynamicView::buildCapsule,                 // Capsule
-    &DynamicView::buildLinearGradient,          // LinearGradient
-    &DynamicView::buildRadialGradient,          // RadialGradient
-    &DynamicView::buildAngularGradient,         // AngularGradient
-    &DynamicView::buildEllipticalGradient,      // EllipticalGradient
-    &DynamicView::buildVisualEffectBlur,        // VisualEffectBlur
-    &DynamicView::buildList,                    // List
-    &DynamicView::buildScrollView,              // ScrollView
-    &DynamicView::buildForEach,                 // ForEach
-    &DynamicView::buildSection,                 // Section
-    &DynamicView::buildGroup,                   // Group
-    &DynamicView::buildForm,                    // Form
-    &DynamicView::buildNavigationStack,         // NavigationStack
-    &DynamicView::buildNavigationLink,          // NavigationLink
-    &DynamicView::buildDisclosureGroup,         // DisclosureGroup
-    &DynamicView::buildChart,                   // Chart
-    &DynamicView::buildEmpty,                   // LineMark
-    &DynamicView::buildEmpty,                   // BarMark
-    &DynamicView::buildEmpty,                   // AreaMark
-    &DynamicView::buildEmpty,                   // PointMark
-    &DynamicView::buildEmpty,                   // RuleMark
-    &DynamicView::buildEmpty,                   // RectMark
-    &DynamicView::buildEmpty,                   // SectorMark
-    &DynamicView::buildMap,                     // Map
-    &DynamicView::buildCameraPreview,           // CameraPreview
-    &DynamicView::buildCanvas,                  // Canvas
-    &DynamicView::buildWebView,                 // WebView
-};
-static_assert(kBuilders.size() == std::size_t(view::ViewType::webView) + 1);
+// Expanded from the list of view types, so in their order.
+#define ZUV_BUILDER_ROW(enumerator, name) &build::enumerator,
+constexpr Builder kBuilders[]{ZUV_VIEW_TYPES(ZUV_BUILDER_ROW)};
+#undef ZUV_BUILDER_ROW
 
 }  // namespace
 
@@ -143,7 +82,7 @@ views::View DynamicView::build() const {
 }
 
 views::View DynamicView::buildView() const {
-    return (this->*kBuilders[std::size_t(node().type)])();
+    return kBuilders[std::size_t(node().type)](*this);
 }
 
 std::vector<views::View> DynamicView::childViews() const {

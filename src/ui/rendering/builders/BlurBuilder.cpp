@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "ui/rendering/DynamicView.h"
+#include "ui/rendering/Builders.h"
 #include "ui/rendering/modifiers/Limits.h"
 
 namespace zuv::ui {
@@ -50,8 +50,8 @@ views::Material parseMaterial(std::string_view name) {
 
 }  // namespace
 
-views::View DynamicView::buildVisualEffectBlur() const {
-    const view::Props& p = *node().props;
+views::View build::visualEffectBlur(const DynamicView& source) {
+    const view::Props& p = *source.node().props;
     views::VisualEffectContent content;
     content.material = parseMaterial(p.material() ? *p.material() : "popover");
     content.withinWindow = p.blendingMode() && *p.blendingMode() == "withinWindow";

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "ui/rendering/DynamicView.h"
+#include "ui/rendering/Builders.h"
 #include "ui/rendering/builders/LabelContent.h"
 #include "ui/rendering/builders/button/ButtonStyles.h"
 
@@ -13,16 +13,19 @@ namespace zuv::ui {
 
 namespace views = platform::views;
 
-views::View DynamicView::buildButton() const {
-    const view::Props& p = *node().props;
+views::View build::button(const DynamicView& source) {
+    const view::Props& p = *source.node().props;
     const ViewNode::ButtonStyles* styles = p.buttonStyles();
     const std::string title = p.label() ? *p.label() : std::string();
-    views::View label = node().children && !node().children->empty() ? labelContent(childViews())
+    views::View label = source.node().children && !source.node().children->empty()
+                            ? labelContent(source.childViews())
                         : p.icon() ? views::label(views::text(title), views::symbol(*p.icon()))
                                    : views::text(title);
     views::ButtonContent content;
     content.role = buttonRoleNamed(styles && styles->role ? &*styles->role : nullptr);
-    content.action = [onEvent = onEvent(), id = node().id] { sendEvent(onEvent, id, "tap"); };
+    content.action = [onEvent = source.onEvent(), id = source.node().id] {
+        sendEvent(onEvent, id, "tap");
+    };
     return applyButtonStyles(views::button(std::move(label), std::move(content)), styles);
 }
 

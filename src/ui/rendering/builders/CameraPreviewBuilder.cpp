@@ -1,15 +1,15 @@
 // "CameraPreview": the live picture of the node's camera (the default one
 // without a device id).
 
-#include "ui/rendering/DynamicView.h"
+#include "ui/rendering/Builders.h"
 #include "ui/rendering/builders/camera/CameraPreviewNative.h"
 
 namespace zuv::ui {
 
 namespace views = platform::views;
 
-views::View DynamicView::buildCameraPreview() const {
-    const std::string* deviceId = node().props->deviceId();
+views::View build::cameraPreview(const DynamicView& source) {
+    const std::string* deviceId = source.node().props->deviceId();
     views::NativeContent content;
     content.model = cameraPreviewModel(deviceId ? std::optional(*deviceId) : std::nullopt);
     return views::native(views::ViewKind::CameraPreview, std::move(content));

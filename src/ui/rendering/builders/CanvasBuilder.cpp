@@ -4,7 +4,7 @@
 #include <cmath>
 #include <memory>
 
-#include "ui/rendering/DynamicView.h"
+#include "ui/rendering/Builders.h"
 #include "ui/rendering/builders/canvas/CanvasColors.h"
 #include "ui/rendering/builders/canvas/CanvasModel.h"
 
@@ -24,8 +24,8 @@ double sideOf(const double* value) {
 
 }  // namespace
 
-views::View DynamicView::buildCanvas() const {
-    const view::Props& props = *node().props;
+views::View build::canvas(const DynamicView& source) {
+    const view::Props& props = *source.node().props;
     const double width = sideOf(props.canvasWidth());
     const double height = sideOf(props.canvasHeight());
     std::optional<QColor> background;
@@ -34,7 +34,8 @@ views::View DynamicView::buildCanvas() const {
     content.idealSize = QSizeF(width, height);
     auto model = std::make_shared<const canvas::CanvasModel>(canvas::CanvasModel::Settings{
         props.commands() ? *props.commands() : std::vector<view::DrawCommand>{}, background,
-        props.canvasGestures() ? *props.canvasGestures() : false, node().id, onEvent()});
+        props.canvasGestures() ? *props.canvasGestures() : false, source.node().id,
+        source.onEvent()});
     // A host paints through the live half; a still picture through the drawing.
     content.drawing = std::make_shared<canvas::CanvasDrawing>(model);
     content.model = std::move(model);

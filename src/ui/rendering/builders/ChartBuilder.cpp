@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "ui/rendering/DynamicView.h"
+#include "ui/rendering/Builders.h"
 #include "ui/rendering/builders/chart/ChartDrawing.h"
 #include "ui/rendering/builders/chart/ChartTable.h"
 #include "utils/DebugPrint.h"
@@ -27,8 +27,8 @@ std::string describe(const view::ChartData* data) {
 
 }  // namespace
 
-views::View DynamicView::buildChart() const {
-    const ViewNode& n = node();
+views::View build::chart(const DynamicView& source) {
+    const ViewNode& n = source.node();
     const view::ChartData* data = n.props->chartData();
     debugPrint("[buildChart] chartData: " + describe(data) + ", children: " +
                (n.children ? std::to_string(n.children->size()) : std::string("nil")));
@@ -41,8 +41,31 @@ views::View DynamicView::buildChart() const {
                ", columns: " + debugLine(table.names()));
     views::NativeContent content;
     content.idealSize = kIdealSize;
-    content.drawing = std::make_shared<chart::ChartDrawing>(node_, std::move(model));
+    content.drawing = std::make_shared<chart::ChartDrawing>(source.sharedNode(), std::move(model));
     return views::native(views::ViewKind::Chart, std::move(content));
+}
+
+// The marks are read by their chart (chart::resolveChart); alone they show nothing.
+views::View build::lineMark(const DynamicView&) {
+    return views::empty();
+}
+views::View build::barMark(const DynamicView&) {
+    return views::empty();
+}
+views::View build::areaMark(const DynamicView&) {
+    return views::empty();
+}
+views::View build::pointMark(const DynamicView&) {
+    return views::empty();
+}
+views::View build::ruleMark(const DynamicView&) {
+    return views::empty();
+}
+views::View build::rectMark(const DynamicView&) {
+    return views::empty();
+}
+views::View build::sectorMark(const DynamicView&) {
+    return views::empty();
 }
 
 }  // namespace zuv::ui

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include "ui/rendering/DynamicView.h"
+#include "ui/rendering/Builders.h"
 #include "ui/rendering/modifiers/NameTable.h"
 #include "ui/rendering/modifiers/ViewColors.h"
 
@@ -46,8 +46,8 @@ views::View applyGaugeStyle(views::View gauge, const std::string& style) {
 
 }  // namespace
 
-views::View DynamicView::buildGauge() const {
-    const view::Props& p = *node().props;
+views::View build::gauge(const DynamicView& source) {
+    const view::Props& p = *source.node().props;
     views::GaugeContent content;
     content.value = p.value() ? *p.value() : 0;
     content.minimum = p.minValue() ? *p.minValue() : 0;
@@ -56,8 +56,8 @@ views::View DynamicView::buildGauge() const {
     // A child in the slot wins; otherwise the text, when there is one to show.
     auto labelView = [&](std::string_view slot,
                          std::optional<std::string> text) -> std::optional<views::View> {
-        if (const auto* child = slotChild(node(), slot))
-            return DynamicView(*child, onEvent()).body();
+        if (const auto* child = slotChild(source.node(), slot))
+            return DynamicView(*child, source.onEvent()).body();
         if (text) return views::text(std::move(*text));
         return std::nullopt;
     };

@@ -2,7 +2,7 @@
 // or base64 text; what cannot be shown becomes the "photo" placeholder.
 
 #include "ui/rendering/BuildInputs.h"
-#include "ui/rendering/DynamicView.h"
+#include "ui/rendering/Builders.h"
 #include "ui/rendering/builders/images/ImageStyling.h"
 #include "ui/rendering/builders/images/LocalPictures.h"
 #include "ui/rendering/builders/images/RemotePictures.h"
@@ -48,8 +48,8 @@ views::View fileImage(const std::string& path, const view::ImageStyles* styles) 
 
 }  // namespace
 
-views::View DynamicView::buildImage() const {
-    const view::Props& p = *node().props;
+views::View build::image(const DynamicView& source) {
+    const view::Props& p = *source.node().props;
     const view::ImageStyles* styles = p.imageStyles();
     if (const std::string* name = p.systemName()) return views::group({symbolImage(*name, styles)});
     const std::string* type = p.sourceType();

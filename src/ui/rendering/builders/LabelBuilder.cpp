@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "ui/rendering/DynamicView.h"
+#include "ui/rendering/Builders.h"
 
 #include "platform/views/Views.h"
 
@@ -11,15 +11,15 @@ namespace zuv::ui {
 
 namespace views = platform::views;
 
-views::View DynamicView::buildLabel() const {
-    if (node().children && !node().children->empty()) {
+views::View build::label(const DynamicView& source) {
+    if (source.node().children && !source.node().children->empty()) {
         // The first child is the title, the second the icon; later ones are not shown.
-        const auto& children = *node().children;
-        return views::label(
-            DynamicView(children[0], onEvent()).body(),
-            children.size() > 1 ? DynamicView(children[1], onEvent()).body() : views::empty());
+        const auto& children = *source.node().children;
+        return views::label(DynamicView(children[0], source.onEvent()).body(),
+                            children.size() > 1 ? DynamicView(children[1], source.onEvent()).body()
+                                                : views::empty());
     }
-    const view::Props& p = *node().props;
+    const view::Props& p = *source.node().props;
     return views::label(views::text(p.label() ? *p.label() : std::string()),
                         views::symbol(p.icon() ? *p.icon() : std::string("questionmark")));
 }

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "platform/desktop/ExternalLinks.h"
-#include "ui/rendering/DynamicView.h"
+#include "ui/rendering/Builders.h"
 #include "ui/rendering/builders/LabelContent.h"
 
 #include "platform/views/Views.h"
@@ -25,24 +25,24 @@ views::View linkControl(views::View label, std::function<void()> action) {
 
 }  // namespace
 
-views::View DynamicView::buildLink() const {
-    const view::Props& p = *node().props;
+views::View build::link(const DynamicView& source) {
+    const view::Props& p = *source.node().props;
     const std::string* url = p.url();
     if (!url || !platform::parsesAsAddress(*url)) {
         return views::text(p.label() ? *p.label() : std::string("Invalid URL"));
     }
-    views::View label = node().children && !node().children->empty()
-                            ? labelContent(childViews())
+    views::View label = source.node().children && !source.node().children->empty()
+                            ? labelContent(source.childViews())
                             : views::text(p.label() ? *p.label() : *url);
     return linkControl(std::move(label), [address = *url] { platform::openAddress(address); });
 }
 
-views::View DynamicView::buildShareLink() const {
-    const view::Props& p = *node().props;
+views::View build::shareLink(const DynamicView& source) {
+    const view::Props& p = *source.node().props;
     std::vector<std::string> items = p.items() ? *p.items() : std::vector<std::string>{};
     views::View label =
-        node().children && !node().children->empty()
-            ? DynamicView(node().children->front(), onEvent()).body()
+        source.node().children && !source.node().children->empty()
+            ? DynamicView(source.node().children->front(), source.onEvent()).body()
         : p.label() && p.icon() ? views::label(views::text(*p.label()), views::symbol(*p.icon()))
         : p.label()             ? views::text(*p.label())
                     : views::label(views::text("Share"), views::symbol("square.and.arrow.up"));

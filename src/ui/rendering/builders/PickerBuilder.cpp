@@ -3,23 +3,23 @@
 
 #include <optional>
 
-#include "ui/rendering/DynamicView.h"
+#include "ui/rendering/Builders.h"
 #include "ui/rendering/components/StatefulPicker.h"
 
 namespace zuv::ui {
 
 namespace views = platform::views;
 
-views::View DynamicView::buildPicker() const {
-    const view::Props& p = *node().props;
+views::View build::picker(const DynamicView& source) {
+    const view::Props& p = *source.node().props;
     std::optional<ViewNode::PickerStyles> styles;
     if (p.pickerStyles()) styles = *p.pickerStyles();
     return StatefulPicker{p.label() ? *p.label() : std::string(),
                           p.selection() ? *p.selection() : std::string(),
                           p.options() ? *p.options() : std::vector<ViewNode::PickerOption>{},
                           std::move(styles),
-                          onEvent(),
-                          node().id}
+                          source.onEvent(),
+                          source.node().id}
         .body();
 }
 

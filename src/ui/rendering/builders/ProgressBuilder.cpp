@@ -1,7 +1,9 @@
 // "ProgressView": determinate with a progress value (of a total of 1, passed
-// on unclamped), indeterminate without; titled with the label when given.
+// on unclamped), indeterminate without; titled with the label when given, and
+// drawn in the node's progress styles.
 
-#include "ui/rendering/DynamicView.h"
+#include "ui/rendering/Builders.h"
+#include "ui/rendering/modifiers/ProgressStyles.h"
 
 #include "platform/views/Views.h"
 
@@ -9,12 +11,23 @@ namespace zuv::ui {
 
 namespace views = platform::views;
 
-views::View DynamicView::buildProgressView() const {
-    const view::Props& p = *node().props;
+namespace {
+
+views::View plainProgressView(const view::Props& p) {
     views::ProgressContent content;
     if (p.progress()) content.value = *p.progress();
     if (p.label()) content.label = *p.label();
     return views::progress(std::move(content));
+}
+
+}  // namespace
+
+views::View build::progressView(const DynamicView& source) {
+    const view::Props& p = *source.node().props;
+    const ViewNode::ProgressStyles* styles = p.progressStyles();
+    if (!styles) return plainProgressView(p);
+    return applyProgressStyles(plainProgressView(p), styles->style ? &*styles->style : nullptr,
+                               styles->tint ? &*styles->tint : nullptr);
 }
 
 }  // namespace zuv::ui

@@ -1,12 +1,12 @@
 // The "Table" view type: a ZuvTableView of the node and its callback.
 
-#include "ui/rendering/DynamicView.h"
+#include "ui/rendering/Builders.h"
 #include "ui/rendering/builders/table/ZuvTableView.h"
 
 namespace zuv::ui {
 
-platform::views::View DynamicView::buildTable() const {
-    return ZuvTableView{node_, onEvent()}.body();
+platform::views::View build::table(const DynamicView& source) {
+    return ZuvTableView{source.sharedNode(), source.onEvent()}.body();
 }
 
 }  // namespace zuv::ui

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "ui/rendering/DynamicView.h"
+#include "ui/rendering/Builders.h"
 #include "ui/rendering/builders/text/TextDiagnostics.h"
 #include "ui/rendering/builders/text/TextStyling.h"
 
@@ -11,8 +11,8 @@ namespace zuv::ui {
 
 namespace views = platform::views;
 
-views::View DynamicView::buildText() const {
-    const view::Props& p = *node().props;
+views::View build::text(const DynamicView& source) {
+    const view::Props& p = *source.node().props;
     const view::TextStyles* styles = p.textStyles();
     views::TextContent text;
     if (const auto* items = p.attributedStrings(); items && !items->empty()) {

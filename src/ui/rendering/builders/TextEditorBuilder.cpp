@@ -1,6 +1,6 @@
 // The "TextEditor" view type: a TextEditorWrapper filled from the node.
 
-#include "ui/rendering/DynamicView.h"
+#include "ui/rendering/Builders.h"
 #include "ui/rendering/DynamicViewValues.h"
 #include "ui/rendering/builders/editor/TextEditorWrapper.h"
 
@@ -8,9 +8,9 @@ namespace zuv::ui {
 
 namespace views = platform::views;
 
-views::View DynamicView::buildTextEditor() const {
-    const view::Props& p = *node().props;
-    return TextEditorWrapper{node().id,
+views::View build::textEditor(const DynamicView& source) {
+    const view::Props& p = *source.node().props;
+    return TextEditorWrapper{source.node().id,
                              p.text() ? *p.text() : std::string(),
                              copied(p.placeholder()),
                              copied(p.textEditorStyles()),
@@ -18,7 +18,7 @@ views::View DynamicView::buildTextEditor() const {
                              p.scrollsDisabled() && *p.scrollsDisabled(),
                              p.contentBackgroundHidden() && *p.contentBackgroundHidden(),
                              copied(p.contentBackground()),
-                             onEvent()}
+                             source.onEvent()}
         .body();
 }
 

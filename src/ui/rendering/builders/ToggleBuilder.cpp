@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "ui/rendering/DynamicView.h"
+#include "ui/rendering/Builders.h"
 #include "ui/rendering/builders/LabelContent.h"
 #include "ui/rendering/components/StatefulToggle.h"
 
@@ -13,22 +13,23 @@ namespace zuv::ui {
 
 namespace views = platform::views;
 
-views::View DynamicView::buildToggle() const {
-    const view::Props& p = *node().props;
+views::View build::toggle(const DynamicView& source) {
+    const view::Props& p = *source.node().props;
     const bool isOn = p.isOn() && *p.isOn();
     std::optional<ViewNode::ToggleStyles> styles;
     if (p.toggleStyles()) styles = *p.toggleStyles();
-    if (node().children && !node().children->empty()) {
+    if (source.node().children && !source.node().children->empty()) {
         // One more (empty) layer makes the labelled toggle a place of its own:
         // gaining or losing the children starts a fresh control, as for any
         // other view that changes into another.
-        return StatefulToggleWithContent{isOn, std::move(styles), onEvent(), node().id,
-                                         [this] { return labelContent(childViews()); }}
+        return StatefulToggleWithContent{isOn, std::move(styles), source.onEvent(),
+                                         source.node().id,
+                                         [&source] { return labelContent(source.childViews()); }}
             .body()
             .environment({});
     }
     return StatefulToggle{p.label() ? *p.label() : std::string(), isOn, std::move(styles),
-                          onEvent(), node().id}
+                          source.onEvent(), source.node().id}
         .body();
 }
 

@@ -3,7 +3,7 @@
 
 #include <variant>
 
-#include "ui/rendering/DynamicView.h"
+#include "ui/rendering/Builders.h"
 #include "ui/rendering/builders/video/MediaPlaceholder.h"
 #include "ui/rendering/builders/video/VideoNative.h"
 
@@ -11,8 +11,8 @@ namespace zuv::ui {
 
 namespace views = platform::views;
 
-views::View DynamicView::buildVideo() const {
-    auto request = videoRequestOf(*node().props);
+views::View build::video(const DynamicView& source) {
+    auto request = videoRequestOf(*source.node().props);
     if (const auto* message = std::get_if<std::string>(&request)) {
         return mediaPlaceholder("video.slash", views::Color::black(), *message);
     }

@@ -1,7 +1,7 @@
 // "WebView": a page for the node's address or HTML text, or a placeholder
 // when it gives neither.
 
-#include "ui/rendering/DynamicView.h"
+#include "ui/rendering/Builders.h"
 #include "ui/rendering/builders/video/MediaPlaceholder.h"
 #include "ui/rendering/builders/web/WebNative.h"
 
@@ -9,8 +9,8 @@ namespace zuv::ui {
 
 namespace views = platform::views;
 
-views::View DynamicView::buildWebView() const {
-    auto request = webViewRequestOf(node());
+views::View build::webView(const DynamicView& source) {
+    auto request = webViewRequestOf(source.node());
     if (!request) {
         // The light control background of the desktop's own views.
         return mediaPlaceholder("globe", views::Color::white(), "No content");

@@ -2,7 +2,7 @@
 // settings, handed to the map native; annotation contents are the views it
 // holds.
 
-#include "ui/rendering/DynamicView.h"
+#include "ui/rendering/Builders.h"
 #include "ui/rendering/builders/map/MapView.h"
 
 namespace zuv::ui {
@@ -18,8 +18,8 @@ std::vector<T> listOr(const std::vector<T>* list) {
 
 }  // namespace
 
-views::View DynamicView::buildMap() const {
-    const auto& props = node().props;
+views::View build::map(const DynamicView& source) {
+    const auto& props = source.node().props;
     map::MapContent content;
     content.centre = {props->latitude() ? *props->latitude() : 0.0,
                       props->longitude() ? *props->longitude() : 0.0};
@@ -31,7 +31,7 @@ views::View DynamicView::buildMap() const {
     std::vector<views::View> held;
     for (const auto& annotation : listOr(props->annotations())) {
         if (!annotation.content) continue;
-        held.push_back(DynamicView(annotation.content, onEvent()).body());
+        held.push_back(DynamicView(annotation.content, source.onEvent()).body());
         content.annotations.push_back(annotation);
     }
     const std::optional<view::MapSettings> settings =

@@ -1,9 +1,9 @@
-// The controls built inline: text and secure fields, slider and disclosure
+// The stateful controls: text and secure fields, slider and disclosure
 // group, each a stateful control seeded from the node.
 
 #include <cmath>
 
-#include "ui/rendering/DynamicView.h"
+#include "ui/rendering/Builders.h"
 #include "ui/rendering/DynamicViewValues.h"
 #include "ui/rendering/components/StatefulDisclosureGroup.h"
 #include "ui/rendering/components/StatefulSlider.h"
@@ -29,34 +29,35 @@ std::optional<SliderRange> sliderRange(const view::Props& p) {
 
 }  // namespace
 
-views::View DynamicView::buildTextField() const {
-    const view::Props& p = *node().props;
+views::View build::textField(const DynamicView& source) {
+    const view::Props& p = *source.node().props;
     return StatefulTextField{textOr(p.placeholder()), textOr(p.text()), copied(p.textFieldStyles()),
-                             onEvent(), node().id}
+                             source.onEvent(), source.node().id}
         .body();
 }
 
-views::View DynamicView::buildSecureField() const {
-    const view::Props& p = *node().props;
+views::View build::secureField(const DynamicView& source) {
+    const view::Props& p = *source.node().props;
     return StatefulSecureField{textOr(p.placeholder()), textOr(p.text()),
-                               copied(p.textFieldStyles()), onEvent(), node().id}
+                               copied(p.textFieldStyles()), source.onEvent(), source.node().id}
         .body();
 }
 
 // A range that cannot hold a thumb shows nothing rather than a slider that lies.
-views::View DynamicView::buildSlider() const {
-    const view::Props& p = *node().props;
+views::View build::slider(const DynamicView& source) {
+    const view::Props& p = *source.node().props;
     const auto range = sliderRange(p);
     if (!range) return views::empty();
-    return StatefulSlider{p.value() ? *p.value() : 0, *range,    copied(p.step()),
-                          copied(p.sliderStyles()),   onEvent(), node().id}
+    return StatefulSlider{p.value() ? *p.value() : 0, *range,           copied(p.step()),
+                          copied(p.sliderStyles()),   source.onEvent(), source.node().id}
         .body();
 }
 
-views::View DynamicView::buildDisclosureGroup() const {
-    const view::Props& p = *node().props;
-    return StatefulDisclosureGroup{textOr(p.label()), p.isExpanded() && *p.isExpanded(), onEvent(),
-                                   node().id, [this] { return childViews(); }}
+views::View build::disclosureGroup(const DynamicView& source) {
+    const view::Props& p = *source.node().props;
+    return StatefulDisclosureGroup{textOr(p.label()), p.isExpanded() && *p.isExpanded(),
+                                   source.onEvent(), source.node().id,
+                                   [&source] { return source.childViews(); }}
         .body();
 }
 
