@@ -10,10 +10,10 @@
 
 #include "QtBenchMain.h"
 #include "protocol/ViewNode.h"
-#include "ui/rendering/builders/canvas/CanvasSurface.h"
-#include "ui/rendering/builders/chart/ChartModel.h"
-#include "ui/rendering/builders/chart/ChartPainter.h"
-#include "ui/rendering/builders/chart/ChartTable.h"
+#include "ui/rendering/natives/canvas/CanvasSurface.h"
+#include "ui/rendering/natives/chart/ChartModel.h"
+#include "ui/rendering/natives/chart/ChartPainter.h"
+#include "ui/rendering/natives/chart/ChartTable.h"
 
 #include "platform/views/Environment.h"
 

@@ -6,7 +6,7 @@
 #include <random>
 
 #include "QtBenchMain.h"
-#include "ui/rendering/builders/map/MapPainter.h"
+#include "ui/rendering/natives/map/MapPainter.h"
 
 #include "platform/views/Environment.h"
 

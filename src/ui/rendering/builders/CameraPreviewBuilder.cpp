@@ -2,7 +2,7 @@
 // without a device id).
 
 #include "ui/rendering/Builders.h"
-#include "ui/rendering/builders/camera/CameraPreviewNative.h"
+#include "ui/rendering/natives/camera/CameraPreviewNative.h"
 
 namespace zuv::ui {
 

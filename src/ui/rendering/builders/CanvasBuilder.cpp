@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "ui/rendering/Builders.h"
-#include "ui/rendering/builders/canvas/CanvasColors.h"
-#include "ui/rendering/builders/canvas/CanvasModel.h"
+#include "ui/rendering/natives/canvas/CanvasColors.h"
+#include "ui/rendering/natives/canvas/CanvasModel.h"
 
 namespace zuv::ui {
 

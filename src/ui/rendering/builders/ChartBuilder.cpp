@@ -6,8 +6,8 @@
 #include <string>
 
 #include "ui/rendering/Builders.h"
-#include "ui/rendering/builders/chart/ChartDrawing.h"
-#include "ui/rendering/builders/chart/ChartTable.h"
+#include "ui/rendering/natives/chart/ChartDrawing.h"
+#include "ui/rendering/natives/chart/ChartTable.h"
 #include "utils/DebugPrint.h"
 
 namespace zuv::ui {

@@ -4,8 +4,8 @@
 #include <variant>
 
 #include "ui/rendering/Builders.h"
-#include "ui/rendering/builders/video/MediaPlaceholder.h"
-#include "ui/rendering/builders/video/VideoNative.h"
+#include "ui/rendering/natives/video/MediaPlaceholder.h"
+#include "ui/rendering/natives/video/VideoNative.h"
 
 namespace zuv::ui {
 

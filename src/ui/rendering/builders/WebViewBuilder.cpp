@@ -2,8 +2,8 @@
 // when it gives neither.
 
 #include "ui/rendering/Builders.h"
-#include "ui/rendering/builders/video/MediaPlaceholder.h"
-#include "ui/rendering/builders/web/WebNative.h"
+#include "ui/rendering/natives/video/MediaPlaceholder.h"
+#include "ui/rendering/natives/web/WebNative.h"
 
 namespace zuv::ui {
 

@@ -1,0 +1,16 @@
+#pragma once
+
+// A "Video" node in the view kit: the model its render carries, and the live
+// player the host keeps while the node stays in its place.
+
+#include <memory>
+
+#include "ui/rendering/natives/video/VideoRequest.h"
+// Qt last
+#include "platform/views/LiveNative.h"
+
+namespace zuv::ui {
+
+std::shared_ptr<const platform::views::NativeModel> videoModel(VideoRequest request);
+
+}  // namespace zuv::ui

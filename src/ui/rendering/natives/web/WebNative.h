@@ -1,0 +1,17 @@
+#pragma once
+
+// A "WebView" node in the view kit: the model its render carries, and the
+// live page (with its coordinator) the host keeps while the node stays in
+// its place.
+
+#include <memory>
+
+#include "ui/rendering/natives/web/WebViewRequest.h"
+// Qt last
+#include "platform/views/LiveNative.h"
+
+namespace zuv::ui {
+
+std::shared_ptr<const platform::views::NativeModel> webViewModel(WebViewRequest request);
+
+}  // namespace zuv::ui
