@@ -10,6 +10,7 @@
 #include <unordered_set>
 
 #include "platform/views/host/LiveNode.h"
+#include "platform/views/host/RowState.h"
 
 namespace zuv::platform::views {
 

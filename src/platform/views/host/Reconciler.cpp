@@ -9,6 +9,7 @@
 #include "platform/views/host/ListRows.h"
 #include "platform/views/host/LiveNatives.h"
 #include "platform/views/host/NativeWidget.h"
+#include "platform/views/host/RowState.h"
 #include "platform/views/host/TableRows.h"
 
 namespace zuv::platform::views {
@@ -115,7 +116,7 @@ void Reconciler::rebuildRows(LiveNode& node) {
 void Reconciler::takeTableRows(LiveNode& table, bool fresh) {
     if (adoptSelection(table) && fresh) {
         if (auto onSelect = table.view.data().as<TableRowsContent>().onSelect) {
-            reports_.push_back([onSelect, rows = table.selectedRows] { onSelect(rows); });
+            reports_.push_back([onSelect, rows = table.rows().selectedRows] { onSelect(rows); });
         }
     }
     table.view = withBuiltRows(table, table.view);
@@ -133,7 +134,7 @@ void Reconciler::animateChange(LiveNode& node, const View& view, bool fresh, Pla
     if (entering && place.animation && node.kind == ViewKind::Transition) {
         TransitionRun run{view.data().as<TransitionWrapper>().transition, AnimatedValue<double>(0)};
         run.progress.animate(1, *place.animation, clock_);
-        state.entrance = std::move(run);
+        state.entrance = std::make_unique<TransitionRun>(std::move(run));
     }
     if (!fresh && place.animation && node.kind == ViewKind::ContentTransition) {
         crossfade(node, view, *place.animation);
@@ -174,7 +175,7 @@ void Reconciler::crossfade(LiveNode& node, const View& view, const Animation& an
     ghosts_.push_back(std::move(ghost));
     CrossfadeRun run{transition, AnimatedValue<double>(0), ends, std::nullopt};
     run.progress.animate(1, animation, clock_);
-    node.animation.crossfade = std::move(run);
+    node.animation.crossfade = std::make_unique<CrossfadeRun>(std::move(run));
 }
 
 void Reconciler::reconcileChildren(LiveNode& node, Place place, std::size_t oldFirstRow) {
@@ -195,10 +196,10 @@ void Reconciler::reconcileChildren(LiveNode& node, Place place, std::size_t oldF
         return ids->has(key.first);
     };
     if (parksRows) {
-        std::erase_if(node.parkedRows,
+        std::erase_if(node.rows().parkedRows,
                       [&](const auto& parked) { return !stillThere(parked.first); });
-    } else {
-        node.parkedRows.clear();
+    } else if (node.keepsRows()) {
+        node.rows().parkedRows.clear();
     }
     if (oldKeys == newKeys) {
         // Every child kept its place: match by position.

@@ -11,6 +11,7 @@
 #include "platform/views/host/NativeWidget.h"
 #include "platform/views/host/PresentedValues.h"
 #include "platform/views/host/Reconciler.h"
+#include "platform/views/host/RowState.h"
 #include "platform/views/host/TableRows.h"
 #include "platform/views/layout/LayoutEngine.h"
 #include "platform/views/layout/PinnedSections.h"
@@ -130,8 +131,8 @@ void ViewHost::bind(PlacedView& placed, QPointF shift, QRectF visible) {
     if (node) {
         node->placed = &placed;
         present(*node, placed);
-        if (placed.kind() == ViewKind::Table) node->viewportHeight = placed.frame.height();
-        if (rowSourceOf(placed.view)) node->rowsInSight = placed.rowsInSight;
+        if (placed.kind() == ViewKind::Table) node->rows().viewportHeight = placed.frame.height();
+        if (rowSourceOf(placed.view)) node->rows().rowsInSight = placed.rowsInSight;
         if (isScroller(placed.kind())) {
             node->scrollOffset = clampedContentOffset(placed, node->scrollOffset);
             placed.contentOffset = node->scrollOffset;

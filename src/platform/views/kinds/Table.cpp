@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/views/host/KindHosting.h"
+#include "platform/views/host/RowState.h"
 #include "platform/views/host/TableRows.h"
 #include "platform/views/kinds/KindHooks.h"
 
@@ -15,14 +16,15 @@ namespace zuv::platform::views::kinds {
 namespace {
 
 void fold(LiveNode& node, ShownEdit& edit) {
-    edit.fold(&TableRowsContent::selected, node.selectedRows);
+    const RowState& state = node.rows();
+    edit.fold(&TableRowsContent::selected, state.selectedRows);
     edit.fold(&TableRowsContent::scrolledTo, node.scrollOffset.y());
     std::map<std::string, double> widths;
-    for (const auto& [id, chosen] : node.chosenWidths) widths[id] = chosen.first;
+    for (const auto& [id, chosen] : state.chosenWidths) widths[id] = chosen.first;
     edit.fold(&TableRowsContent::chosenWidths, widths);
     const auto& columns = node.view.data().as<TableRowsContent>().columns;
     std::vector<std::size_t> order;
-    for (const std::string& id : node.columnOrder.shown) {
+    for (const std::string& id : state.columnOrder.shown) {
         const auto found = std::find_if(columns.begin(), columns.end(),
                                         [&id](const auto& column) { return column.id == id; });
         order.push_back(static_cast<std::size_t>(found - columns.begin()));
