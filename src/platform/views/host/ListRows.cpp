@@ -47,8 +47,9 @@ std::size_t firstBuiltRow(const View& view) {
 }
 
 View withBuiltListRows(LiveNode& node, const View& view) {
-    const RowSource& source = *rowSourceOf(view);
-    const std::size_t count = source.count();
+    const RowSource* source = rowSourceOf(view);
+    if (!source) return view;
+    const std::size_t count = source->count();
     const auto [first, last] = wantedRows(node, count);
     const Range built =
         clamped({first > kSpareRows ? first - kSpareRows : 0, last + kSpareRows}, count);
@@ -56,7 +57,7 @@ View withBuiltListRows(LiveNode& node, const View& view) {
     data.children.clear();
     data.children.reserve(built.second - built.first);
     for (std::size_t row = built.first; row < built.second; ++row) {
-        data.children.push_back(source.row(row));
+        data.children.push_back(source->row(row));
     }
     withSourcedContent(data.payload, [&](auto& content) { content.firstRow = built.first; });
     node.rows().builtRows = built;
@@ -69,6 +70,10 @@ bool listRowsOutOfSight(const LiveNode& node) {
     const auto [first, last] = wantedRows(node, source->count());
     const Range built = node.rows().builtRows;
     return first < last && (first < built.first || last > built.second);
+}
+
+void keepRowsInSight(LiveNode& node, const PlacedView& placed) {
+    if (rowSourceOf(placed.view)) node.rows().rowsInSight = placed.rowsInSight;
 }
 
 void parkRow(LiveNode& list, RowKey key, std::unique_ptr<LiveNode> row) {

@@ -3,6 +3,7 @@
 // keys move the choice (see host/TableRows).
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -32,6 +33,21 @@ void fold(LiveNode& node, ShownEdit& edit) {
     edit.fold(&TableRowsContent::shownOrder, order);
 }
 
+// A wanted selection is taken quietly, except by a table just made, whose
+// first selection is reported like a choice.
+void takeRows(LiveNode& node, bool fresh, std::vector<std::function<void()>>& reports) {
+    if (adoptSelection(node) && fresh) {
+        if (auto onSelect = node.view.data().as<TableRowsContent>().onSelect) {
+            reports.push_back([onSelect, rows = node.rows().selectedRows] { onSelect(rows); });
+        }
+    }
+}
+
+// The rows in sight are those the height shown holds.
+void laidOut(LiveNode& node, const PlacedView& placed) {
+    node.rows().viewportHeight = placed.frame.height();
+}
+
 PressOutcome press(const ControlPress& press) {
     if (press.node) {
         pressTable(*press.node, press.placed, press.point, press.shift, press.modifiers,
@@ -42,7 +58,13 @@ PressOutcome press(const ControlPress& press) {
 
 }  // namespace
 
-const KindHosting kTable{
-    .fold = fold, .press = press, .key = keyTable, .pressedWhenDisabled = true};
+const KindHosting kTable{.fold = fold,
+                         .press = press,
+                         .key = keyTable,
+                         .pressedWhenDisabled = true,
+                         .takeRows = takeRows,
+                         .withRows = withBuiltRows,
+                         .rowsOutOfSight = rowsOutOfSight,
+                         .laidOut = laidOut};
 
 }  // namespace zuv::platform::views::kinds
