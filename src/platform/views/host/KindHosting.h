@@ -1,14 +1,17 @@
 #pragma once
 
 // What the host does for the kinds whose live nodes keep a value of their
-// own, take clicks, animate a value of their own or stand in for a native
-// widget. Each hook left empty means the kind has none of it.
+// own, take clicks, animate a value of their own, stand in for a native
+// widget, build only the rows in sight, move or clip what they hold, or
+// animate what they hold. Each hook left empty means the kind has none of it.
 
 #include <QPointF>
+#include <QRectF>
 #include <Qt>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/views/KindEntry.h"
 #include "platform/views/animation/AnimationClock.h"
@@ -59,10 +62,54 @@ struct KindHosting {
     // is the description's).
     void (*captureShown)(AnimatedProperties&, const PlacedView& shown) = nullptr;
     std::optional<Payload> (*presented)(LiveNode&, AnimationClock&) = nullptr;
+
+    // Tables and lists with a row source build only the rows in sight: what
+    // a render's description says of the rows kept (a table's wanted
+    // selection), taken before they are built, with the events it causes
+    // added to `reports`;
+    void (*takeRows)(LiveNode&, bool fresh, std::vector<std::function<void()>>& reports) = nullptr;
+    // `view` with the rows in sight built as its children;
+    View (*withRows)(LiveNode&, const View& view) = nullptr;
+    // whether scrolling or resizing left rows in sight that are not built;
+    bool (*rowsOutOfSight)(const LiveNode&) = nullptr;
+    // and, after each layout, what of it the rows in sight depend on.
+    void (*laidOut)(LiveNode&, const PlacedView&) = nullptr;
+
+    // Placed with `visible` (in its frame's coordinates) in sight: adjusts
+    // what it shows to that (pins section headers).
+    void (*shownIn)(PlacedView&, const QRectF& visible) = nullptr;
+    // Moves or clips what it holds: `shift` takes its children's frames to
+    // host coordinates, `visible` is the area of the host they may show in.
+    void (*enclose)(const PlacedView&, QPointF& shift, QRectF& visible) = nullptr;
+    // Shows an activity of its own while in sight, which the host paces.
+    bool (*busy)(const PlacedView&) = nullptr;
+
+    // Animation wrappers: the value watched, and the animation the changes
+    // below run with once it changed.
+    const AnimationWrapper& (*watch)(const View&) = nullptr;
+    // Transition wrappers: how what they hold enters when inserted and
+    // leaves when removed under an animation.
+    const Transition& (*transition)(const View&) = nullptr;
+    // Content transitions: how new content replaces the old under an animation.
+    ContentTransition (*contentTransition)(const View&) = nullptr;
 };
 
 inline const KindHosting* hostingOf(ViewKind kind) {
     return kindEntry(kind).hosting;
+}
+
+// One hook of a kind's hosting; null when the kind has none.
+template <class Hook>
+Hook hookOf(ViewKind kind, Hook KindHosting::*hook) {
+    const KindHosting* hosting = hostingOf(kind);
+    return hosting ? hosting->*hook : nullptr;
+}
+
+// What a scroller or a clip holds shows only within its frame, moved by how
+// far it has scrolled.
+inline void clipToFrame(const PlacedView& placed, QPointF& shift, QRectF& visible) {
+    visible &= placed.frame.translated(shift);
+    shift -= placed.contentOffset;
 }
 
 // Sets a control's value; when it really changed, shows it, then reports it

@@ -21,8 +21,9 @@ Range clamped(Range range, std::size_t count) {
 }
 
 Range wantedRows(const LiveNode& node, std::size_t count) {
-    if (node.rowsInSight == Range{0, 0}) return {0, std::min(count, kFirstRows)};
-    return clamped(node.rowsInSight, count);
+    const Range inSight = node.rows().rowsInSight;
+    if (inSight == Range{0, 0}) return {0, std::min(count, kFirstRows)};
+    return clamped(inSight, count);
 }
 
 // A parked subtree is neither shown nor laid out.
@@ -46,8 +47,9 @@ std::size_t firstBuiltRow(const View& view) {
 }
 
 View withBuiltListRows(LiveNode& node, const View& view) {
-    const RowSource& source = *rowSourceOf(view);
-    const std::size_t count = source.count();
+    const RowSource* source = rowSourceOf(view);
+    if (!source) return view;
+    const std::size_t count = source->count();
     const auto [first, last] = wantedRows(node, count);
     const Range built =
         clamped({first > kSpareRows ? first - kSpareRows : 0, last + kSpareRows}, count);
@@ -55,10 +57,10 @@ View withBuiltListRows(LiveNode& node, const View& view) {
     data.children.clear();
     data.children.reserve(built.second - built.first);
     for (std::size_t row = built.first; row < built.second; ++row) {
-        data.children.push_back(source.row(row));
+        data.children.push_back(source->row(row));
     }
     withSourcedContent(data.payload, [&](auto& content) { content.firstRow = built.first; });
-    node.builtRows = built;
+    node.rows().builtRows = built;
     return View(std::make_shared<const ViewData>(std::move(data)));
 }
 
@@ -66,19 +68,25 @@ bool listRowsOutOfSight(const LiveNode& node) {
     const RowSource* source = rowSourceOf(node.view);
     if (!source) return false;
     const auto [first, last] = wantedRows(node, source->count());
-    return first < last && (first < node.builtRows.first || last > node.builtRows.second);
+    const Range built = node.rows().builtRows;
+    return first < last && (first < built.first || last > built.second);
+}
+
+void keepRowsInSight(LiveNode& node, const PlacedView& placed) {
+    if (rowSourceOf(placed.view)) node.rows().rowsInSight = placed.rowsInSight;
 }
 
 void parkRow(LiveNode& list, RowKey key, std::unique_ptr<LiveNode> row) {
     hide(*row);
-    list.parkedRows.insert_or_assign(std::move(key), std::move(row));
+    list.rows().parkedRows.insert_or_assign(std::move(key), std::move(row));
 }
 
 std::unique_ptr<LiveNode> unparkRow(LiveNode& list, const RowKey& key) {
-    const auto found = list.parkedRows.find(key);
-    if (found == list.parkedRows.end()) return nullptr;
+    auto& parked = list.rows().parkedRows;
+    const auto found = parked.find(key);
+    if (found == parked.end()) return nullptr;
     std::unique_ptr<LiveNode> row = std::move(found->second);
-    list.parkedRows.erase(found);
+    parked.erase(found);
     return row;
 }
 

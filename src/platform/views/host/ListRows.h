@@ -10,6 +10,7 @@
 #include <unordered_set>
 
 #include "platform/views/host/LiveNode.h"
+#include "platform/views/host/RowState.h"
 
 namespace zuv::platform::views {
 
@@ -18,10 +19,13 @@ const RowSource* rowSourceOf(const View& view);
 // The source's row that the view's first child was built from.
 std::size_t firstBuiltRow(const View& view);
 
-// `view` with the rows in sight of `node` built as its children.
+// `view` with the rows in sight of `node` built as its children; without a
+// source, `view` as it is.
 View withBuiltListRows(LiveNode& node, const View& view);
 // Whether the last layout wanted rows that are not built.
 bool listRowsOutOfSight(const LiveNode& node);
+// Keeps the rows the layout of `placed` wanted, when they come from a source.
+void keepRowsInSight(LiveNode& node, const PlacedView& placed);
 
 // Keeps a row that left the built rows.
 void parkRow(LiveNode& list, RowKey key, std::unique_ptr<LiveNode> row);

@@ -2,6 +2,7 @@
 
 #include "platform/views/host/KindHosting.h"
 #include "platform/views/host/NativeWidget.h"
+#include "platform/views/host/RowState.h"
 
 namespace zuv::platform::views {
 
@@ -14,6 +15,16 @@ LiveNode::LiveNode(LiveHost& owner, const View& first)
 
 LiveNode::~LiveNode() {
     host.nodeGone(*this);
+}
+
+RowState& LiveNode::rows() {
+    if (!rows_) rows_ = std::make_unique<RowState>();
+    return *rows_;
+}
+
+const RowState& LiveNode::rows() const {
+    static const RowState kNone;
+    return rows_ ? *rows_ : kNone;
 }
 
 }  // namespace zuv::platform::views

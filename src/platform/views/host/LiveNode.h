@@ -6,7 +6,6 @@
 
 #include <QPointF>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +24,7 @@ class LiveNode;
 class LiveNative;
 class NativeDrawing;
 class NativeWidget;
+struct RowState;
 
 // What live nodes need from the widget hosting them.
 class LiveHost {
@@ -40,10 +40,6 @@ class LiveHost {
     // Deletes a native widget now, or once no event is running through it.
     virtual void retire(QWidget* widget) = 0;
 };
-
-// A row known among its siblings: its id and how many before it share that
-// id, or, without an id, its position.
-using RowKey = std::pair<std::string, int>;
 
 // The value a control keeps for itself, seeded once from its first description.
 using ControlValue = std::variant<std::monostate, std::string, bool, double>;
@@ -65,32 +61,9 @@ class LiveNode {
     std::optional<SlotName> slot;                      // set on the nodes of slots
 
     ControlValue value;
-    std::string lastSeedText;  // text editors: the driver's text of the last render
     QPointF scrollOffset;
     bool hovered = false;
     bool pushed = false;  // navigation links: their destination is the shown page
-    // Tables: the rows chosen (ascending), the row a shift-click or
-    // shift-arrow extends from and the row the last click or arrow reached,
-    // the rows built as children and the height they were built for, what
-    // their builder keeps, the widths the user dragged columns to with the
-    // column each was dragged under, and the column ids in the order the
-    // user dragged them into with the description's order they apply to.
-    std::vector<std::size_t> selectedRows;
-    std::size_t anchorRow = 0;
-    std::size_t cursorRow = 0;
-    std::pair<std::size_t, std::size_t> builtRows{0, 0};
-    double viewportHeight = 0;
-    // Lists with a row source (their built rows in `builtRows`): the rows the
-    // last layout wanted, and the rows scrolled out of sight, kept with their
-    // state until they come back.
-    std::pair<std::size_t, std::size_t> rowsInSight{0, 0};
-    std::map<RowKey, std::unique_ptr<LiveNode>> parkedRows;
-    std::shared_ptr<TableRowsMemo> rowsMemo;
-    std::map<std::string, std::pair<double, TableColumnLayout>> chosenWidths;
-    struct ColumnOrder {
-        std::vector<std::string> described;
-        std::vector<std::string> shown;  // empty: as described
-    } columnOrder;
     NodeAnimationState animation;
     std::unique_ptr<NativeWidget> native;
     // Natives with live state: the live half, and the drawing that paints through it.
@@ -111,6 +84,15 @@ class LiveNode {
     T& valueAs() {
         return std::get<T>(value);
     }
+
+    // Tables' and sourced lists' row state, made on first use; read on a
+    // node that never made one, it holds the defaults.
+    RowState& rows();
+    const RowState& rows() const;
+    bool keepsRows() const { return rows_ != nullptr; }
+
+  private:
+    std::unique_ptr<RowState> rows_;
 };
 
 }  // namespace zuv::platform::views

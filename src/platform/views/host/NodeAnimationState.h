@@ -43,9 +43,10 @@ struct NodeAnimationState {
     // The animation the last render asks this node's changes to run with,
     // until the layout after that render has taken it.
     std::optional<Animation> pending;
+    // Made when the node first animates; most nodes never do.
     std::unique_ptr<AnimatedProperties> values;
-    std::optional<TransitionRun> entrance;  // transition wrappers just inserted
-    std::optional<CrossfadeRun> crossfade;  // content transitions: the new content
+    std::unique_ptr<TransitionRun> entrance;  // transition wrappers just inserted
+    std::unique_ptr<CrossfadeRun> crossfade;  // content transitions: the new content
 };
 
 }  // namespace zuv::platform::views

@@ -6,10 +6,11 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/views/host/KindHosting.h"
 #include "platform/views/host/ListRows.h"
 #include "platform/views/host/LiveNatives.h"
 #include "platform/views/host/NativeWidget.h"
-#include "platform/views/host/TableRows.h"
+#include "platform/views/host/RowState.h"
 
 namespace zuv::platform::views {
 namespace {
@@ -93,8 +94,12 @@ std::unique_ptr<LiveNode> Reconciler::reconcile(std::unique_ptr<LiveNode> old, c
     const std::size_t oldFirstRow = firstBuiltRow(node.view);
     node.view = view;
     node.identity = std::move(identity);
-    if (node.kind == ViewKind::Table) takeTableRows(node, fresh);
-    if (rowSourceOf(view)) node.view = withBuiltListRows(node, view);
+    if (const auto takeRows = hookOf(node.kind, &KindHosting::takeRows)) {
+        takeRows(node, fresh, reports_);
+    }
+    if (const auto withRows = hookOf(node.kind, &KindHosting::withRows)) {
+        node.view = withRows(node, node.view);
+    }
     reconcileChildren(node, inside, oldFirstRow);
     reconcileSlots(node, inside);
     if (fresh) node.native = NativeWidget::create(node);
@@ -105,38 +110,27 @@ std::unique_ptr<LiveNode> Reconciler::reconcile(std::unique_ptr<LiveNode> old, c
 
 void Reconciler::rebuildRows(LiveNode& node) {
     const std::size_t oldFirstRow = firstBuiltRow(node.view);
-    node.view = node.kind == ViewKind::Table ? withBuiltRows(node, node.view)
-                                             : withBuiltListRows(node, node.view);
+    node.view = hookOf(node.kind, &KindHosting::withRows)(node, node.view);
     reconcileChildren(node, Place{}, oldFirstRow);
-}
-
-// A wanted selection is taken quietly, except by a table just made, whose
-// first selection is reported like a choice.
-void Reconciler::takeTableRows(LiveNode& table, bool fresh) {
-    if (adoptSelection(table) && fresh) {
-        if (auto onSelect = table.view.data().as<TableRowsContent>().onSelect) {
-            reports_.push_back([onSelect, rows = table.selectedRows] { onSelect(rows); });
-        }
-    }
-    table.view = withBuiltRows(table, table.view);
 }
 
 void Reconciler::animateChange(LiveNode& node, const View& view, bool fresh, Place& place) {
     NodeAnimationState& state = node.animation;
-    if (node.kind == ViewKind::Animation) {
-        const auto& wrapper = view.data().as<AnimationWrapper>();
+    const KindHosting* hosting = hostingOf(node.kind);
+    if (hosting && hosting->watch) {
+        const AnimationWrapper& wrapper = hosting->watch(view);
         if (!fresh && state.key != wrapper.value) place.animation = wrapper.animation;
         state.key = wrapper.value;
     }
     state.pending = place.animation;
     const bool entering = fresh && place.entering;
-    if (entering && place.animation && node.kind == ViewKind::Transition) {
-        TransitionRun run{view.data().as<TransitionWrapper>().transition, AnimatedValue<double>(0)};
+    if (entering && place.animation && hosting && hosting->transition) {
+        TransitionRun run{hosting->transition(view), AnimatedValue<double>(0)};
         run.progress.animate(1, *place.animation, clock_);
-        state.entrance = std::move(run);
+        state.entrance = std::make_unique<TransitionRun>(std::move(run));
     }
-    if (!fresh && place.animation && node.kind == ViewKind::ContentTransition) {
-        crossfade(node, view, *place.animation);
+    if (!fresh && place.animation && hosting && hosting->contentTransition) {
+        crossfade(node, hosting->contentTransition(view), view, *place.animation);
     }
     // What is inserted with fresh content enters with it, not on its own; the
     // wrappers around an inserted view are part of it.
@@ -146,20 +140,22 @@ void Reconciler::animateChange(LiveNode& node, const View& view, bool fresh, Pla
 void Reconciler::leave(const LiveNode& gone, const Place& place) {
     if (!place.animation || !place.parent || !gone.placed) return;
     const LiveNode* wrapper = &gone;
-    while (wrapper->kind != ViewKind::Transition) {
+    auto transition = hookOf(wrapper->kind, &KindHosting::transition);
+    while (!transition) {
         if (!isWrapper(wrapper->kind) || wrapper->children.empty()) return;
         wrapper = wrapper->children.front().get();
+        transition = hookOf(wrapper->kind, &KindHosting::transition);
     }
     Ghost ghost(place.parent, isWrapper(place.parent->kind) ? kAfterAll : place.index,
                 ghostOf(*gone.placed), Ghost::Way::Removal);
-    ghost.transition = wrapper->view.data().as<TransitionWrapper>().transition;
+    ghost.transition = transition(wrapper->view);
     ghost.progress = AnimatedValue<double>(1);
     ghost.progress.animate(0, *place.animation, clock_);
     ghosts_.push_back(std::move(ghost));
 }
 
-void Reconciler::crossfade(LiveNode& node, const View& view, const Animation& animation) {
-    const ContentTransition transition = view.data().as<ContentTransitionWrapper>().transition;
+void Reconciler::crossfade(LiveNode& node, ContentTransition transition, const View& view,
+                           const Animation& animation) {
     if (transition == ContentTransition::Identity || node.children.empty()) return;
     const LiveNode& content = *node.children.front();
     if (!content.placed || node.view.data().content().dump() == view.data().content().dump()) {
@@ -174,7 +170,7 @@ void Reconciler::crossfade(LiveNode& node, const View& view, const Animation& an
     ghosts_.push_back(std::move(ghost));
     CrossfadeRun run{transition, AnimatedValue<double>(0), ends, std::nullopt};
     run.progress.animate(1, animation, clock_);
-    node.animation.crossfade = std::move(run);
+    node.animation.crossfade = std::make_unique<CrossfadeRun>(std::move(run));
 }
 
 void Reconciler::reconcileChildren(LiveNode& node, Place place, std::size_t oldFirstRow) {
@@ -195,10 +191,10 @@ void Reconciler::reconcileChildren(LiveNode& node, Place place, std::size_t oldF
         return ids->has(key.first);
     };
     if (parksRows) {
-        std::erase_if(node.parkedRows,
+        std::erase_if(node.rows().parkedRows,
                       [&](const auto& parked) { return !stillThere(parked.first); });
-    } else {
-        node.parkedRows.clear();
+    } else if (node.keepsRows()) {
+        node.rows().parkedRows.clear();
     }
     if (oldKeys == newKeys) {
         // Every child kept its place: match by position.

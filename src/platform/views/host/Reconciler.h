@@ -52,12 +52,12 @@ class Reconciler {
     // `oldFirstRow`: the row the current children start at, for lists built from a source.
     void reconcileChildren(LiveNode& node, Place place, std::size_t oldFirstRow = 0);
     void reconcileSlots(LiveNode& node, const Place& place);
-    void takeTableRows(LiveNode& table, bool fresh);
     void animateChange(LiveNode& node, const View& view, bool fresh, Place& place);
     // A node removed from `place`: under an animation, a transition in its
     // wrapper chain keeps it painted as a ghost while it leaves.
     void leave(const LiveNode& gone, const Place& place);
-    void crossfade(LiveNode& node, const View& view, const Animation& animation);
+    void crossfade(LiveNode& node, ContentTransition transition, const View& view,
+                   const Animation& animation);
 
     LiveHost& host_;
     AnimationClock& clock_;

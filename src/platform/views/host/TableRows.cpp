@@ -21,8 +21,8 @@ const TableRowsContent& rowsOf(const LiveNode& node) {
 std::pair<std::size_t, std::size_t> rowsInSight(const LiveNode& node,
                                                 const TableRowsContent& rows) {
     if (!(rows.rowHeight > 0) || rows.rowCount == 0) return {0, 0};
-    const double viewport =
-        (node.viewportHeight > 0 ? node.viewportHeight : kFirstViewport) - tableHeaderHeight(rows);
+    const double height = node.rows().viewportHeight;
+    const double viewport = (height > 0 ? height : kFirstViewport) - tableHeaderHeight(rows);
     const double top = std::max(0.0, node.scrollOffset.y());
     const auto first = static_cast<std::size_t>(std::floor(top / rows.rowHeight));
     const auto last =
@@ -33,8 +33,9 @@ std::pair<std::size_t, std::size_t> rowsInSight(const LiveNode& node,
 void choose(LiveNode& node, std::vector<std::size_t> rows) {
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    if (rows == node.selectedRows) return;
-    node.selectedRows = rows;
+    std::vector<std::size_t>& selected = node.rows().selectedRows;
+    if (rows == selected) return;
+    selected = rows;
     LiveHost& host = node.host;
     host.localStateChanged();
     if (auto onSelect = rowsOf(node).onSelect) host.report([onSelect, rows] { onSelect(rows); });
@@ -42,24 +43,27 @@ void choose(LiveNode& node, std::vector<std::size_t> rows) {
 
 // The rows from the anchor to `row`, both included.
 void extendTo(LiveNode& node, std::size_t row) {
-    const std::size_t from = std::min(node.anchorRow, row);
-    const std::size_t to = std::max(node.anchorRow, row);
+    RowState& state = node.rows();
+    const std::size_t from = std::min(state.anchorRow, row);
+    const std::size_t to = std::max(state.anchorRow, row);
     std::vector<std::size_t> range;
     for (std::size_t r = from; r <= to && r < rowsOf(node).rowCount; ++r) range.push_back(r);
-    node.cursorRow = row;
+    state.cursorRow = row;
     choose(node, range);
 }
 
 void chooseOne(LiveNode& node, std::size_t row) {
-    node.anchorRow = node.cursorRow = row;
+    RowState& state = node.rows();
+    state.anchorRow = state.cursorRow = row;
     choose(node, {row});
 }
 
 void pressRow(LiveNode& node, std::size_t row, Qt::KeyboardModifiers modifiers) {
     if (modifiers & (Qt::ControlModifier | Qt::MetaModifier)) {
-        std::set<std::size_t> chosen(node.selectedRows.begin(), node.selectedRows.end());
+        RowState& state = node.rows();
+        std::set<std::size_t> chosen(state.selectedRows.begin(), state.selectedRows.end());
         if (!chosen.erase(row)) chosen.insert(row);
-        node.anchorRow = node.cursorRow = row;
+        state.anchorRow = state.cursorRow = row;
         return choose(node, {chosen.begin(), chosen.end()});
     }
     if (modifiers & Qt::ShiftModifier) return extendTo(node, row);
@@ -137,8 +141,9 @@ void pressHeader(LiveNode& node, std::size_t column, double startX, QPointF shif
         for (; at != order.begin() && x < middle(*(at - 1)); --at, moved = true)
             std::iter_swap(at, at - 1);
         if (!moved) return;
-        node.columnOrder.shown.clear();
-        for (const std::size_t i : order) node.columnOrder.shown.push_back(rows.columns[i].id);
+        std::vector<std::string>& shown = node.rows().columnOrder.shown;
+        shown.clear();
+        for (const std::size_t i : order) shown.push_back(rows.columns[i].id);
         node.host.localStateChanged();
     };
     release = [&node, alive, dragging, column](QPointF) {
@@ -167,9 +172,10 @@ std::function<void(QPointF)> dragColumn(LiveNode& node, const TableColumnLayout&
         const double wanted = startWidth + (hostPoint + shift).x() - startX;
         const double width =
             std::clamp(wanted, column->minWidth, std::max(column->minWidth, column->maxWidth));
-        const auto kept = node.chosenWidths.find(id);
-        if (kept != node.chosenWidths.end() && kept->second.first == width) return;
-        node.chosenWidths[id] = {width, *column};
+        auto& chosenWidths = node.rows().chosenWidths;
+        const auto kept = chosenWidths.find(id);
+        if (kept != chosenWidths.end() && kept->second.first == width) return;
+        chosenWidths[id] = {width, *column};
         node.host.localStateChanged();
     };
 }
@@ -177,7 +183,7 @@ std::function<void(QPointF)> dragColumn(LiveNode& node, const TableColumnLayout&
 // The widths the user chose stay while their column does and renders leave
 // its width values as they were.
 void keepChosenWidths(LiveNode& node, const std::vector<TableColumnLayout>& columns) {
-    std::erase_if(node.chosenWidths, [&columns](const auto& chosen) {
+    std::erase_if(node.rows().chosenWidths, [&columns](const auto& chosen) {
         const auto& [id, kept] = chosen;
         return std::none_of(columns.begin(), columns.end(), [&](const TableColumnLayout& column) {
             return column.id == id && sameWidthValues(column, kept.second);
@@ -188,7 +194,7 @@ void keepChosenWidths(LiveNode& node, const std::vector<TableColumnLayout>& colu
 // The order the user dragged the columns into stays while the description
 // lists the same column ids in the same order.
 void keepColumnOrder(LiveNode& node, const std::vector<TableColumnLayout>& columns) {
-    auto& order = node.columnOrder;
+    auto& order = node.rows().columnOrder;
     const bool same =
         std::equal(order.described.begin(), order.described.end(), columns.begin(), columns.end(),
                    [](const std::string& id, const auto& c) { return id == c.id; });
@@ -207,27 +213,29 @@ View withBuiltRows(LiveNode& node, const View& view) {
     const auto [first, last] = rowsInSight(node, rows);
     ViewData data = view.data();
     data.children.clear();
-    if (rows.buildRows && first < last) data.children = rows.buildRows(first, last, node.rowsMemo);
+    RowState& state = node.rows();
+    if (rows.buildRows && first < last) data.children = rows.buildRows(first, last, state.rowsMemo);
     auto& built = std::get<TableRowsContent>(data.payload);
     built.firstRow = first;
-    node.builtRows = {first, last};
+    state.builtRows = {first, last};
     return View(std::make_shared<const ViewData>(std::move(data)));
 }
 
 bool rowsOutOfSight(const LiveNode& node) {
-    return rowsInSight(node, rowsOf(node)) != node.builtRows;
+    return rowsInSight(node, rowsOf(node)) != node.rows().builtRows;
 }
 
 bool adoptSelection(LiveNode& node) {
     const auto& rows = rowsOf(node);
+    std::vector<std::size_t>& selected = node.rows().selectedRows;
     std::vector<std::size_t> kept;
-    for (const std::size_t row : rows.selection ? *rows.selection : node.selectedRows) {
+    for (const std::size_t row : rows.selection ? *rows.selection : selected) {
         if (row < rows.rowCount) kept.push_back(row);
     }
     std::sort(kept.begin(), kept.end());
     kept.erase(std::unique(kept.begin(), kept.end()), kept.end());
-    if (kept == node.selectedRows) return false;
-    node.selectedRows = std::move(kept);
+    if (kept == selected) return false;
+    selected = std::move(kept);
     return true;
 }
 
@@ -263,13 +271,14 @@ bool keyTable(LiveNode& node, int key, Qt::KeyboardModifiers modifiers) {
     if (count == 0) return true;
     const bool down = key == Qt::Key_Down;
     std::size_t row = down ? 0 : count - 1;
-    if (!node.selectedRows.empty()) {
-        const std::size_t from = std::min(node.cursorRow, count - 1);
+    const RowState& state = node.rows();
+    if (!state.selectedRows.empty()) {
+        const std::size_t from = std::min(state.cursorRow, count - 1);
         row = down ? std::min(from + 1, count - 1) : (from == 0 ? 0 : from - 1);
     }
     scrollToRow(node, row);
     // Shift extends from the anchor; with nothing chosen yet the row starts afresh.
-    if ((modifiers & Qt::ShiftModifier) && !node.selectedRows.empty()) {
+    if ((modifiers & Qt::ShiftModifier) && !state.selectedRows.empty()) {
         extendTo(node, row);
     } else {
         chooseOne(node, row);

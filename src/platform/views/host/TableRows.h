@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/views/host/LiveNode.h"
+#include "platform/views/host/RowState.h"
 #include "platform/views/host/StateFolding.h"
 #include "platform/views/input/HitPath.h"
 

@@ -4,16 +4,12 @@
 #include <QPainter>
 #include <utility>
 
-#include "platform/views/Controls.h"
-#include "platform/views/KindEntry.h"
 #include "platform/views/host/HostPainter.h"
-#include "platform/views/host/ListRows.h"
+#include "platform/views/host/KindHosting.h"
 #include "platform/views/host/NativeWidget.h"
 #include "platform/views/host/PresentedValues.h"
 #include "platform/views/host/Reconciler.h"
-#include "platform/views/host/TableRows.h"
 #include "platform/views/layout/LayoutEngine.h"
-#include "platform/views/layout/PinnedSections.h"
 #include "platform/views/paint/ActivityIndicators.h"
 #include "utils/DebugPrint.h"
 
@@ -58,7 +54,8 @@ bool ViewHost::showsAlready(const View& view) const {
 }
 
 LiveNode* ViewHost::rowsOutOfSightIn(LiveNode& node) {
-    if (node.kind == ViewKind::Table ? rowsOutOfSight(node) : listRowsOutOfSight(node)) {
+    if (const auto outOfSight = hookOf(node.kind, &KindHosting::rowsOutOfSight);
+        outOfSight && outOfSight(node)) {
         return &node;
     }
     for (auto& child : node.children) {
@@ -123,30 +120,26 @@ void ViewHost::layOut() {
 void ViewHost::bind(PlacedView& placed, QPointF shift, QRectF visible) {
     if (!ghosts_.empty() && presentGhost(placed)) return;
     LiveNode* node = liveOf(placed);
-    if (placed.kind() == ViewKind::Progress && !placed.data().as<ProgressContent>().value &&
+    const KindHosting* hosting = hostingOf(placed.kind());
+    if (hosting && hosting->busy && hosting->busy(placed) &&
         visible.intersects(placed.frame.translated(shift))) {
         busyInSight_ = true;
     }
     if (node) {
         node->placed = &placed;
         present(*node, placed);
-        if (placed.kind() == ViewKind::Table) node->viewportHeight = placed.frame.height();
-        if (rowSourceOf(placed.view)) node->rowsInSight = placed.rowsInSight;
+        if (hosting && hosting->laidOut) hosting->laidOut(*node, placed);
         if (isScroller(placed.kind())) {
             node->scrollOffset = clampedContentOffset(placed, node->scrollOffset);
             placed.contentOffset = node->scrollOffset;
         }
         if (node->native) node->native->place(&placed, placed.frame.translated(shift), visible);
     }
-    if (placed.kind() == ViewKind::LazyVGrid || placed.kind() == ViewKind::LazyHGrid) {
-        pinSections(placed, visible.translated(-shift));
-    }
-    if (placed.kind() == ViewKind::Offset) {
-        const auto& offset = placed.data().as<OffsetWrapper>();
-        shift += QPointF(offset.x, offset.y);
-    } else if (isScroller(placed.kind()) || placed.kind() == ViewKind::ClipShape) {
-        visible &= placed.frame.translated(shift);
-        shift -= placed.contentOffset;
+    if (hosting && hosting->shownIn) hosting->shownIn(placed, visible.translated(-shift));
+    if (isScroller(placed.kind())) {
+        clipToFrame(placed, shift, visible);
+    } else if (hosting && hosting->enclose) {
+        hosting->enclose(placed, shift, visible);
     }
     for (auto& child : placed.children) bind(child, shift, visible);
 }

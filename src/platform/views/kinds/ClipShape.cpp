@@ -1,5 +1,7 @@
-// A clip shape cuts off hits outside its outline, as it does drawing.
+// A clip shape cuts off hits outside its outline, as it does drawing, and
+// what it holds is in sight only within its frame.
 
+#include "platform/views/host/KindHosting.h"
 #include "platform/views/input/KindHits.h"
 #include "platform/views/kinds/KindHooks.h"
 
@@ -15,5 +17,6 @@ bool outside(const PlacedView& node, QPointF p) {
 }  // namespace
 
 const KindHits kClipShapeHits{.cutsOff = outside};
+const KindHosting kClipShape{.enclose = clipToFrame};
 
 }  // namespace zuv::platform::views::kinds

@@ -33,13 +33,19 @@ extern const KindHosting kNavigationLink;
 extern const KindHosting kNavigationStack;
 extern const KindHosting kDisclosureGroup;
 extern const KindHosting kScrolledRows;
+extern const KindHosting kLazyGrid;
 extern const KindHosting kScrollView;
 extern const KindHosting kTable;
+extern const KindHosting kProgress;
 extern const KindHosting kNative;
 extern const KindHosting kColor;
 extern const KindHosting kOffset;
 extern const KindHosting kScale;
 extern const KindHosting kOpacity;
+extern const KindHosting kClipShape;
+extern const KindHosting kAnimation;
+extern const KindHosting kTransition;
+extern const KindHosting kContentTransition;
 
 }  // namespace kinds
 }  // namespace zuv::platform::views

@@ -22,11 +22,21 @@ void setOffset(OffsetWrapper& offset, const QPointF& shown) {
     offset.y = shown.y();
 }
 
+void moveContent(const PlacedView& placed, QPointF& shift, QRectF&) {
+    shift += offsetOf(placed.data().as<OffsetWrapper>());
+}
+
+constexpr KindHosting offsetHosting() {
+    KindHosting hosting =
+        animatedPayload<OffsetWrapper, QPointF, &AnimatedProperties::offset, offsetOf, setOffset>();
+    hosting.enclose = moveContent;
+    return hosting;
+}
+
 }  // namespace
 
 const KindHits kOffsetHits{.intoChildren = intoContent, .onlyThroughContent = true};
 
-const KindHosting kOffset =
-    animatedPayload<OffsetWrapper, QPointF, &AnimatedProperties::offset, offsetOf, setOffset>();
+const KindHosting kOffset = offsetHosting();
 
 }  // namespace zuv::platform::views::kinds

@@ -1,7 +1,9 @@
 // Lists and forms keep how far they have scrolled; layout places only the
-// rows in sight.
+// rows in sight, and of rows from a source only those are built (see
+// host/ListRows).
 
 #include "platform/views/host/KindHosting.h"
+#include "platform/views/host/ListRows.h"
 #include "platform/views/kinds/KindHooks.h"
 
 namespace zuv::platform::views::kinds {
@@ -13,6 +15,9 @@ void fold(LiveNode& node, ShownEdit& edit) {
 
 }  // namespace
 
-const KindHosting kScrolledRows{.fold = fold};
+const KindHosting kScrolledRows{.fold = fold,
+                                .withRows = withBuiltListRows,
+                                .rowsOutOfSight = listRowsOutOfSight,
+                                .laidOut = keepRowsInSight};
 
 }  // namespace zuv::platform::views::kinds

@@ -3,11 +3,13 @@
 // keys move the choice (see host/TableRows).
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "platform/views/host/KindHosting.h"
+#include "platform/views/host/RowState.h"
 #include "platform/views/host/TableRows.h"
 #include "platform/views/kinds/KindHooks.h"
 
@@ -15,19 +17,35 @@ namespace zuv::platform::views::kinds {
 namespace {
 
 void fold(LiveNode& node, ShownEdit& edit) {
-    edit.fold(&TableRowsContent::selected, node.selectedRows);
+    const RowState& state = node.rows();
+    edit.fold(&TableRowsContent::selected, state.selectedRows);
     edit.fold(&TableRowsContent::scrolledTo, node.scrollOffset.y());
     std::map<std::string, double> widths;
-    for (const auto& [id, chosen] : node.chosenWidths) widths[id] = chosen.first;
+    for (const auto& [id, chosen] : state.chosenWidths) widths[id] = chosen.first;
     edit.fold(&TableRowsContent::chosenWidths, widths);
     const auto& columns = node.view.data().as<TableRowsContent>().columns;
     std::vector<std::size_t> order;
-    for (const std::string& id : node.columnOrder.shown) {
+    for (const std::string& id : state.columnOrder.shown) {
         const auto found = std::find_if(columns.begin(), columns.end(),
                                         [&id](const auto& column) { return column.id == id; });
         order.push_back(static_cast<std::size_t>(found - columns.begin()));
     }
     edit.fold(&TableRowsContent::shownOrder, order);
+}
+
+// A wanted selection is taken quietly, except by a table just made, whose
+// first selection is reported like a choice.
+void takeRows(LiveNode& node, bool fresh, std::vector<std::function<void()>>& reports) {
+    if (adoptSelection(node) && fresh) {
+        if (auto onSelect = node.view.data().as<TableRowsContent>().onSelect) {
+            reports.push_back([onSelect, rows = node.rows().selectedRows] { onSelect(rows); });
+        }
+    }
+}
+
+// The rows in sight are those the height shown holds.
+void laidOut(LiveNode& node, const PlacedView& placed) {
+    node.rows().viewportHeight = placed.frame.height();
 }
 
 PressOutcome press(const ControlPress& press) {
@@ -40,7 +58,13 @@ PressOutcome press(const ControlPress& press) {
 
 }  // namespace
 
-const KindHosting kTable{
-    .fold = fold, .press = press, .key = keyTable, .pressedWhenDisabled = true};
+const KindHosting kTable{.fold = fold,
+                         .press = press,
+                         .key = keyTable,
+                         .pressedWhenDisabled = true,
+                         .takeRows = takeRows,
+                         .withRows = withBuiltRows,
+                         .rowsOutOfSight = rowsOutOfSight,
+                         .laidOut = laidOut};
 
 }  // namespace zuv::platform::views::kinds

@@ -7,6 +7,7 @@
 #include <QTextEdit>
 #include <algorithm>
 #include <optional>
+#include <string>
 
 #include "platform/views/host/KindHosting.h"
 #include "platform/views/host/NativeWidget.h"
@@ -21,7 +22,8 @@ const TextFieldContent& fieldOf(const LiveNode& node) {
 
 class TextArea final : public NativeWidget {
   public:
-    explicit TextArea(LiveNode& node) : NativeWidget(node, new QTextEdit) {
+    explicit TextArea(LiveNode& node)
+        : NativeWidget(node, new QTextEdit), lastDriverText_(fieldOf(node).text) {
         auto& edit = area();
         edit.setFrameStyle(0);
         edit.setAcceptRichText(false);
@@ -48,8 +50,8 @@ class TextArea final : public NativeWidget {
 
     void takeDriverText(std::vector<std::function<void()>>& send) {
         const std::string& offered = fieldOf(node_).text;
-        if (offered == node_.lastSeedText) return;
-        node_.lastSeedText = offered;
+        if (offered == lastDriverText_) return;
+        lastDriverText_ = offered;
         auto& current = node_.valueAs<std::string>();
         if (offered == current) return;
         current = offered;
@@ -97,13 +99,14 @@ class TextArea final : public NativeWidget {
         report(fieldOf(node_).onChange, text);
     }
 
+    // The driver's text of the last render.
+    std::string lastDriverText_;
     bool settingText_ = false;
     std::optional<TextEditorLook> look_;
 };
 
 void seed(LiveNode& node) {
     node.value = fieldOf(node).text;
-    node.lastSeedText = fieldOf(node).text;
 }
 
 // The text edit shows the text and the placeholder.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/views/host/RowState.h"
 #include "ui/builders/table/TableSupport.h"
 
 #include <QDir>
@@ -101,10 +102,11 @@ TEST(TableRebuild, AScrollBuildsOnlyTheRowsThatCameIntoSight) {
     const QPointF inside(200, 150);
     // Down and back up: the rows that left sight are built again, not kept.
     for (const double by : {-3.0 * 28, -10.0, 3.0 * 28 + 10, -3.0 * 28 - 10, -400.0}) {
-        const auto [first, last] = live->builtRows;
+        const auto [first, last] = live->rows().builtRows;
         std::size_t arrived = 0;
         const int built = textsBuiltBy([&] { host.scroll(inside, QPointF(0, by)); });
-        for (std::size_t row = live->builtRows.first; row < live->builtRows.second; ++row) {
+        for (std::size_t row = live->rows().builtRows.first; row < live->rows().builtRows.second;
+             ++row) {
             if (row < first || row >= last) ++arrived;
         }
         EXPECT_GT(arrived, 0u) << by;

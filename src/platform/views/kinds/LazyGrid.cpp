@@ -1,0 +1,17 @@
+// Of a lazy grid whose rows come from a source only the rows in sight are
+// built (see host/ListRows); its pinned section headers and footers follow
+// what is in sight.
+
+#include "platform/views/host/KindHosting.h"
+#include "platform/views/host/ListRows.h"
+#include "platform/views/kinds/KindHooks.h"
+#include "platform/views/layout/PinnedSections.h"
+
+namespace zuv::platform::views::kinds {
+
+const KindHosting kLazyGrid{.withRows = withBuiltListRows,
+                            .rowsOutOfSight = listRowsOutOfSight,
+                            .laidOut = keepRowsInSight,
+                            .shownIn = pinSections};
+
+}  // namespace zuv::platform::views::kinds

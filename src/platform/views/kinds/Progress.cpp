@@ -1,0 +1,17 @@
+// A progress without a value spins, paced by the host while in sight.
+
+#include "platform/views/host/KindHosting.h"
+#include "platform/views/kinds/KindHooks.h"
+
+namespace zuv::platform::views::kinds {
+namespace {
+
+bool indeterminate(const PlacedView& placed) {
+    return !placed.data().as<ProgressContent>().value;
+}
+
+}  // namespace
+
+const KindHosting kProgress{.busy = indeterminate};
+
+}  // namespace zuv::platform::views::kinds
