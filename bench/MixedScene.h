@@ -13,8 +13,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 
-#include "platform/views/Views.h"
-#include "platform/views/layout/LayoutEngine.h"
+#include "kit/Views.h"
+#include "kit/layout/LayoutEngine.h"
 
 namespace zuv::bench {
 

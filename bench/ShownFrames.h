@@ -9,7 +9,7 @@
 #include <variant>
 
 #include "app/core/MappingLines.h"
-#include "platform/views/host/ViewHost.h"
+#include "kit/host/ViewHost.h"
 #include "protocol/decoding/FrameDecoder.h"
 #include "ui/rendering/DynamicView.h"
 

@@ -15,7 +15,7 @@
 #include "ui/rendering/natives/chart/ChartPainter.h"
 #include "ui/rendering/natives/chart/ChartTable.h"
 
-#include "platform/views/Environment.h"
+#include "kit/Environment.h"
 
 #include <QImage>
 #include <QPainter>

@@ -12,7 +12,7 @@
 
 #include "MixedScene.h"
 #include "RatioReporter.h"
-#include "platform/views/host/ViewHost.h"
+#include "kit/host/ViewHost.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "QtBenchMain.h"
 #include "ui/rendering/natives/map/MapPainter.h"
 
-#include "platform/views/Environment.h"
+#include "kit/Environment.h"
 
 #include <QImage>
 #include <QPainter>

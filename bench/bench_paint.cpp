@@ -7,8 +7,8 @@
 
 #include "MixedScene.h"
 #include "QtBenchMain.h"
-#include "platform/views/layout/LayoutEngine.h"
-#include "platform/views/paint/ViewPainter.h"
+#include "kit/layout/LayoutEngine.h"
+#include "kit/paint/ViewPainter.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "RatioReporter.h"
 #include "RenderFrames.h"
 #include "ShownFrames.h"
-#include "platform/views/host/ViewHost.h"
+#include "kit/host/ViewHost.h"
 #include "protocol/codec/WireWriter.h"
 #include "protocol/decoding/FrameDecoder.h"
 #include "ui/rendering/DynamicView.h"

@@ -17,9 +17,9 @@
 #include "protocol/decoding/FrameDecoder.h"
 #include "ui/rendering/DynamicView.h"
 
-#include "platform/views/Views.h"
-#include "platform/views/host/ViewHost.h"
-#include "platform/views/paint/ViewPainter.h"
+#include "kit/Views.h"
+#include "kit/host/ViewHost.h"
+#include "kit/paint/ViewPainter.h"
 
 #include <QApplication>
 #include <QImage>

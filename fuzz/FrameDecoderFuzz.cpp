@@ -18,7 +18,7 @@
 #include "protocol/decoding/FrameDecoder.h"
 #include "ui/rendering/DynamicView.h"
 
-#include "platform/views/layout/LayoutEngine.h"
+#include "kit/layout/LayoutEngine.h"
 
 #include <QGuiApplication>
 

@@ -12,12 +12,12 @@
 #include <variant>
 #include <vector>
 
-#include "platform/views/values/Color.h"
-#include "platform/views/values/Font.h"
-#include "platform/views/values/Geometry.h"
-#include "platform/views/values/Gradient.h"
-#include "platform/views/values/GridItem.h"
-#include "platform/views/values/Shape.h"
+#include "kit/values/Color.h"
+#include "kit/values/Font.h"
+#include "kit/values/Geometry.h"
+#include "kit/values/Gradient.h"
+#include "kit/values/GridItem.h"
+#include "kit/values/Shape.h"
 
 class QPainter;
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/views/values/Geometry.h"
+#include "kit/values/Geometry.h"
 
 namespace zuv::platform::views {
 

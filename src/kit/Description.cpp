@@ -1,11 +1,11 @@
-#include "platform/views/Description.h"
+#include "kit/Description.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-#include "platform/views/KindEntry.h"
-#include "platform/views/values/Sanitize.h"
+#include "kit/KindEntry.h"
+#include "kit/values/Sanitize.h"
 
 namespace zuv::platform::views {
 namespace {

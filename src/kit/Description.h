@@ -8,10 +8,10 @@
 #include <variant>
 #include <vector>
 
-#include "platform/views/Contents.h"
-#include "platform/views/Controls.h"
-#include "platform/views/ViewKind.h"
-#include "platform/views/Wrappers.h"
+#include "kit/Contents.h"
+#include "kit/Controls.h"
+#include "kit/ViewKind.h"
+#include "kit/Wrappers.h"
 
 namespace zuv::platform::views {
 

@@ -3,9 +3,9 @@
 
 #include <array>
 
-#include "platform/views/Description.h"
-#include "platform/views/LiveNative.h"
-#include "platform/views/values/Describe.h"
+#include "kit/Description.h"
+#include "kit/LiveNative.h"
+#include "kit/values/Describe.h"
 
 namespace zuv::platform::views {
 namespace {

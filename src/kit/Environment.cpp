@@ -1,6 +1,6 @@
-#include "platform/views/Environment.h"
+#include "kit/Environment.h"
 
-#include "platform/views/values/Describe.h"
+#include "kit/values/Describe.h"
 
 namespace zuv::platform::views {
 namespace {

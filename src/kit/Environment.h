@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/views/values/Color.h"
-#include "platform/views/values/ControlStyles.h"
-#include "platform/views/values/Font.h"
+#include "kit/values/Color.h"
+#include "kit/values/ControlStyles.h"
+#include "kit/values/Font.h"
 
 namespace zuv::platform::views {
 

@@ -8,7 +8,7 @@
 #include <array>
 #include <cstddef>
 
-#include "platform/views/ViewKind.h"
+#include "kit/ViewKind.h"
 
 namespace zuv::platform::views {
 

@@ -1,9 +1,9 @@
-#include "platform/views/Views.h"
+#include "kit/Views.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/views/values/Sanitize.h"
+#include "kit/values/Sanitize.h"
 
 namespace zuv::platform::views {
 namespace {

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/views/Environment.h"
-#include "platform/views/values/Animation.h"
-#include "platform/views/values/BlendMode.h"
-#include "platform/views/values/Color.h"
-#include "platform/views/values/Geometry.h"
-#include "platform/views/values/Shape.h"
-#include "platform/views/values/Transition.h"
+#include "kit/Environment.h"
+#include "kit/values/Animation.h"
+#include "kit/values/BlendMode.h"
+#include "kit/values/Color.h"
+#include "kit/values/Geometry.h"
+#include "kit/values/Shape.h"
+#include "kit/values/Transition.h"
 
 namespace zuv::platform::views {
 

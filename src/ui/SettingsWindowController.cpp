@@ -8,8 +8,8 @@
 #include "ui/rendering/DynamicView.h"
 #include "utils/DebugPrint.h"
 
-#include "platform/views/host/ViewHost.h"
-#include "platform/views/values/LiteralText.h"
+#include "kit/host/ViewHost.h"
+#include "kit/values/LiteralText.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>

@@ -17,9 +17,9 @@
 #include "utils/DebugPrint.h"
 #include "utils/SecretNodes.h"
 
-#include "platform/views/host/ViewHost.h"
-#include "platform/views/layout/LayoutEngine.h"
-#include "platform/views/paint/ViewPainter.h"
+#include "kit/host/ViewHost.h"
+#include "kit/layout/LayoutEngine.h"
+#include "kit/paint/ViewPainter.h"
 
 #include <QMenu>
 #include <QPainter>

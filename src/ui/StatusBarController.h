@@ -17,9 +17,9 @@
 #include "ui/rendering/DescriptionCache.h"
 #include "utils/Logger.h"
 
+#include "kit/host/ViewHost.h"
+#include "kit/values/Animation.h"
 #include "platform/desktop/StatusItem.h"
-#include "platform/views/host/ViewHost.h"
-#include "platform/views/values/Animation.h"
 
 #include <QPointer>
 

@@ -8,8 +8,8 @@
 #include "ui/StatusBarLogo.h"
 #include "ui/rendering/modifiers/ViewColors.h"
 
-#include "platform/views/symbols/SymbolPainter.h"
-#include "platform/views/symbols/SymbolTable.h"
+#include "kit/symbols/SymbolPainter.h"
+#include "kit/symbols/SymbolTable.h"
 
 #include <QGuiApplication>
 #include <QPainter>

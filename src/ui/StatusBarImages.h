@@ -8,8 +8,8 @@
 
 #include "protocol/MenuIconConfig.h"
 
+#include "kit/symbols/SymbolPainter.h"
 #include "platform/desktop/StatusItem.h"
-#include "platform/views/symbols/SymbolPainter.h"
 
 #include <QColor>
 #include <QIcon>

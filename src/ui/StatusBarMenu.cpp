@@ -7,8 +7,8 @@
 #include "ui/StatusBarSizes.h"
 #include "ui/rendering/DynamicView.h"
 
-#include "platform/views/host/ViewHost.h"
-#include "platform/views/values/LiteralText.h"
+#include "kit/host/ViewHost.h"
+#include "kit/values/LiteralText.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -9,8 +9,8 @@
 #include "ui/ViewStore.h"
 #include "ui/rendering/DescriptionCache.h"
 
-#include "platform/views/Views.h"
-#include "platform/views/values/Animation.h"
+#include "kit/Views.h"
+#include "kit/values/Animation.h"
 
 namespace zuv::ui {
 

@@ -1,7 +1,7 @@
 #include "ui/ViewHostServices.h"
 
+#include "kit/host/HostServices.h"
 #include "platform/desktop/ExternalLinks.h"
-#include "platform/views/host/HostServices.h"
 #include "utils/SecretNodes.h"
 
 namespace zuv::ui {

@@ -13,7 +13,7 @@
 #include "support/WidgetsApp.h"
 #include "ui/UiTestSupport.h"
 
-#include "platform/views/host/ViewHost.h"
+#include "kit/host/ViewHost.h"
 
 namespace zuv::testing {
 namespace {

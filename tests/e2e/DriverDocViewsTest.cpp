@@ -12,7 +12,7 @@
 #include "StatusBarRuntime.h"
 #include "support/PythonRunner.h"
 
-#include "platform/views/host/ViewHost.h"
+#include "kit/host/ViewHost.h"
 
 #include <QImage>
 #include <QMainWindow>

@@ -12,7 +12,7 @@
 #include "StatusBarRuntime.h"
 #include "ui/builders/images/ImageTestSupport.h"
 
-#include "platform/views/host/ViewHost.h"
+#include "kit/host/ViewHost.h"
 
 namespace zuv::testing {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "StatusBarRuntime.h"
 
-#include "platform/views/host/ViewHost.h"
+#include "kit/host/ViewHost.h"
 
 namespace zuv::testing {
 namespace {

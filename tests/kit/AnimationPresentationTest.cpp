@@ -4,8 +4,8 @@
 #include <QPainter>
 
 #include "ViewsTestSupport.h"
-#include "platform/views/animation/Presentation.h"
-#include "platform/views/paint/ViewPainter.h"
+#include "kit/animation/Presentation.h"
+#include "kit/paint/ViewPainter.h"
 
 namespace zuv::platform::views {
 namespace {

@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "ViewsTestSupport.h"
-#include "platform/views/animation/AnimatedValue.h"
-#include "platform/views/animation/ContentCrossfade.h"
-#include "platform/views/animation/TransitionEffect.h"
+#include "kit/animation/AnimatedValue.h"
+#include "kit/animation/ContentCrossfade.h"
+#include "kit/animation/TransitionEffect.h"
 
 inline void PrintTo(const zuv::platform::views::Presentation& p, std::ostream* os) {
     *os << "opacity " << p.opacity << " scale " << p.scale << " translation (" << p.translation.x()

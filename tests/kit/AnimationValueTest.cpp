@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "ViewsTestSupport.h"
-#include "platform/views/animation/AnimatedValue.h"
+#include "kit/animation/AnimatedValue.h"
 
 namespace zuv::platform::views {
 namespace {

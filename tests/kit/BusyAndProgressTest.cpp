@@ -10,8 +10,8 @@
 #include <numbers>
 
 #include "ViewsTestSupport.h"
-#include "platform/views/host/ViewHost.h"
-#include "platform/views/paint/ViewPainter.h"
+#include "kit/host/ViewHost.h"
+#include "kit/paint/ViewPainter.h"
 
 namespace zuv::platform::views {
 namespace {

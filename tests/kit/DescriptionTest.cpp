@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/views/Views.h"
+#include "kit/Views.h"
 
 namespace zuv::platform::views {
 namespace {

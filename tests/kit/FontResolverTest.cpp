@@ -6,8 +6,8 @@
 #include <QStringList>
 #include <cmath>
 
-#include "platform/views/fonts/FontResolver.h"
-#include "platform/views/symbols/SymbolTable.h"
+#include "kit/fonts/FontResolver.h"
+#include "kit/symbols/SymbolTable.h"
 
 namespace zuv::platform::views {
 namespace {

@@ -8,7 +8,7 @@
 #include <QImage>
 
 #include "ViewsTestSupport.h"
-#include "platform/views/paint/ViewPainter.h"
+#include "kit/paint/ViewPainter.h"
 
 namespace zuv::platform::views {
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "ViewsTestSupport.h"
-#include "platform/views/host/ViewHost.h"
+#include "kit/host/ViewHost.h"
 
 namespace zuv::platform::views {
 namespace {

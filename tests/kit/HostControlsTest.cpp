@@ -9,9 +9,9 @@
 #include <limits>
 #include <sstream>
 
-#include "platform/views/Views.h"
-#include "platform/views/host/ViewHost.h"
-#include "platform/views/layout/ControlGeometry.h"
+#include "kit/Views.h"
+#include "kit/host/ViewHost.h"
+#include "kit/layout/ControlGeometry.h"
 
 namespace zuv::platform::views {
 namespace {

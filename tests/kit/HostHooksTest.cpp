@@ -8,8 +8,8 @@
 #include <QUrl>
 #include <cmath>
 
-#include "platform/views/Views.h"
-#include "platform/views/host/ViewHost.h"
+#include "kit/Views.h"
+#include "kit/host/ViewHost.h"
 
 namespace zuv::platform::views {
 namespace {

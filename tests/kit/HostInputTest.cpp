@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/views/Views.h"
-#include "platform/views/host/ViewHost.h"
+#include "kit/Views.h"
+#include "kit/host/ViewHost.h"
 
 namespace zuv::platform::views {
 namespace {

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/views/LiveNative.h"
-#include "platform/views/Views.h"
-#include "platform/views/host/ViewHost.h"
+#include "kit/LiveNative.h"
+#include "kit/Views.h"
+#include "kit/host/ViewHost.h"
 
 namespace zuv::platform::views {
 namespace {

@@ -9,9 +9,9 @@
 #include <QTextEdit>
 #include <QUrl>
 
-#include "platform/views/Views.h"
-#include "platform/views/host/NativeWidget.h"
-#include "platform/views/host/ViewHost.h"
+#include "kit/Views.h"
+#include "kit/host/NativeWidget.h"
+#include "kit/host/ViewHost.h"
 #include "utils/SecretNodes.h"
 
 namespace zuv::platform::views {

@@ -3,7 +3,7 @@
 #include <QWidgetAction>
 
 #include "ViewsTestSupport.h"
-#include "platform/views/input/ContextMenuBuilder.h"
+#include "kit/input/ContextMenuBuilder.h"
 
 namespace zuv::platform::views {
 namespace {

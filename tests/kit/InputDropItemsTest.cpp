@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/views/input/DropItems.h"
+#include "kit/input/DropItems.h"
 
 namespace zuv::platform::views {
 namespace {

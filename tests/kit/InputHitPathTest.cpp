@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ViewsTestSupport.h"
-#include "platform/views/input/HitPath.h"
+#include "kit/input/HitPath.h"
 
 namespace zuv::platform::views {
 namespace {

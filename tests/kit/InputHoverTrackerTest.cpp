@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/views/input/HoverTracker.h"
+#include "kit/input/HoverTracker.h"
 
 namespace zuv::platform::views {
 namespace {

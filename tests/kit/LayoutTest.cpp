@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "ViewsTestSupport.h"
-#include "platform/views/layout/PreparedText.h"
+#include "kit/layout/PreparedText.h"
 
 namespace zuv::platform::views {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "platform/views/Views.h"
-#include "platform/views/layout/MeasureCache.h"
-#include "platform/views/layout/Proposal.h"
+#include "kit/Views.h"
+#include "kit/layout/MeasureCache.h"
+#include "kit/layout/Proposal.h"
 
 namespace zuv::platform::views {
 namespace {

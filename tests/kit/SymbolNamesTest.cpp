@@ -12,8 +12,8 @@
 #include <set>
 #include <string>
 
-#include "platform/views/symbols/SymbolPainter.h"
-#include "platform/views/symbols/SymbolTable.h"
+#include "kit/symbols/SymbolPainter.h"
+#include "kit/symbols/SymbolTable.h"
 
 namespace zuv::platform::views {
 namespace {

@@ -7,8 +7,8 @@
 #include <QFontMetricsF>
 
 #include "ViewsTestSupport.h"
-#include "platform/views/fonts/FontResolver.h"
-#include "platform/views/layout/PreparedText.h"
+#include "kit/fonts/FontResolver.h"
+#include "kit/layout/PreparedText.h"
 
 namespace zuv::platform::views {
 namespace {

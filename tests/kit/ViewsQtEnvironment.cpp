@@ -1,7 +1,7 @@
 // The view tests paint and measure text, which needs an application object;
 // secure fields tell the secret registry, as the runtime has them do.
 
-#include "platform/views/host/HostServices.h"
+#include "kit/host/HostServices.h"
 #include "support/WidgetsApp.h"
 #include "utils/SecretNodes.h"
 

@@ -4,8 +4,8 @@
 #include <ostream>
 #include <string>
 
-#include "platform/views/Views.h"
-#include "platform/views/layout/LayoutEngine.h"
+#include "kit/Views.h"
+#include "kit/layout/LayoutEngine.h"
 
 // Readable failure messages for Qt geometry.
 inline void PrintTo(const QSizeF& s, std::ostream* os) {

@@ -5,7 +5,7 @@
 
 #include "ui/UiTestSupport.h"
 
-#include "platform/views/host/ViewHost.h"
+#include "kit/host/ViewHost.h"
 
 #include <QDir>
 #include <QImage>

@@ -6,7 +6,7 @@
 #include "platform/dispatch/ManualMainQueue.h"
 #include "ui/UiTestSupport.h"
 
-#include "platform/views/host/ViewHost.h"
+#include "kit/host/ViewHost.h"
 
 #include <QApplication>
 #include <QHelpEvent>

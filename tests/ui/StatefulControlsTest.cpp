@@ -11,8 +11,8 @@
 #include "ui/rendering/components/StatefulToggle.h"
 #include "utils/SecretNodes.h"
 
-#include "platform/views/host/NativeWidget.h"
-#include "platform/views/host/ViewHost.h"
+#include "kit/host/NativeWidget.h"
+#include "kit/host/ViewHost.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>

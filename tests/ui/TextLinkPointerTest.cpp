@@ -10,9 +10,9 @@
 
 #include "ui/UrlCatcher.h"
 
-#include "platform/views/Views.h"
-#include "platform/views/fonts/FontResolver.h"
-#include "platform/views/host/ViewHost.h"
+#include "kit/Views.h"
+#include "kit/fonts/FontResolver.h"
+#include "kit/host/ViewHost.h"
 
 namespace zuv::ui {
 namespace {

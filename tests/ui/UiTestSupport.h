@@ -19,7 +19,7 @@
 #include "protocol/decoding/FrameDecoder.h"
 #include "ui/rendering/DynamicView.h"
 
-#include "platform/views/layout/PlacedView.h"
+#include "kit/layout/PlacedView.h"
 
 namespace zuv::ui::testing {
 

@@ -9,7 +9,7 @@
 #include "protocol/ViewNodeType.h"
 #include "ui/UiTestSupport.h"
 
-#include "platform/views/Description.h"
+#include "kit/Description.h"
 
 namespace zuv::ui {
 namespace {

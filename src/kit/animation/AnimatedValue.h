@@ -9,10 +9,10 @@
 #include <optional>
 #include <utility>
 
-#include "platform/views/animation/AnimationClock.h"
-#include "platform/views/animation/Interpolation.h"
-#include "platform/views/values/Animation.h"
-#include "platform/views/values/Color.h"
+#include "kit/animation/AnimationClock.h"
+#include "kit/animation/Interpolation.h"
+#include "kit/values/Animation.h"
+#include "kit/values/Color.h"
 
 namespace zuv::platform::views {
 

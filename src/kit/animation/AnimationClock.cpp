@@ -1,4 +1,4 @@
-#include "platform/views/animation/AnimationClock.h"
+#include "kit/animation/AnimationClock.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/views/animation/ContentCrossfade.h"
+#include "kit/animation/ContentCrossfade.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 // A content transition shown as a crossfade: how strongly the old and the new
 // content are drawn while the change runs (`progress` from 0 to 1).
 
-#include "platform/views/values/Transition.h"
+#include "kit/values/Transition.h"
 
 namespace zuv::platform::views {
 

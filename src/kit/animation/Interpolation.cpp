@@ -1,9 +1,9 @@
-#include "platform/views/animation/Interpolation.h"
+#include "kit/animation/Interpolation.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/views/values/Sanitize.h"
+#include "kit/values/Sanitize.h"
 
 namespace zuv::platform::views {
 

@@ -6,8 +6,8 @@
 #include <QPointF>
 #include <QRectF>
 
-#include "platform/views/values/Animation.h"
-#include "platform/views/values/Color.h"
+#include "kit/values/Animation.h"
+#include "kit/values/Color.h"
 
 namespace zuv::platform::views {
 

@@ -1,10 +1,10 @@
-#include "platform/views/animation/Presentation.h"
+#include "kit/animation/Presentation.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
-#include "platform/views/values/Sanitize.h"
+#include "kit/values/Sanitize.h"
 
 namespace zuv::platform::views {
 

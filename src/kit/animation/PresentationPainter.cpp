@@ -1,9 +1,9 @@
-#include "platform/views/animation/PresentationPainter.h"
+#include "kit/animation/PresentationPainter.h"
 
 #include <QPainterPath>
 #include <algorithm>
 
-#include "platform/views/raster/Layer.h"
+#include "kit/raster/Layer.h"
 
 namespace zuv::platform::views {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <QPainter>
 
-#include "platform/views/animation/Presentation.h"
-#include "platform/views/paint_context/PaintContext.h"
+#include "kit/animation/Presentation.h"
+#include "kit/paint_context/PaintContext.h"
 
 namespace zuv::platform::views {
 

@@ -1,4 +1,4 @@
-#include "platform/views/animation/TransitionEffect.h"
+#include "kit/animation/TransitionEffect.h"
 
 #include <cmath>
 

@@ -6,8 +6,8 @@
 
 #include <QRectF>
 
-#include "platform/views/animation/Presentation.h"
-#include "platform/views/values/Transition.h"
+#include "kit/animation/Presentation.h"
+#include "kit/values/Transition.h"
 
 namespace zuv::platform::views {
 

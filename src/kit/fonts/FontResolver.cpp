@@ -1,4 +1,4 @@
-#include "platform/views/fonts/FontResolver.h"
+#include "kit/fonts/FontResolver.h"
 
 #include <QFontDatabase>
 #include <QImage>

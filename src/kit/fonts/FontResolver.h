@@ -6,7 +6,7 @@
 #include <QFont>
 #include <QString>
 
-#include "platform/views/values/Font.h"
+#include "kit/values/Font.h"
 
 class QPaintDevice;
 

@@ -1,6 +1,6 @@
-#include "platform/views/host/ControlActions.h"
+#include "kit/host/ControlActions.h"
 
-#include "platform/views/host/KindHosting.h"
+#include "kit/host/KindHosting.h"
 
 namespace zuv::platform::views {
 

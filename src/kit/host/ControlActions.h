@@ -9,8 +9,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/views/host/StateFolding.h"
-#include "platform/views/input/HitPath.h"
+#include "kit/host/StateFolding.h"
+#include "kit/input/HitPath.h"
 
 namespace zuv::platform::views {
 

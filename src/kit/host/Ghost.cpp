@@ -1,7 +1,7 @@
-#include "platform/views/host/Ghost.h"
+#include "kit/host/Ghost.h"
 
-#include "platform/views/animation/ContentCrossfade.h"
-#include "platform/views/animation/TransitionEffect.h"
+#include "kit/animation/ContentCrossfade.h"
+#include "kit/animation/TransitionEffect.h"
 
 namespace zuv::platform::views {
 

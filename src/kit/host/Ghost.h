@@ -7,11 +7,11 @@
 #include <cstddef>
 #include <utility>
 
-#include "platform/views/animation/AnimatedValue.h"
-#include "platform/views/animation/Presentation.h"
-#include "platform/views/host/NumberRoll.h"
-#include "platform/views/layout/PlacedView.h"
-#include "platform/views/values/Transition.h"
+#include "kit/animation/AnimatedValue.h"
+#include "kit/animation/Presentation.h"
+#include "kit/host/NumberRoll.h"
+#include "kit/layout/PlacedView.h"
+#include "kit/values/Transition.h"
 
 namespace zuv::platform::views {
 

@@ -1,4 +1,4 @@
-#include "platform/views/host/GlyphMorph.h"
+#include "kit/host/GlyphMorph.h"
 
 #include <QLineF>
 #include <QPainter>
@@ -7,8 +7,8 @@
 #include <limits>
 #include <utility>
 
-#include "platform/views/host/NumberRoll.h"
-#include "platform/views/layout/PreparedText.h"
+#include "kit/host/NumberRoll.h"
+#include "kit/layout/PreparedText.h"
 
 namespace zuv::platform::views {
 namespace {

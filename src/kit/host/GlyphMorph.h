@@ -12,8 +12,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/views/animation/Presentation.h"
-#include "platform/views/layout/PlacedView.h"
+#include "kit/animation/Presentation.h"
+#include "kit/layout/PlacedView.h"
 
 namespace zuv::platform::views {
 

@@ -1,6 +1,6 @@
-#include "platform/views/host/HostPainter.h"
+#include "kit/host/HostPainter.h"
 
-#include "platform/views/paint/ViewPainter.h"
+#include "kit/paint/ViewPainter.h"
 
 namespace zuv::platform::views {
 

@@ -5,8 +5,8 @@
 
 #include <QPainter>
 
-#include "platform/views/animation/Presentation.h"
-#include "platform/views/layout/PlacedView.h"
+#include "kit/animation/Presentation.h"
+#include "kit/layout/PlacedView.h"
 
 namespace zuv::platform::views {
 

@@ -1,4 +1,4 @@
-#include "platform/views/host/HostServices.h"
+#include "kit/host/HostServices.h"
 
 #include <utility>
 

@@ -13,10 +13,10 @@
 #include <optional>
 #include <vector>
 
-#include "platform/views/KindEntry.h"
-#include "platform/views/animation/AnimationClock.h"
-#include "platform/views/host/LiveNode.h"
-#include "platform/views/host/ShownEdit.h"
+#include "kit/KindEntry.h"
+#include "kit/animation/AnimationClock.h"
+#include "kit/host/LiveNode.h"
+#include "kit/host/ShownEdit.h"
 
 namespace zuv::platform::views {
 

@@ -1,9 +1,9 @@
-#include "platform/views/host/ListRows.h"
+#include "kit/host/ListRows.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "platform/views/host/NativeWidget.h"
+#include "kit/host/NativeWidget.h"
 
 namespace zuv::platform::views {
 namespace {

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <unordered_set>
 
-#include "platform/views/host/LiveNode.h"
-#include "platform/views/host/RowState.h"
+#include "kit/host/LiveNode.h"
+#include "kit/host/RowState.h"
 
 namespace zuv::platform::views {
 

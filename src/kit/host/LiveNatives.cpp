@@ -1,10 +1,10 @@
-#include "platform/views/host/LiveNatives.h"
+#include "kit/host/LiveNatives.h"
 
 #include <QWidget>
 
-#include "platform/views/Contents.h"
-#include "platform/views/LiveNative.h"
-#include "platform/views/host/NativeWidget.h"
+#include "kit/Contents.h"
+#include "kit/LiveNative.h"
+#include "kit/host/NativeWidget.h"
 
 namespace zuv::platform::views {
 namespace {

@@ -3,7 +3,7 @@
 // The live half of natives that carry a model: made when their node is,
 // handed each newer model, dropped when the model goes.
 
-#include "platform/views/host/LiveNode.h"
+#include "kit/host/LiveNode.h"
 
 namespace zuv::platform::views {
 

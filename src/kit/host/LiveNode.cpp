@@ -1,8 +1,8 @@
-#include "platform/views/host/LiveNode.h"
+#include "kit/host/LiveNode.h"
 
-#include "platform/views/host/KindHosting.h"
-#include "platform/views/host/NativeWidget.h"
-#include "platform/views/host/RowState.h"
+#include "kit/host/KindHosting.h"
+#include "kit/host/NativeWidget.h"
+#include "kit/host/RowState.h"
 
 namespace zuv::platform::views {
 

@@ -12,9 +12,9 @@
 #include <variant>
 #include <vector>
 
-#include "platform/views/Description.h"
-#include "platform/views/host/NodeAnimationState.h"
-#include "platform/views/layout/PlacedView.h"
+#include "kit/Description.h"
+#include "kit/host/NodeAnimationState.h"
+#include "kit/layout/PlacedView.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "platform/views/host/NativeWidget.h"
+#include "kit/host/NativeWidget.h"
 
 #include <QPalette>
 #include <QRegion>
@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/views/fonts/FontResolver.h"
-#include "platform/views/host/KindHosting.h"
+#include "kit/fonts/FontResolver.h"
+#include "kit/host/KindHosting.h"
 
 namespace zuv::platform::views {
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/views/host/LiveNode.h"
+#include "kit/host/LiveNode.h"
 
 class QWidget;
 

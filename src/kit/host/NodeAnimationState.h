@@ -8,9 +8,9 @@
 #include <memory>
 #include <optional>
 
-#include "platform/views/animation/AnimatedValue.h"
-#include "platform/views/host/NumberRoll.h"
-#include "platform/views/values/Transition.h"
+#include "kit/animation/AnimatedValue.h"
+#include "kit/host/NumberRoll.h"
+#include "kit/values/Transition.h"
 
 namespace zuv::platform::views {
 

@@ -1,10 +1,10 @@
-#include "platform/views/host/NumberRoll.h"
+#include "kit/host/NumberRoll.h"
 
 #include <QString>
 #include <algorithm>
 #include <cmath>
 
-#include "platform/views/layout/PreparedText.h"
+#include "kit/layout/PreparedText.h"
 
 namespace zuv::platform::views {
 namespace {

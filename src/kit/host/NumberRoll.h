@@ -8,10 +8,10 @@
 #include <cstddef>
 #include <optional>
 
-#include "platform/views/Description.h"
-#include "platform/views/animation/Presentation.h"
-#include "platform/views/layout/PlacedView.h"
-#include "platform/views/values/Transition.h"
+#include "kit/Description.h"
+#include "kit/animation/Presentation.h"
+#include "kit/layout/PlacedView.h"
+#include "kit/values/Transition.h"
 
 namespace zuv::platform::views {
 

@@ -1,6 +1,6 @@
-#include "platform/views/host/PresentedValues.h"
+#include "kit/host/PresentedValues.h"
 
-#include "platform/views/host/KindHosting.h"
+#include "kit/host/KindHosting.h"
 
 namespace zuv::platform::views {
 

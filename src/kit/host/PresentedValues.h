@@ -8,9 +8,9 @@
 #include <QRectF>
 #include <optional>
 
-#include "platform/views/animation/AnimationClock.h"
-#include "platform/views/host/KindHosting.h"
-#include "platform/views/host/LiveNode.h"
+#include "kit/animation/AnimationClock.h"
+#include "kit/host/KindHosting.h"
+#include "kit/host/LiveNode.h"
 
 namespace zuv::platform::views {
 

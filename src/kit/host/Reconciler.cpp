@@ -1,4 +1,4 @@
-#include "platform/views/host/Reconciler.h"
+#include "kit/host/Reconciler.h"
 
 #include <map>
 #include <optional>
@@ -6,11 +6,11 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/views/host/KindHosting.h"
-#include "platform/views/host/ListRows.h"
-#include "platform/views/host/LiveNatives.h"
-#include "platform/views/host/NativeWidget.h"
-#include "platform/views/host/RowState.h"
+#include "kit/host/KindHosting.h"
+#include "kit/host/ListRows.h"
+#include "kit/host/LiveNatives.h"
+#include "kit/host/NativeWidget.h"
+#include "kit/host/RowState.h"
 
 namespace zuv::platform::views {
 namespace {

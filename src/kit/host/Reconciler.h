@@ -16,9 +16,9 @@
 #include <optional>
 #include <vector>
 
-#include "platform/views/animation/AnimationClock.h"
-#include "platform/views/host/Ghost.h"
-#include "platform/views/host/LiveNode.h"
+#include "kit/animation/AnimationClock.h"
+#include "kit/host/Ghost.h"
+#include "kit/host/LiveNode.h"
 
 namespace zuv::platform::views {
 

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/views/Controls.h"
+#include "kit/Controls.h"
 
 namespace zuv::platform::views {
 

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "platform/views/Description.h"
+#include "kit/Description.h"
 
 namespace zuv::platform::views {
 

@@ -1,7 +1,7 @@
-#include "platform/views/host/StateFolding.h"
+#include "kit/host/StateFolding.h"
 
-#include "platform/views/host/KindHosting.h"
-#include "platform/views/host/PresentedValues.h"
+#include "kit/host/KindHosting.h"
+#include "kit/host/PresentedValues.h"
 
 namespace zuv::platform::views {
 

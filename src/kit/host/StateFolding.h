@@ -7,8 +7,8 @@
 
 #include <unordered_map>
 
-#include "platform/views/animation/AnimationClock.h"
-#include "platform/views/host/LiveNode.h"
+#include "kit/animation/AnimationClock.h"
+#include "kit/host/LiveNode.h"
 
 namespace zuv::platform::views {
 

@@ -1,4 +1,4 @@
-#include "platform/views/host/TableRows.h"
+#include "kit/host/TableRows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <optional>
 #include <set>
 
-#include "platform/views/layout/TableGeometry.h"
+#include "kit/layout/TableGeometry.h"
 
 namespace zuv::platform::views {
 namespace {

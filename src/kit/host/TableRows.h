@@ -11,10 +11,10 @@
 #include <functional>
 #include <utility>
 
-#include "platform/views/host/LiveNode.h"
-#include "platform/views/host/RowState.h"
-#include "platform/views/host/StateFolding.h"
-#include "platform/views/input/HitPath.h"
+#include "kit/host/LiveNode.h"
+#include "kit/host/RowState.h"
+#include "kit/host/StateFolding.h"
+#include "kit/input/HitPath.h"
 
 namespace zuv::platform::views {
 

@@ -1,16 +1,16 @@
-#include "platform/views/host/ViewHost.h"
+#include "kit/host/ViewHost.h"
 
 #include <QImage>
 #include <QPainter>
 #include <utility>
 
-#include "platform/views/host/HostPainter.h"
-#include "platform/views/host/KindHosting.h"
-#include "platform/views/host/NativeWidget.h"
-#include "platform/views/host/PresentedValues.h"
-#include "platform/views/host/Reconciler.h"
-#include "platform/views/layout/LayoutEngine.h"
-#include "platform/views/paint/ActivityIndicators.h"
+#include "kit/host/HostPainter.h"
+#include "kit/host/KindHosting.h"
+#include "kit/host/NativeWidget.h"
+#include "kit/host/PresentedValues.h"
+#include "kit/host/Reconciler.h"
+#include "kit/layout/LayoutEngine.h"
+#include "kit/paint/ActivityIndicators.h"
 #include "utils/DebugPrint.h"
 
 namespace zuv::platform::views {

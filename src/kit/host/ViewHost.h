@@ -15,16 +15,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/views/Environment.h"
-#include "platform/views/LiveNative.h"
-#include "platform/views/animation/AnimationClock.h"
-#include "platform/views/animation/Presentation.h"
-#include "platform/views/host/ControlActions.h"
-#include "platform/views/host/Ghost.h"
-#include "platform/views/host/LiveNode.h"
-#include "platform/views/host/StateFolding.h"
-#include "platform/views/input/HitPath.h"
-#include "platform/views/input/HoverTracker.h"
+#include "kit/Environment.h"
+#include "kit/LiveNative.h"
+#include "kit/animation/AnimationClock.h"
+#include "kit/animation/Presentation.h"
+#include "kit/host/ControlActions.h"
+#include "kit/host/Ghost.h"
+#include "kit/host/LiveNode.h"
+#include "kit/host/StateFolding.h"
+#include "kit/input/HitPath.h"
+#include "kit/input/HoverTracker.h"
 
 class QMimeData;
 class QContextMenuEvent;

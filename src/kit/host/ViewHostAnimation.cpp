@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-#include "platform/views/animation/ContentCrossfade.h"
-#include "platform/views/animation/TransitionEffect.h"
-#include "platform/views/host/GlyphMorph.h"
-#include "platform/views/host/PresentedValues.h"
-#include "platform/views/host/ViewHost.h"
+#include "kit/animation/ContentCrossfade.h"
+#include "kit/animation/TransitionEffect.h"
+#include "kit/host/GlyphMorph.h"
+#include "kit/host/PresentedValues.h"
+#include "kit/host/ViewHost.h"
 
 namespace zuv::platform::views {
 

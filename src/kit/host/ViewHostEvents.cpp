@@ -11,14 +11,14 @@
 #include <QWheelEvent>
 #include <utility>
 
-#include "platform/views/KindEntry.h"
-#include "platform/views/host/KindHosting.h"
-#include "platform/views/host/NativeWidget.h"
-#include "platform/views/host/TableRows.h"
-#include "platform/views/host/ViewHost.h"
-#include "platform/views/input/ContextMenuBuilder.h"
-#include "platform/views/input/DropItems.h"
-#include "platform/views/input/KindHits.h"
+#include "kit/KindEntry.h"
+#include "kit/host/KindHosting.h"
+#include "kit/host/NativeWidget.h"
+#include "kit/host/TableRows.h"
+#include "kit/host/ViewHost.h"
+#include "kit/input/ContextMenuBuilder.h"
+#include "kit/input/DropItems.h"
+#include "kit/input/KindHits.h"
 
 namespace zuv::platform::views {
 namespace {

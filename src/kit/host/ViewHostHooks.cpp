@@ -7,8 +7,8 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
-#include "platform/views/host/NativeWidget.h"
-#include "platform/views/host/ViewHost.h"
+#include "kit/host/NativeWidget.h"
+#include "kit/host/ViewHost.h"
 
 namespace zuv::platform::views {
 namespace {

@@ -1,13 +1,13 @@
-#include "platform/views/input/ContextMenuBuilder.h"
+#include "kit/input/ContextMenuBuilder.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QWidgetAction>
 #include <algorithm>
 
-#include "platform/views/layout/LayoutEngine.h"
-#include "platform/views/paint/ViewPainter.h"
-#include "platform/views/values/LiteralText.h"
+#include "kit/layout/LayoutEngine.h"
+#include "kit/paint/ViewPainter.h"
+#include "kit/values/LiteralText.h"
 
 namespace zuv::platform::views {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/views/input/DropItems.h"
+#include "kit/input/DropItems.h"
 
 #include <QMimeData>
 #include <QUrl>

@@ -1,4 +1,4 @@
-#include "platform/views/input/KindHits.h"
+#include "kit/input/KindHits.h"
 
 namespace zuv::platform::views::hits {
 namespace {

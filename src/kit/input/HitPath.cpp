@@ -1,11 +1,11 @@
-#include "platform/views/input/HitPath.h"
+#include "kit/input/HitPath.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/views/KindEntry.h"
-#include "platform/views/input/KindHits.h"
-#include "platform/views/paint_context/PaintContext.h"
+#include "kit/KindEntry.h"
+#include "kit/input/KindHits.h"
+#include "kit/paint_context/PaintContext.h"
 
 namespace zuv::platform::views {
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/views/animation/Presentation.h"
-#include "platform/views/layout/PlacedView.h"
+#include "kit/animation/Presentation.h"
+#include "kit/layout/PlacedView.h"
 
 namespace zuv::platform::views {
 

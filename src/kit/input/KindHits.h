@@ -6,7 +6,7 @@
 
 #include <QPointF>
 
-#include "platform/views/layout/PlacedView.h"
+#include "kit/layout/PlacedView.h"
 
 namespace zuv::platform::views {
 

@@ -3,8 +3,8 @@
 // what it holds in and out, and a content transition crossfades or rolls old
 // content into new (see host/Reconciler).
 
-#include "platform/views/host/KindHosting.h"
-#include "platform/views/kinds/KindHooks.h"
+#include "kit/host/KindHosting.h"
+#include "kit/kinds/KindHooks.h"
 
 namespace zuv::platform::views::kinds {
 namespace {

@@ -1,8 +1,8 @@
 // A press on a button runs its action, even on a button drawn without a live
 // node behind it.
 
-#include "platform/views/host/KindHosting.h"
-#include "platform/views/kinds/KindHooks.h"
+#include "kit/host/KindHosting.h"
+#include "kit/kinds/KindHooks.h"
 
 namespace zuv::platform::views::kinds {
 namespace {

@@ -1,9 +1,9 @@
 // A clip shape cuts off hits outside its outline, as it does drawing, and
 // what it holds is in sight only within its frame.
 
-#include "platform/views/host/KindHosting.h"
-#include "platform/views/input/KindHits.h"
-#include "platform/views/kinds/KindHooks.h"
+#include "kit/host/KindHosting.h"
+#include "kit/input/KindHits.h"
+#include "kit/kinds/KindHooks.h"
 
 namespace zuv::platform::views::kinds {
 namespace {

@@ -1,8 +1,8 @@
 // A colour takes hits unless it is clear; its colour animates.
 
-#include "platform/views/host/PresentedValues.h"
-#include "platform/views/input/KindHits.h"
-#include "platform/views/kinds/KindHooks.h"
+#include "kit/host/PresentedValues.h"
+#include "kit/input/KindHits.h"
+#include "kit/kinds/KindHooks.h"
 
 namespace zuv::platform::views::kinds {
 namespace {

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "platform/views/host/KindHosting.h"
-#include "platform/views/kinds/KindHooks.h"
-#include "platform/views/layout/ControlGeometry.h"
+#include "kit/host/KindHosting.h"
+#include "kit/kinds/KindHooks.h"
+#include "kit/layout/ControlGeometry.h"
 
 namespace zuv::platform::views::kinds {
 namespace {

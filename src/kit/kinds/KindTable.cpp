@@ -1,12 +1,12 @@
-#include "platform/views/KindEntry.h"
+#include "kit/KindEntry.h"
 
 #include <array>
 
-#include "platform/views/host/KindHosting.h"
-#include "platform/views/input/KindHits.h"
-#include "platform/views/kinds/KindHooks.h"
-#include "platform/views/layout/KindLayouts.h"
-#include "platform/views/paint/KindPainters.h"
+#include "kit/host/KindHosting.h"
+#include "kit/input/KindHits.h"
+#include "kit/kinds/KindHooks.h"
+#include "kit/layout/KindLayouts.h"
+#include "kit/paint/KindPainters.h"
 
 namespace zuv::platform::views {
 

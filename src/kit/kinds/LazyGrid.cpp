@@ -2,10 +2,10 @@
 // built (see host/ListRows); its pinned section headers and footers follow
 // what is in sight.
 
-#include "platform/views/host/KindHosting.h"
-#include "platform/views/host/ListRows.h"
-#include "platform/views/kinds/KindHooks.h"
-#include "platform/views/layout/PinnedSections.h"
+#include "kit/host/KindHosting.h"
+#include "kit/host/ListRows.h"
+#include "kit/kinds/KindHooks.h"
+#include "kit/layout/PinnedSections.h"
 
 namespace zuv::platform::views::kinds {
 

@@ -1,9 +1,9 @@
 // Embedded natives with live state paint through it and place what they hold
 // as it says.
 
-#include "platform/views/LiveNative.h"
-#include "platform/views/host/KindHosting.h"
-#include "platform/views/kinds/KindHooks.h"
+#include "kit/LiveNative.h"
+#include "kit/host/KindHosting.h"
+#include "kit/kinds/KindHooks.h"
 
 namespace zuv::platform::views::kinds {
 namespace {

@@ -1,8 +1,8 @@
 // A press on a navigation link pushes its destination as the page its stack
 // shows; the stack folds the page in.
 
-#include "platform/views/host/KindHosting.h"
-#include "platform/views/kinds/KindHooks.h"
+#include "kit/host/KindHosting.h"
+#include "kit/kinds/KindHooks.h"
 
 namespace zuv::platform::views::kinds {
 namespace {

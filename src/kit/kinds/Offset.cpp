@@ -1,9 +1,9 @@
 // An offset moves what it holds; it takes hits only where that is drawn, and
 // the offset animates.
 
-#include "platform/views/host/PresentedValues.h"
-#include "platform/views/input/KindHits.h"
-#include "platform/views/kinds/KindHooks.h"
+#include "kit/host/PresentedValues.h"
+#include "kit/input/KindHits.h"
+#include "kit/kinds/KindHooks.h"
 
 namespace zuv::platform::views::kinds {
 namespace {

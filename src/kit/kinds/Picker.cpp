@@ -4,10 +4,10 @@
 #include <QMenu>
 #include <QWidget>
 
-#include "platform/views/host/KindHosting.h"
-#include "platform/views/kinds/KindHooks.h"
-#include "platform/views/layout/ControlGeometry.h"
-#include "platform/views/values/LiteralText.h"
+#include "kit/host/KindHosting.h"
+#include "kit/kinds/KindHooks.h"
+#include "kit/layout/ControlGeometry.h"
+#include "kit/values/LiteralText.h"
 
 namespace zuv::platform::views::kinds {
 namespace {

@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-#include "platform/views/host/PresentedValues.h"
-#include "platform/views/input/KindHits.h"
-#include "platform/views/kinds/KindHooks.h"
-#include "platform/views/paint_context/PaintContext.h"
+#include "kit/host/PresentedValues.h"
+#include "kit/input/KindHits.h"
+#include "kit/kinds/KindHooks.h"
+#include "kit/paint_context/PaintContext.h"
 
 namespace zuv::platform::views::kinds {
 namespace {

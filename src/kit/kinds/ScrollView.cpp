@@ -1,9 +1,9 @@
 // A scroll view scrolls along the axes it names and keeps how far it has
 // scrolled, so that layout knows what of its content is in sight.
 
-#include "platform/views/host/KindHosting.h"
-#include "platform/views/input/KindHits.h"
-#include "platform/views/kinds/KindHooks.h"
+#include "kit/host/KindHosting.h"
+#include "kit/input/KindHits.h"
+#include "kit/kinds/KindHooks.h"
 
 namespace zuv::platform::views::kinds {
 namespace {

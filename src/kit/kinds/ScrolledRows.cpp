@@ -2,9 +2,9 @@
 // rows in sight, and of rows from a source only those are built (see
 // host/ListRows).
 
-#include "platform/views/host/KindHosting.h"
-#include "platform/views/host/ListRows.h"
-#include "platform/views/kinds/KindHooks.h"
+#include "kit/host/KindHosting.h"
+#include "kit/host/ListRows.h"
+#include "kit/kinds/KindHooks.h"
 
 namespace zuv::platform::views::kinds {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <QTransform>
 
-#include "platform/views/input/KindHits.h"
-#include "platform/views/kinds/KindHooks.h"
+#include "kit/input/KindHits.h"
+#include "kit/kinds/KindHooks.h"
 
 namespace zuv::platform::views::kinds {
 namespace {

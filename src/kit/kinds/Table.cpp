@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/views/host/KindHosting.h"
-#include "platform/views/host/RowState.h"
-#include "platform/views/host/TableRows.h"
-#include "platform/views/kinds/KindHooks.h"
+#include "kit/host/KindHosting.h"
+#include "kit/host/RowState.h"
+#include "kit/host/TableRows.h"
+#include "kit/kinds/KindHooks.h"
 
 namespace zuv::platform::views::kinds {
 namespace {

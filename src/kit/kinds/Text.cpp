@@ -2,10 +2,10 @@
 // shows a hand over it; elsewhere, or while disabled, the text passes the
 // click on to the views below.
 
-#include "platform/views/host/HostServices.h"
-#include "platform/views/host/KindHosting.h"
-#include "platform/views/kinds/KindHooks.h"
-#include "platform/views/layout/PreparedText.h"
+#include "kit/host/HostServices.h"
+#include "kit/host/KindHosting.h"
+#include "kit/kinds/KindHooks.h"
+#include "kit/layout/PreparedText.h"
 
 namespace zuv::platform::views::kinds {
 namespace {

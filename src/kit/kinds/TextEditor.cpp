@@ -9,9 +9,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/views/host/KindHosting.h"
-#include "platform/views/host/NativeWidget.h"
-#include "platform/views/kinds/KindHooks.h"
+#include "kit/host/KindHosting.h"
+#include "kit/host/NativeWidget.h"
+#include "kit/kinds/KindHooks.h"
 
 namespace zuv::platform::views::kinds {
 namespace {

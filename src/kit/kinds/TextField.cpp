@@ -3,10 +3,10 @@
 
 #include <QLineEdit>
 
-#include "platform/views/host/HostServices.h"
-#include "platform/views/host/KindHosting.h"
-#include "platform/views/host/NativeWidget.h"
-#include "platform/views/kinds/KindHooks.h"
+#include "kit/host/HostServices.h"
+#include "kit/host/KindHosting.h"
+#include "kit/host/NativeWidget.h"
+#include "kit/kinds/KindHooks.h"
 
 namespace zuv::platform::views::kinds {
 namespace {

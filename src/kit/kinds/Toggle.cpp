@@ -1,7 +1,7 @@
 // A toggle keeps whether it is on; a press flips it.
 
-#include "platform/views/host/KindHosting.h"
-#include "platform/views/kinds/KindHooks.h"
+#include "kit/host/KindHosting.h"
+#include "kit/kinds/KindHooks.h"
 
 namespace zuv::platform::views::kinds {
 namespace {

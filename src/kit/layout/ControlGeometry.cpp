@@ -1,10 +1,10 @@
-#include "platform/views/layout/ControlGeometry.h"
+#include "kit/layout/ControlGeometry.h"
 
 #include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
 
-#include "platform/views/fonts/FontResolver.h"
+#include "kit/fonts/FontResolver.h"
 
 namespace zuv::platform::views {
 

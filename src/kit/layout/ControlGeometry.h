@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/views/Controls.h"
-#include "platform/views/Environment.h"
+#include "kit/Controls.h"
+#include "kit/Environment.h"
 
 namespace zuv::platform::views {
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "platform/views/layout/ControlGeometry.h"
-#include "platform/views/layout/KindLayouts.h"
+#include "kit/layout/ControlGeometry.h"
+#include "kit/layout/KindLayouts.h"
 
 namespace zuv::platform::views::layouts {
 namespace {

@@ -4,8 +4,8 @@
 #include <QFontMetricsF>
 #include <algorithm>
 
-#include "platform/views/fonts/FontResolver.h"
-#include "platform/views/layout/KindLayouts.h"
+#include "kit/fonts/FontResolver.h"
+#include "kit/layout/KindLayouts.h"
 
 namespace zuv::platform::views::layouts {
 namespace {

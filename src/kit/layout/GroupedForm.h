@@ -5,7 +5,7 @@
 // below it, and runs of rows outside sections on cards too. Layout leaves
 // the room the cards take; painting draws them.
 
-#include "platform/views/Environment.h"
+#include "kit/Environment.h"
 
 namespace zuv::platform::views {
 

@@ -2,7 +2,7 @@
 
 // The layout of each family of kinds; the kind table maps every kind to one.
 
-#include "platform/views/layout/LayoutPass.h"
+#include "kit/layout/LayoutPass.h"
 
 namespace zuv::platform::views::layouts {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/views/layout/KindLayouts.h"
+#include "kit/layout/KindLayouts.h"
 
 namespace zuv::platform::views::layouts {
 namespace {

@@ -5,10 +5,10 @@
 
 #include <QSizeF>
 
-#include "platform/views/Description.h"
-#include "platform/views/Environment.h"
-#include "platform/views/layout/PlacedView.h"
-#include "platform/views/layout/Proposal.h"
+#include "kit/Description.h"
+#include "kit/Environment.h"
+#include "kit/layout/PlacedView.h"
+#include "kit/layout/Proposal.h"
 
 namespace zuv::platform::views {
 

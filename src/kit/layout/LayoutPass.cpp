@@ -1,9 +1,9 @@
-#include "platform/views/layout/LayoutPass.h"
+#include "kit/layout/LayoutPass.h"
 
 #include <cmath>
 
-#include "platform/views/KindEntry.h"
-#include "platform/views/layout/LayoutEngine.h"
+#include "kit/KindEntry.h"
+#include "kit/layout/LayoutEngine.h"
 
 namespace zuv::platform::views {
 namespace {

@@ -8,12 +8,12 @@
 #include <optional>
 #include <unordered_map>
 
-#include "platform/views/Description.h"
-#include "platform/views/Environment.h"
-#include "platform/views/layout/MeasureCache.h"
-#include "platform/views/layout/PlacedView.h"
-#include "platform/views/layout/PreparedText.h"
-#include "platform/views/layout/Proposal.h"
+#include "kit/Description.h"
+#include "kit/Environment.h"
+#include "kit/layout/MeasureCache.h"
+#include "kit/layout/PlacedView.h"
+#include "kit/layout/PreparedText.h"
+#include "kit/layout/Proposal.h"
 
 namespace zuv::platform::views {
 

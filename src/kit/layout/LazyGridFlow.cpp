@@ -1,4 +1,4 @@
-#include "platform/views/layout/LazyGridFlow.h"
+#include "kit/layout/LazyGridFlow.h"
 
 namespace zuv::platform::views::layouts {
 namespace {

@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/views/Description.h"
-#include "platform/views/layout/SourcedRows.h"
+#include "kit/Description.h"
+#include "kit/layout/SourcedRows.h"
 
 namespace zuv::platform::views::layouts {
 

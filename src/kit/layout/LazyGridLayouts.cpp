@@ -12,9 +12,9 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/views/layout/KindLayouts.h"
-#include "platform/views/layout/LazyGridFlow.h"
-#include "platform/views/layout/SourcedRows.h"
+#include "kit/layout/KindLayouts.h"
+#include "kit/layout/LazyGridFlow.h"
+#include "kit/layout/SourcedRows.h"
 
 namespace zuv::platform::views::layouts {
 namespace {

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/views/LiveNative.h"
-#include "platform/views/layout/KindLayouts.h"
-#include "platform/views/layout/PreparedText.h"
-#include "platform/views/symbols/SymbolTable.h"
+#include "kit/LiveNative.h"
+#include "kit/layout/KindLayouts.h"
+#include "kit/layout/PreparedText.h"
+#include "kit/symbols/SymbolTable.h"
 
 namespace zuv::platform::views::layouts {
 namespace {

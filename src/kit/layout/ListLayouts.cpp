@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/views/layout/GroupedForm.h"
-#include "platform/views/layout/KindLayouts.h"
-#include "platform/views/layout/SourcedRows.h"
+#include "kit/layout/GroupedForm.h"
+#include "kit/layout/KindLayouts.h"
+#include "kit/layout/SourcedRows.h"
 
 namespace zuv::platform::views::layouts {
 namespace {

@@ -1,10 +1,10 @@
-#include "platform/views/layout/MeasureCache.h"
+#include "kit/layout/MeasureCache.h"
 
 #include <algorithm>
 #include <bit>
 #include <utility>
 
-#include "platform/views/layout/PreparedText.h"
+#include "kit/layout/PreparedText.h"
 
 namespace zuv::platform::views {
 namespace {

@@ -12,8 +12,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/views/Description.h"
-#include "platform/views/Environment.h"
+#include "kit/Description.h"
+#include "kit/Environment.h"
 
 namespace zuv::platform::views {
 

@@ -1,9 +1,9 @@
-#include "platform/views/layout/PinnedSections.h"
+#include "kit/layout/PinnedSections.h"
 
 #include <algorithm>
 #include <cstddef>
 
-#include "platform/views/Contents.h"
+#include "kit/Contents.h"
 
 namespace zuv::platform::views {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <QRectF>
 
-#include "platform/views/layout/PlacedView.h"
+#include "kit/layout/PlacedView.h"
 
 namespace zuv::platform::views {
 

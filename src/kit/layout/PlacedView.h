@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/views/Description.h"
-#include "platform/views/Environment.h"
+#include "kit/Description.h"
+#include "kit/Environment.h"
 
 namespace zuv::platform::views {
 

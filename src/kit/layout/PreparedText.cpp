@@ -1,4 +1,4 @@
-#include "platform/views/layout/PreparedText.h"
+#include "kit/layout/PreparedText.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -13,7 +13,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "platform/views/fonts/FontResolver.h"
+#include "kit/fonts/FontResolver.h"
 
 namespace zuv::platform::views {
 

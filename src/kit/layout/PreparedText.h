@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/views/Contents.h"
-#include "platform/views/Environment.h"
-#include "platform/views/layout/PlacedView.h"
+#include "kit/Contents.h"
+#include "kit/Environment.h"
+#include "kit/layout/PlacedView.h"
 
 class QPainter;
 

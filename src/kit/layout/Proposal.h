@@ -8,7 +8,7 @@
 #include <limits>
 #include <optional>
 
-#include "platform/views/values/Geometry.h"
+#include "kit/values/Geometry.h"
 
 namespace zuv::platform::views {
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/views/layout/GroupedForm.h"
-#include "platform/views/layout/KindLayouts.h"
+#include "kit/layout/GroupedForm.h"
+#include "kit/layout/KindLayouts.h"
 
 namespace zuv::platform::views::layouts {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/views/Description.h"
+#include "kit/Description.h"
 
 namespace zuv::platform::views::layouts {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/views/layout/KindLayouts.h"
+#include "kit/layout/KindLayouts.h"
 
 namespace zuv::platform::views::layouts {
 namespace {

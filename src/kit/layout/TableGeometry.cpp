@@ -1,4 +1,4 @@
-#include "platform/views/layout/TableGeometry.h"
+#include "kit/layout/TableGeometry.h"
 
 #include <algorithm>
 #include <cmath>

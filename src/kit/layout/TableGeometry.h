@@ -6,7 +6,7 @@
 #include <QRectF>
 #include <vector>
 
-#include "platform/views/Controls.h"
+#include "kit/Controls.h"
 
 namespace zuv::platform::views {
 

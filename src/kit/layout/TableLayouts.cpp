@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "platform/views/layout/KindLayouts.h"
-#include "platform/views/layout/TableGeometry.h"
+#include "kit/layout/KindLayouts.h"
+#include "kit/layout/TableGeometry.h"
 
 namespace zuv::platform::views::layouts {
 namespace {

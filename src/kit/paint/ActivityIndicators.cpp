@@ -1,4 +1,4 @@
-#include "platform/views/paint/ActivityIndicators.h"
+#include "kit/paint/ActivityIndicators.h"
 
 #include <QPainterPath>
 #include <QPen>

@@ -1,4 +1,4 @@
-#include "platform/views/paint/BlendModes.h"
+#include "kit/paint/BlendModes.h"
 
 #include <algorithm>
 #include <array>

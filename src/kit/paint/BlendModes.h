@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <optional>
 
-#include "platform/views/values/BlendMode.h"
+#include "kit/values/BlendMode.h"
 
 namespace zuv::platform::views {
 

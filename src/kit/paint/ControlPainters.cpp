@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/views/layout/ControlGeometry.h"
-#include "platform/views/layout/PreparedText.h"
-#include "platform/views/paint/ActivityIndicators.h"
-#include "platform/views/paint/KindPainters.h"
-#include "platform/views/paint/Painters.h"
+#include "kit/layout/ControlGeometry.h"
+#include "kit/layout/PreparedText.h"
+#include "kit/paint/ActivityIndicators.h"
+#include "kit/paint/KindPainters.h"
+#include "kit/paint/Painters.h"
 
 namespace zuv::platform::views {
 namespace {

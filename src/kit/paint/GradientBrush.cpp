@@ -1,4 +1,4 @@
-#include "platform/views/paint/GradientBrush.h"
+#include "kit/paint/GradientBrush.h"
 
 #include <QConicalGradient>
 #include <QLinearGradient>
@@ -7,7 +7,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/views/values/Sanitize.h"
+#include "kit/values/Sanitize.h"
 
 namespace zuv::platform::views {
 namespace {

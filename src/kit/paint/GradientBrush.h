@@ -3,8 +3,8 @@
 #include <QBrush>
 #include <QRectF>
 
-#include "platform/views/Contents.h"
-#include "platform/views/Environment.h"
+#include "kit/Contents.h"
+#include "kit/Environment.h"
 
 namespace zuv::platform::views {
 

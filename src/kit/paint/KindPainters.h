@@ -2,7 +2,7 @@
 
 // The painter of each family of kinds; the kind table maps every kind to one.
 
-#include "platform/views/paint_context/PaintContext.h"
+#include "kit/paint_context/PaintContext.h"
 
 namespace zuv::platform::views::painters {
 

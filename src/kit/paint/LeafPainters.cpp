@@ -7,14 +7,14 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/views/KindEntry.h"
-#include "platform/views/layout/GroupedForm.h"
-#include "platform/views/layout/PreparedText.h"
-#include "platform/views/paint/GradientBrush.h"
-#include "platform/views/paint/KindPainters.h"
-#include "platform/views/paint/Painters.h"
-#include "platform/views/raster/Layer.h"
-#include "platform/views/symbols/SymbolPainter.h"
+#include "kit/KindEntry.h"
+#include "kit/layout/GroupedForm.h"
+#include "kit/layout/PreparedText.h"
+#include "kit/paint/GradientBrush.h"
+#include "kit/paint/KindPainters.h"
+#include "kit/paint/Painters.h"
+#include "kit/raster/Layer.h"
+#include "kit/symbols/SymbolPainter.h"
 
 namespace zuv::platform::views {
 namespace {

@@ -2,7 +2,7 @@
 
 // Shared by the per-kind painters.
 
-#include "platform/views/paint_context/PaintContext.h"
+#include "kit/paint_context/PaintContext.h"
 
 namespace zuv::platform::views {
 

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/views/KindEntry.h"
-#include "platform/views/layout/TableGeometry.h"
-#include "platform/views/paint/KindPainters.h"
-#include "platform/views/paint/Painters.h"
+#include "kit/KindEntry.h"
+#include "kit/layout/TableGeometry.h"
+#include "kit/paint/KindPainters.h"
+#include "kit/paint/Painters.h"
 
 namespace zuv::platform::views {
 namespace {

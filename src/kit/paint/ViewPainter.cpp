@@ -1,13 +1,13 @@
-#include "platform/views/paint/ViewPainter.h"
+#include "kit/paint/ViewPainter.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
-#include "platform/views/KindEntry.h"
-#include "platform/views/animation/PresentationPainter.h"
-#include "platform/views/layout/LayoutEngine.h"
-#include "platform/views/paint/Painters.h"
+#include "kit/KindEntry.h"
+#include "kit/animation/PresentationPainter.h"
+#include "kit/layout/LayoutEngine.h"
+#include "kit/paint/Painters.h"
 
 namespace zuv::platform::views {
 namespace {

@@ -8,10 +8,10 @@
 #include <QImage>
 #include <QPainter>
 
-#include "platform/views/Description.h"
-#include "platform/views/Environment.h"
-#include "platform/views/animation/Presentation.h"
-#include "platform/views/layout/PlacedView.h"
+#include "kit/Description.h"
+#include "kit/Environment.h"
+#include "kit/animation/Presentation.h"
+#include "kit/layout/PlacedView.h"
 
 namespace zuv::platform::views {
 

@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/views/paint/BlendModes.h"
-#include "platform/views/paint/KindPainters.h"
-#include "platform/views/paint/Painters.h"
-#include "platform/views/raster/Layer.h"
+#include "kit/paint/BlendModes.h"
+#include "kit/paint/KindPainters.h"
+#include "kit/paint/Painters.h"
+#include "kit/raster/Layer.h"
 
 namespace zuv::platform::views {
 namespace {

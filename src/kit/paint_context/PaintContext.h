@@ -5,8 +5,8 @@
 
 #include <QPainter>
 
-#include "platform/views/KindEntry.h"
-#include "platform/views/layout/PlacedView.h"
+#include "kit/KindEntry.h"
+#include "kit/layout/PlacedView.h"
 
 namespace zuv::platform::views {
 

@@ -1,4 +1,4 @@
-#include "platform/views/paint_context/PaintContext.h"
+#include "kit/paint_context/PaintContext.h"
 
 #include <cmath>
 

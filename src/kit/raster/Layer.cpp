@@ -1,4 +1,4 @@
-#include "platform/views/raster/Layer.h"
+#include "kit/raster/Layer.h"
 
 #include <algorithm>
 #include <cmath>

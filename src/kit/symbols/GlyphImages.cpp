@@ -1,4 +1,4 @@
-#include "platform/views/symbols/GlyphImages.h"
+#include "kit/symbols/GlyphImages.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -12,7 +12,7 @@
 #include <functional>
 #include <unordered_map>
 
-#include "platform/views/symbols/SymbolTable.h"
+#include "kit/symbols/SymbolTable.h"
 
 namespace zuv::platform::views {
 namespace {

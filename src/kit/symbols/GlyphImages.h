@@ -10,7 +10,7 @@
 #include <QRectF>
 #include <QSize>
 
-#include "platform/views/values/Font.h"
+#include "kit/values/Font.h"
 
 namespace zuv::platform::views {
 

@@ -1,13 +1,13 @@
-#include "platform/views/symbols/SymbolPainter.h"
+#include "kit/symbols/SymbolPainter.h"
 
 #include <QImageReader>
 #include <array>
 #include <cmath>
 #include <string_view>
 
-#include "platform/views/raster/Layer.h"
-#include "platform/views/symbols/GlyphImages.h"
-#include "platform/views/symbols/SymbolTable.h"
+#include "kit/raster/Layer.h"
+#include "kit/symbols/GlyphImages.h"
+#include "kit/symbols/SymbolTable.h"
 
 namespace zuv::platform::views {
 namespace {

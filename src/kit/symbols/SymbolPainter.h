@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/views/Contents.h"
-#include "platform/views/values/Font.h"
+#include "kit/Contents.h"
+#include "kit/values/Font.h"
 
 namespace zuv::platform::views {
 

@@ -1,4 +1,4 @@
-#include "platform/views/symbols/SymbolTable.h"
+#include "kit/symbols/SymbolTable.h"
 
 #include <QFile>
 #include <QFontDatabase>

@@ -1,11 +1,11 @@
-#include "platform/views/values/Animation.h"
+#include "kit/values/Animation.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "platform/views/values/Describe.h"
-#include "platform/views/values/Sanitize.h"
+#include "kit/values/Describe.h"
+#include "kit/values/Sanitize.h"
 
 namespace zuv::platform::views {
 namespace {

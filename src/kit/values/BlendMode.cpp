@@ -1,4 +1,4 @@
-#include "platform/views/values/BlendMode.h"
+#include "kit/values/BlendMode.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
-#include "platform/views/values/Color.h"
+#include "kit/values/Color.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/views/values/Describe.h"
+#include "kit/values/Describe.h"
 
 namespace zuv::platform::views {
 namespace {

@@ -1,8 +1,8 @@
-#include "platform/views/values/ControlStyles.h"
+#include "kit/values/ControlStyles.h"
 
 #include <tuple>
 
-#include "platform/views/values/Describe.h"
+#include "kit/values/Describe.h"
 
 namespace zuv::platform::views {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/views/values/Describe.h"
+#include "kit/values/Describe.h"
 
 #include <charconv>
 #include <cmath>

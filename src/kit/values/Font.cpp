@@ -1,9 +1,9 @@
-#include "platform/views/values/Font.h"
+#include "kit/values/Font.h"
 
 #include <array>
 #include <cmath>
 
-#include "platform/views/values/Describe.h"
+#include "kit/values/Describe.h"
 
 namespace zuv::platform::views {
 namespace {

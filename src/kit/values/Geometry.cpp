@@ -1,6 +1,6 @@
-#include "platform/views/values/Geometry.h"
+#include "kit/values/Geometry.h"
 
-#include "platform/views/values/Describe.h"
+#include "kit/values/Describe.h"
 
 namespace zuv::platform::views {
 

@@ -1,6 +1,6 @@
-#include "platform/views/values/Gradient.h"
+#include "kit/values/Gradient.h"
 
-#include "platform/views/values/Describe.h"
+#include "kit/values/Describe.h"
 
 namespace zuv::platform::views {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/views/values/Color.h"
-#include "platform/views/values/Geometry.h"
+#include "kit/values/Color.h"
+#include "kit/values/Geometry.h"
 
 namespace zuv::platform::views {
 

@@ -1,9 +1,9 @@
-#include "platform/views/values/GridItem.h"
+#include "kit/values/GridItem.h"
 
 #include <cmath>
 
-#include "platform/views/values/Describe.h"
-#include "platform/views/values/Sanitize.h"
+#include "kit/values/Describe.h"
+#include "kit/values/Sanitize.h"
 
 namespace zuv::platform::views {
 namespace {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/views/values/Geometry.h"
+#include "kit/values/Geometry.h"
 
 namespace zuv::platform::views {
 

@@ -1,10 +1,10 @@
-#include "platform/views/values/Shape.h"
+#include "kit/values/Shape.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/views/values/Describe.h"
-#include "platform/views/values/Sanitize.h"
+#include "kit/values/Describe.h"
+#include "kit/values/Sanitize.h"
 
 namespace zuv::platform::views {
 namespace {

@@ -1,8 +1,8 @@
-#include "platform/views/values/Transition.h"
+#include "kit/values/Transition.h"
 
 #include <algorithm>
 
-#include "platform/views/values/Describe.h"
+#include "kit/values/Describe.h"
 
 namespace zuv::platform::views {
 namespace {

@@ -1,7 +1,7 @@
 #include <QMessageBox>
 
+#include "kit/values/LiteralText.h"
 #include "platform/desktop/AlertPanel.h"
-#include "platform/views/values/LiteralText.h"
 
 namespace zuv::platform {
 namespace {

@@ -7,8 +7,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include "kit/values/LiteralText.h"
 #include "platform/desktop/FilePanels.h"
-#include "platform/views/values/LiteralText.h"
 
 namespace zuv::platform {
 namespace {

@@ -15,7 +15,7 @@
 #include "ui/rendering/BuildInputs.h"
 #include "ui/rendering/EventCallback.h"
 
-#include "platform/views/Views.h"
+#include "kit/Views.h"
 
 namespace zuv::ui {
 

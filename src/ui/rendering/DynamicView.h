@@ -13,7 +13,7 @@
 #include "ui/rendering/DescriptionCache.h"
 #include "ui/rendering/EventCallback.h"
 
-#include "platform/views/Views.h"
+#include "kit/Views.h"
 
 namespace zuv::ui {
 

@@ -8,7 +8,7 @@
 
 #include "protocol/ViewNode.h"
 
-#include "platform/views/values/GridItem.h"
+#include "kit/values/GridItem.h"
 
 namespace zuv::ui {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/views/values/Geometry.h"
+#include "kit/values/Geometry.h"
 
 namespace zuv::ui {
 

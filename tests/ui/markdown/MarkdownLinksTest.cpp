@@ -13,7 +13,7 @@
 #include "ui/UrlCatcher.h"
 #include "ui/builders/images/ImageTestSupport.h"
 
-#include "platform/views/host/ViewHost.h"
+#include "kit/host/ViewHost.h"
 
 namespace zuv::ui {
 namespace {

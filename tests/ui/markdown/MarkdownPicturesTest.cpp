@@ -14,7 +14,7 @@
 #include "ui/builders/images/ImageTestSupport.h"
 #include "ui/builders/shapes/PixelProbe.h"
 
-#include "platform/views/host/ViewHost.h"
+#include "kit/host/ViewHost.h"
 
 #include <QDir>
 #include <QImage>

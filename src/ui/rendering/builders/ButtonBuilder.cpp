@@ -7,7 +7,7 @@
 #include "ui/rendering/builders/LabelContent.h"
 #include "ui/rendering/builders/button/ButtonStyles.h"
 
-#include "platform/views/Views.h"
+#include "kit/Views.h"
 
 namespace zuv::ui {
 

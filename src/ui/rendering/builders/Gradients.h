@@ -15,7 +15,7 @@
 #include "ui/rendering/DynamicViewValues.h"
 #include "ui/rendering/modifiers/Limits.h"
 
-#include "platform/views/values/Gradient.h"
+#include "kit/values/Gradient.h"
 
 namespace zuv::ui {
 

@@ -5,7 +5,7 @@
 
 #include "ui/rendering/Builders.h"
 
-#include "platform/views/Views.h"
+#include "kit/Views.h"
 
 namespace zuv::ui {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/views/Views.h"
+#include "kit/Views.h"
 
 namespace zuv::ui {
 

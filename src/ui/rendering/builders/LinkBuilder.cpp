@@ -7,7 +7,7 @@
 #include "ui/rendering/Builders.h"
 #include "ui/rendering/builders/LabelContent.h"
 
-#include "platform/views/Views.h"
+#include "kit/Views.h"
 
 namespace zuv::ui {
 

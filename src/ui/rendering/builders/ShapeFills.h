@@ -8,7 +8,7 @@
 
 #include "protocol/ViewNode.h"
 
-#include "platform/views/Contents.h"
+#include "kit/Contents.h"
 
 namespace zuv::ui {
 

@@ -7,7 +7,7 @@
 #include "ui/rendering/builders/LabelContent.h"
 #include "ui/rendering/components/StatefulToggle.h"
 
-#include "platform/views/Views.h"
+#include "kit/Views.h"
 
 namespace zuv::ui {
 

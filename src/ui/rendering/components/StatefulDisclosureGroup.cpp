@@ -1,6 +1,6 @@
 #include "ui/rendering/components/StatefulDisclosureGroup.h"
 
-#include "platform/views/Views.h"
+#include "kit/Views.h"
 
 namespace zuv::ui {
 

@@ -5,7 +5,7 @@
 #include "ui/rendering/components/ControlStyles.h"
 #include "ui/rendering/components/NumberText.h"
 
-#include "platform/views/Views.h"
+#include "kit/Views.h"
 
 namespace zuv::ui {
 

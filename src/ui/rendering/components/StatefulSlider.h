@@ -11,7 +11,7 @@
 #include "protocol/ViewNode.h"
 #include "ui/rendering/EventCallback.h"
 
-#include "platform/views/Description.h"
+#include "kit/Description.h"
 
 namespace zuv::ui {
 

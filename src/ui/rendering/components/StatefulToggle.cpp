@@ -2,7 +2,7 @@
 
 #include "ui/rendering/components/ControlStyles.h"
 
-#include "platform/views/Views.h"
+#include "kit/Views.h"
 
 namespace zuv::ui {
 

@@ -7,7 +7,7 @@
 
 #include "ui/rendering/EventCallback.h"
 
-#include "platform/views/Description.h"
+#include "kit/Description.h"
 
 namespace zuv::ui {
 

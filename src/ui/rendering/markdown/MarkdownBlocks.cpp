@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "kit/Views.h"
 #include "platform/desktop/ExternalLinks.h"
-#include "platform/views/Views.h"
 #include "ui/rendering/markdown/MarkdownImages.h"
 #include "ui/rendering/markdown/MarkdownInlines.h"
 #include "ui/rendering/markdown/MarkdownTable.h"

@@ -3,7 +3,7 @@
 // The blocks of a markdown document as view-kit descriptions: paragraphs,
 // headings, lists and task lists, quotes, code, rules and tables.
 
-#include "platform/views/Description.h"
+#include "kit/Description.h"
 #include "ui/rendering/markdown/MarkdownLook.h"
 
 struct cmark_node;

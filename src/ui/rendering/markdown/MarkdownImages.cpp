@@ -9,7 +9,7 @@
 #include "ui/rendering/builders/images/RemotePictures.h"
 #include "utils/Logger.h"
 
-#include "platform/views/Views.h"
+#include "kit/Views.h"
 
 #include <QUrl>
 

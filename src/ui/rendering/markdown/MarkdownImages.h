@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "platform/views/Description.h"
+#include "kit/Description.h"
 #include "ui/rendering/markdown/MarkdownLook.h"
 
 namespace zuv::ui::markdown {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/views/Contents.h"
+#include "kit/Contents.h"
 #include "ui/rendering/markdown/MarkdownLook.h"
 
 struct cmark_node;

@@ -7,8 +7,8 @@
 #include <array>
 #include <string_view>
 
-#include "platform/views/values/Color.h"
-#include "platform/views/values/Font.h"
+#include "kit/values/Color.h"
+#include "kit/values/Font.h"
 
 namespace zuv::ui::markdown {
 

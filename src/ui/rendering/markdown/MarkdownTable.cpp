@@ -7,7 +7,7 @@
 #include <limits>
 #include <vector>
 
-#include "platform/views/Views.h"
+#include "kit/Views.h"
 #include "ui/rendering/markdown/MarkdownInlines.h"
 
 namespace zuv::ui::markdown {

@@ -3,7 +3,7 @@
 // A GitHub table as a grid: a header row in bold, cells aligned as the
 // delimiter row says, borders and stripes from the look.
 
-#include "platform/views/Description.h"
+#include "kit/Description.h"
 #include "ui/rendering/markdown/MarkdownLook.h"
 
 struct cmark_node;

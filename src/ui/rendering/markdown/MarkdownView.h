@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "platform/views/Description.h"
+#include "kit/Description.h"
 
 namespace zuv::ui {
 

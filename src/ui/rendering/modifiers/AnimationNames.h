@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/views/values/Animation.h"
+#include "kit/values/Animation.h"
 #include "protocol/ViewModifier.h"
 
 namespace zuv::ui {

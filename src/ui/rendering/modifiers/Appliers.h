@@ -8,7 +8,7 @@
 #include "ui/rendering/modifiers/Args.h"
 
 // Qt last: its keyword macros clash with our names.
-#include "platform/views/Description.h"
+#include "kit/Description.h"
 
 namespace zuv::ui {
 

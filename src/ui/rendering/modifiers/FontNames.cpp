@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "platform/views/fonts/FontResolver.h"
+#include "kit/fonts/FontResolver.h"
 #include "protocol/extensions/StringExtensions.h"
 #include "ui/FontManager.h"
 #include "ui/rendering/BuildInputs.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/views/values/Font.h"
+#include "kit/values/Font.h"
 
 namespace zuv::ui {
 

@@ -10,7 +10,7 @@
 #include "ui/rendering/modifiers/ViewColors.h"
 
 // Qt last: its keyword macros clash with our names.
-#include "platform/views/Views.h"
+#include "kit/Views.h"
 
 namespace zuv::ui {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/views/values/Shape.h"
+#include "kit/values/Shape.h"
 
 namespace zuv::ui {
 

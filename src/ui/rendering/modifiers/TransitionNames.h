@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/views/values/BlendMode.h"
-#include "platform/views/values/Transition.h"
+#include "kit/values/BlendMode.h"
+#include "kit/values/Transition.h"
 #include "protocol/ViewModifier.h"
 
 namespace zuv::ui {

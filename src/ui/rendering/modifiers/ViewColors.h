@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "platform/views/values/Color.h"
+#include "kit/values/Color.h"
 
 namespace zuv::ui {
 

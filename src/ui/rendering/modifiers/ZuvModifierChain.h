@@ -8,7 +8,7 @@
 #include "protocol/ViewModifier.h"
 
 // Qt last: its keyword macros clash with our names.
-#include "platform/views/Description.h"
+#include "kit/Description.h"
 
 namespace zuv::ui {
 

@@ -6,7 +6,7 @@
 
 #include "ui/builders/shapes/PixelProbe.h"
 
-#include "platform/views/host/ViewHost.h"
+#include "kit/host/ViewHost.h"
 
 namespace zuv::ui {
 namespace {

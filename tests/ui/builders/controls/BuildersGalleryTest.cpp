@@ -6,8 +6,8 @@
 
 #include "ui/UiTestSupport.h"
 
-#include "platform/views/Views.h"
-#include "platform/views/host/ViewHost.h"
+#include "kit/Views.h"
+#include "kit/host/ViewHost.h"
 
 #include <QDir>
 #include <QImage>

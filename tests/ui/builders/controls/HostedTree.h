@@ -9,8 +9,8 @@
 
 #include "ui/UiTestSupport.h"
 
-#include "platform/views/host/LiveNode.h"
-#include "platform/views/host/ViewHost.h"
+#include "kit/host/LiveNode.h"
+#include "kit/host/ViewHost.h"
 
 namespace zuv::ui::testing {
 

@@ -8,8 +8,8 @@
 
 #include "ui/UiTestSupport.h"
 
-#include "platform/views/host/NativeWidget.h"
-#include "platform/views/host/ViewHost.h"
+#include "kit/host/NativeWidget.h"
+#include "kit/host/ViewHost.h"
 
 #include <QTextBlock>
 #include <QTextEdit>

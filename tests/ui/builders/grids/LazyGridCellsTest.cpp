@@ -12,7 +12,7 @@
 
 #include "ui/UiTestSupport.h"
 
-#include "platform/views/host/ViewHost.h"
+#include "kit/host/ViewHost.h"
 
 namespace zuv::ui {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "ui/UiTestSupport.h"
 
-#include "platform/views/paint/ViewPainter.h"
+#include "kit/paint/ViewPainter.h"
 
 #include <QImage>
 #include <QPointF>

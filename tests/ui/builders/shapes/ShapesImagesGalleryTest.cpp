@@ -8,7 +8,7 @@
 #include "ui/RerenderRequests.h"
 #include "ui/UiTestSupport.h"
 
-#include "platform/views/host/ViewHost.h"
+#include "kit/host/ViewHost.h"
 #include "support/TinyHttpServer.h"
 #include "ui/builders/images/ImageTestSupport.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/views/host/RowState.h"
+#include "kit/host/RowState.h"
 #include "ui/builders/table/TableSupport.h"
 
 #include <QDir>

@@ -9,7 +9,7 @@
 
 #include "ui/UiTestSupport.h"
 
-#include "platform/views/host/ViewHost.h"
+#include "kit/host/ViewHost.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/views/Description.h"
+#include "kit/Description.h"
 
 namespace zuv::ui::testing {
 

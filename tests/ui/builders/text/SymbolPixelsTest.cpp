@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/views/Views.h"
-#include "platform/views/host/ViewHost.h"
+#include "kit/Views.h"
+#include "kit/host/ViewHost.h"
 
 #include <QImage>
 

@@ -13,8 +13,8 @@
 #include "support/ScratchDir.h"
 #include "ui/UiTestSupport.h"
 // Qt last
+#include "kit/host/ViewHost.h"
 #include "platform/qt/QtMainQueue.h"
-#include "platform/views/host/ViewHost.h"
 #include "support/EventLoopWait.h"
 #include "support/FakeCaptureBackend.h"
 #include "ui/rendering/natives/camera/CameraPreviewSession.h"

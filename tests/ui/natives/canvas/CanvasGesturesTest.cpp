@@ -7,7 +7,7 @@
 #include "ui/UiTestSupport.h"
 #include "ui/rendering/natives/canvas/CanvasGestures.h"
 
-#include "platform/views/host/ViewHost.h"
+#include "kit/host/ViewHost.h"
 
 namespace zuv::ui {
 namespace {

@@ -21,7 +21,7 @@
 #include "ui/UiTestSupport.h"
 #include "ui/rendering/natives/map/MapCamera.h"
 
-#include "platform/views/host/ViewHost.h"
+#include "kit/host/ViewHost.h"
 
 #include <QCoreApplication>
 #include <QDBusMessage>

@@ -10,7 +10,7 @@
 #include "ui/UiTestSupport.h"
 #include "ui/natives/video/Y4mFile.h"
 // Qt last
-#include "platform/views/host/ViewHost.h"
+#include "kit/host/ViewHost.h"
 #include "support/EventLoopWait.h"
 
 #include <QDir>

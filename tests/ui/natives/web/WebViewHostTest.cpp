@@ -8,8 +8,8 @@
 #include "ui/UiTestSupport.h"
 #include "ui/ViewActionRegistry.h"
 // Qt last
+#include "kit/host/ViewHost.h"
 #include "platform/qt/QtMainQueue.h"
-#include "platform/views/host/ViewHost.h"
 #include "ui/natives/web/WebTestSupport.h"
 
 #include <QWidget>

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ModifierTesting.h"
-#include "platform/views/Views.h"
+#include "kit/Views.h"
 #include "ui/rendering/modifiers/ZuvModifierChain.h"
 
 namespace zuv::ui {

@@ -13,7 +13,7 @@
 #include "ui/rendering/modifiers/TransitionNames.h"
 
 // Qt last: its keyword macros clash with our names.
-#include "platform/views/Views.h"
+#include "kit/Views.h"
 
 namespace zuv::ui {
 namespace {

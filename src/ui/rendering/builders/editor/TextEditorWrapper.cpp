@@ -7,7 +7,7 @@
 #include "ui/rendering/modifiers/FontNames.h"
 #include "ui/rendering/modifiers/ViewColors.h"
 
-#include "platform/views/Views.h"
+#include "kit/Views.h"
 
 namespace zuv::ui {
 

@@ -9,7 +9,7 @@
 #include "protocol/ViewNode.h"
 #include "ui/rendering/builders/images/Pictures.h"
 
-#include "platform/views/Views.h"
+#include "kit/Views.h"
 
 namespace zuv::ui {
 

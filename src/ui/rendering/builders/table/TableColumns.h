@@ -10,7 +10,7 @@
 
 #include "protocol/ViewNode.h"
 
-#include "platform/views/Controls.h"
+#include "kit/Controls.h"
 
 namespace zuv::ui {
 

@@ -2,7 +2,7 @@
 
 #include "ui/rendering/DynamicView.h"
 
-#include "platform/views/Views.h"
+#include "kit/Views.h"
 
 namespace zuv::ui {
 

@@ -17,7 +17,7 @@
 #include "ui/rendering/EventCallback.h"
 #include "ui/rendering/builders/table/TableCells.h"
 
-#include "platform/views/Description.h"
+#include "kit/Description.h"
 
 namespace zuv::ui {
 

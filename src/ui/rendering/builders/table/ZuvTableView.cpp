@@ -9,7 +9,7 @@
 #include "ui/rendering/builders/table/TableRowCache.h"
 #include "utils/DebugPrint.h"
 
-#include "platform/views/Views.h"
+#include "kit/Views.h"
 
 namespace zuv::ui {
 

@@ -10,7 +10,7 @@
 #include "ui/rendering/modifiers/NameTable.h"
 #include "ui/rendering/modifiers/ViewColors.h"
 
-#include "platform/views/Views.h"
+#include "kit/Views.h"
 
 namespace zuv::ui {
 

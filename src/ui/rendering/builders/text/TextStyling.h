@@ -9,7 +9,7 @@
 
 #include "protocol/ViewNode.h"
 
-#include "platform/views/Description.h"
+#include "kit/Description.h"
 
 namespace zuv::ui {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/views/LiveNative.h"
+#include "kit/LiveNative.h"
 
 namespace zuv::ui {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include <QPainter>
-#include "platform/views/values/BlendMode.h"
+#include "kit/values/BlendMode.h"
 
 namespace zuv::ui::canvas {
 

@@ -11,8 +11,8 @@
 
 #include "ui/rendering/natives/canvas/CanvasColors.h"
 
-#include "platform/views/fonts/FontResolver.h"
-#include "platform/views/raster/Layer.h"
+#include "kit/fonts/FontResolver.h"
+#include "kit/raster/Layer.h"
 
 #include <QImage>
 #include <QPainterPath>

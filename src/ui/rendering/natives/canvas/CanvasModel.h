@@ -12,8 +12,8 @@
 #include "protocol/DrawCommand.h"
 #include "ui/rendering/EventCallback.h"
 
-#include "platform/views/Contents.h"
-#include "platform/views/LiveNative.h"
+#include "kit/Contents.h"
+#include "kit/LiveNative.h"
 
 #include <QColor>
 

@@ -6,8 +6,8 @@
 #include "ui/rendering/natives/canvas/CommandPainter.h"
 #include "utils/DebugPrint.h"
 
-#include "platform/views/paint/BlendModes.h"
-#include "platform/views/raster/Layer.h"
+#include "kit/paint/BlendModes.h"
+#include "kit/raster/Layer.h"
 
 namespace zuv::ui::canvas {
 

@@ -9,7 +9,7 @@
 #include "protocol/ViewNode.h"
 #include "ui/rendering/natives/chart/ChartModel.h"
 
-#include "platform/views/Contents.h"
+#include "kit/Contents.h"
 
 namespace zuv::ui::chart {
 

@@ -12,7 +12,7 @@
 #include "protocol/ViewNode.h"
 #include "ui/rendering/natives/chart/ChartCurves.h"
 
-#include "platform/views/values/Color.h"
+#include "kit/values/Color.h"
 
 namespace zuv::ui::chart {
 

@@ -10,8 +10,8 @@
 #include "ui/rendering/natives/chart/ChartLayout.h"
 #include "ui/rendering/natives/chart/SectorPath.h"
 
-#include "platform/views/fonts/FontResolver.h"
-#include "platform/views/paint/GradientBrush.h"
+#include "kit/fonts/FontResolver.h"
+#include "kit/paint/GradientBrush.h"
 
 #include <QFontMetricsF>
 #include <QPainterPath>

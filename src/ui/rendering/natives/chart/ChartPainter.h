@@ -5,7 +5,7 @@
 
 #include "ui/rendering/natives/chart/ChartModel.h"
 
-#include "platform/views/Environment.h"
+#include "kit/Environment.h"
 
 #include <QPainter>
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/views/Environment.h"
-#include "platform/views/symbols/SymbolPainter.h"
+#include "kit/Environment.h"
+#include "kit/symbols/SymbolPainter.h"
 #include "ui/rendering/modifiers/ViewColors.h"
 
 namespace zuv::ui::map {

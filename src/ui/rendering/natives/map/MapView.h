@@ -9,7 +9,7 @@
 
 #include "ui/rendering/natives/map/MapContent.h"
 
-#include "platform/views/LiveNative.h"
+#include "kit/LiveNative.h"
 
 namespace zuv::ui::map {
 

@@ -1,6 +1,6 @@
 #include "ui/rendering/natives/video/MediaPlaceholder.h"
 
-#include "platform/views/values/Font.h"
+#include "kit/values/Font.h"
 
 namespace zuv::ui {
 

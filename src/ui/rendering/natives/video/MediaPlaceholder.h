@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "platform/views/Views.h"
-#include "platform/views/values/Color.h"
+#include "kit/Views.h"
+#include "kit/values/Color.h"
 
 namespace zuv::ui {
 

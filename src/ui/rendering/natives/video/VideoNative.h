@@ -7,7 +7,7 @@
 
 #include "ui/rendering/natives/video/VideoRequest.h"
 // Qt last
-#include "platform/views/LiveNative.h"
+#include "kit/LiveNative.h"
 
 namespace zuv::ui {
 

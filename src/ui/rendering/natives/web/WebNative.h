@@ -8,7 +8,7 @@
 
 #include "ui/rendering/natives/web/WebViewRequest.h"
 // Qt last
-#include "platform/views/LiveNative.h"
+#include "kit/LiveNative.h"
 
 namespace zuv::ui {
 
