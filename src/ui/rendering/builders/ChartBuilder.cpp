@@ -46,26 +46,17 @@ views::View build::chart(const DynamicView& source) {
 }
 
 // The marks are read by their chart (chart::resolveChart); alone they show nothing.
-views::View build::lineMark(const DynamicView&) {
-    return views::empty();
-}
-views::View build::barMark(const DynamicView&) {
-    return views::empty();
-}
-views::View build::areaMark(const DynamicView&) {
-    return views::empty();
-}
-views::View build::pointMark(const DynamicView&) {
-    return views::empty();
-}
-views::View build::ruleMark(const DynamicView&) {
-    return views::empty();
-}
-views::View build::rectMark(const DynamicView&) {
-    return views::empty();
-}
-views::View build::sectorMark(const DynamicView&) {
-    return views::empty();
-}
+#define ZUV_MARK_BUILDER(enumerator)                    \
+    views::View build::enumerator(const DynamicView&) { \
+        return views::empty();                          \
+    }
+ZUV_MARK_BUILDER(lineMark)
+ZUV_MARK_BUILDER(barMark)
+ZUV_MARK_BUILDER(areaMark)
+ZUV_MARK_BUILDER(pointMark)
+ZUV_MARK_BUILDER(ruleMark)
+ZUV_MARK_BUILDER(rectMark)
+ZUV_MARK_BUILDER(sectorMark)
+#undef ZUV_MARK_BUILDER
 
 }  // namespace zuv::ui
