@@ -18,8 +18,6 @@
 
 namespace zuv::bench {
 
-namespace views = zuv::platform::views;
-
 inline constexpr QSize kSceneSize{400, 600};
 
 inline const QImage& tile() {
@@ -32,18 +30,18 @@ inline const QImage& tile() {
 }
 
 // A text field seeded "value", in a fixed 120×18 frame.
-inline views::View numberedField(int number) {
-    views::TextFieldContent field;
+inline kit::View numberedField(int number) {
+    kit::TextFieldContent field;
     field.placeholder = "Field " + std::to_string(number);
     field.text = "value";
-    return views::textField(std::move(field)).frame(120, 18);
+    return kit::textField(std::move(field)).frame(120, 18);
 }
 
 // 100 rows of text, rounded rectangle, gradient, image and padded text. The
 // first `textFields` even rows (at most 50) end in a text field instead of the
 // padded text, which keeps the node count.
-inline views::View mixedTree(int textFields = 0) {
-    using namespace views;
+inline kit::View mixedTree(int textFields = 0) {
+    using namespace kit;
     auto picture = std::make_shared<const QImage>(tile());
     GradientFill fill;
     fill.gradient = Gradient::evenly({Color::rgb(1, 0, 0), Color::rgb(0, 0, 1)});
@@ -56,7 +54,7 @@ inline views::View mixedTree(int textFields = 0) {
         rows.push_back(
             hstack({text("Row " + std::to_string(i)).frame(60, 12),
                     shape(Shape::roundedRectangle(3), Color::rgb(0.2, 0.6, 0.3)).frame(40, 10),
-                    gradient(fill).frame(40, 10), views::image(image), std::move(last)},
+                    gradient(fill).frame(40, 10), kit::image(image), std::move(last)},
                    VerticalAlignment::Center, 4)
                 .withId(std::to_string(i)));
     }
@@ -65,8 +63,8 @@ inline views::View mixedTree(int textFields = 0) {
 
 // The plain mixed tree, laid out once, with its leaves kept for `paintRaw`.
 struct MixedScene {
-    views::View tree = mixedTree();
-    views::PlacedView placed = views::LayoutEngine().layout(tree, QSizeF(kSceneSize));
+    kit::View tree = mixedTree();
+    kit::PlacedView placed = kit::LayoutEngine().layout(tree, QSizeF(kSceneSize));
     QImage target{kSceneSize, QImage::Format_ARGB32_Premultiplied};
 
     MixedScene() { collect(placed); }
@@ -79,22 +77,22 @@ struct MixedScene {
         p.setRenderHint(QPainter::TextAntialiasing);
         for (const auto& [kind, rect] : leaves_) {
             switch (kind) {
-                case views::ViewKind::Text:
+                case kit::ViewKind::Text:
                     p.drawText(rect, "value");
                     break;
-                case views::ViewKind::Shape:
+                case kit::ViewKind::Shape:
                     p.setPen(Qt::NoPen);
                     p.setBrush(QColor(50, 150, 80));
                     p.drawRoundedRect(rect, 3, 3);
                     break;
-                case views::ViewKind::Gradient: {
+                case kit::ViewKind::Gradient: {
                     QLinearGradient linear(rect.topLeft(), rect.bottomLeft());
                     linear.setColorAt(0, Qt::red);
                     linear.setColorAt(1, Qt::blue);
                     p.fillRect(rect, linear);
                     break;
                 }
-                case views::ViewKind::Image:
+                case kit::ViewKind::Image:
                     p.drawImage(rect, tile());
                     break;
                 default:
@@ -104,14 +102,14 @@ struct MixedScene {
     }
 
   private:
-    void collect(const views::PlacedView& at) {
-        if (!views::isWrapper(at.kind()) && at.children.empty()) {
+    void collect(const kit::PlacedView& at) {
+        if (!kit::isWrapper(at.kind()) && at.children.empty()) {
             leaves_.emplace_back(at.kind(), at.frame);
         }
         for (const auto& child : at.children) collect(child);
     }
 
-    std::vector<std::pair<views::ViewKind, QRectF>> leaves_;
+    std::vector<std::pair<kit::ViewKind, QRectF>> leaves_;
 };
 
 }  // namespace zuv::bench

@@ -21,14 +21,14 @@ inline const zuv::ui::SharedEventCallback kIgnoreEvents =
 
 // A host, the nodes its connection read and what its renders built.
 struct Screen {
-    zuv::platform::views::ViewHost host;
+    zuv::kit::ViewHost host;
     zuv::ViewNodeReuse nodes;
     zuv::ui::DescriptionCache cache;
 };
 
 // Decodes a render frame and builds its tree, reusing what the screen kept
 // of the renders before.
-inline zuv::platform::views::View describe(const std::string& bytes, Screen& screen) {
+inline zuv::kit::View describe(const std::string& bytes, Screen& screen) {
     zuv::MappingLines lines(std::cout);
     auto decoded = zuv::decodeFrame(bytes, lines, {}, &screen.nodes);
     const auto& message = std::get<zuv::ZuvMessage>(decoded);

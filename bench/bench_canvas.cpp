@@ -111,7 +111,7 @@ struct CanvasScene {
 struct ChartScene {
     zuv::ViewNode node;
     QImage target{kChart, QImage::Format_ARGB32_Premultiplied};
-    zuv::platform::views::Environment env;
+    zuv::kit::Environment env;
 
     ChartScene() {
         std::mt19937 random(11);

@@ -16,7 +16,7 @@
 
 namespace {
 
-using namespace zuv::platform::views;
+using namespace zuv::kit;
 using zuv::bench::kSceneSize;
 using zuv::bench::MixedScene;
 

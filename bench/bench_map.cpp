@@ -60,7 +60,7 @@ struct Scene {
     MapContent content;
     MapCamera camera;
     MapTileSource tiles{MapTileSource::Config{}};
-    zuv::platform::views::Environment env;
+    zuv::kit::Environment env;
     QImage target{kSize, QImage::Format_ARGB32_Premultiplied};
     std::vector<QPolygonF> lines;
     std::vector<QPointF> pins;

@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace zuv::platform::views;
+using namespace zuv::kit;
 using zuv::bench::MixedScene;
 
 MixedScene& scene() {

@@ -34,7 +34,7 @@
 
 namespace {
 
-using namespace zuv::platform::views;
+using namespace zuv::kit;
 using zuv::wire::WireWriter;
 
 // A node as the driver sends it; values are texts or numbers.

@@ -27,7 +27,6 @@
 namespace {
 
 using namespace zuv;
-namespace views = zuv::platform::views;
 
 constexpr int kColumns = 5;
 constexpr QSize kViewSize{400, 600};
@@ -89,28 +88,28 @@ Shared<ViewNode> tableNode(int rows, bool changed) {
     return Shared<ViewNode>(*payload->root);
 }
 
-views::View tableView(const Shared<ViewNode>& node) {
+kit::View tableView(const Shared<ViewNode>& node) {
     return ui::DynamicView(node, ui::EventCallback([](const std::string&, const std::string&) {}))
         .body();
 }
 
 // The visible rows (from `firstRow`) as plain kit texts in rows of five.
-views::View rawCells(int firstRow, int rows) {
-    std::vector<views::View> lines;
+kit::View rawCells(int firstRow, int rows) {
+    std::vector<kit::View> lines;
     for (int r = firstRow; r < firstRow + rows; ++r) {
-        std::vector<views::View> cells;
-        for (int c = 0; c < kColumns; ++c) cells.push_back(views::text(cellText(r, c, false)));
+        std::vector<kit::View> cells;
+        for (int c = 0; c < kColumns; ++c) cells.push_back(kit::text(cellText(r, c, false)));
         lines.push_back(
-            views::hstack(std::move(cells)).frame(views::FixedFrame{std::nullopt, 28.0, {}}));
+            kit::hstack(std::move(cells)).frame(kit::FixedFrame{std::nullopt, 28.0, {}}));
     }
-    return views::vstack(std::move(lines), views::HorizontalAlignment::Leading, 0);
+    return kit::vstack(std::move(lines), kit::HorizontalAlignment::Leading, 0);
 }
 
 std::size_t heapBytes() {
     return mallinfo2().uordblks;
 }
 
-int countLiveNodes(const views::LiveNode& node) {
+int countLiveNodes(const kit::LiveNode& node) {
     int count = 1;
     for (const auto& child : node.children) count += countLiveNodes(*child);
     for (const auto& slot : node.slotNodes) count += countLiveNodes(*slot);
@@ -122,12 +121,12 @@ void reportMemory(int rows, QImage& target) {
     const Shared<ViewNode> node = tableNode(rows, false);
     const std::size_t before = heapBytes();
     {
-        views::ViewHost host;
+        kit::ViewHost host;
         host.resize(kViewSize);
         host.render(tableView(node));
         host.QWidget::render(&target);
         const std::size_t after = heapBytes();
-        const views::LiveNode* root = host.findNode("t");
+        const kit::LiveNode* root = host.findNode("t");
         std::printf("table of %d rows: %d live nodes, %zu bytes held, %.1f bytes per row\n", rows,
                     root ? countLiveNodes(*root) : 0, after - before,
                     static_cast<double>(after - before) / rows);
@@ -145,7 +144,7 @@ int main(int argc, char** argv) {
     const Shared<ViewNode> plain = tableNode(kRows, false);
     const Shared<ViewNode> changed = tableNode(kRows, true);
     QImage target(kViewSize, QImage::Format_ARGB32_Premultiplied);
-    views::ViewHost host;
+    kit::ViewHost host;
     host.resize(kViewSize);
     host.render(tableView(plain));
     const int visibleRows = kViewSize.height() / 28 + 1;
@@ -169,7 +168,7 @@ int main(int argc, char** argv) {
     })->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_RawVisibleCells", [&](benchmark::State& state) {
         for (auto _ : state) {
-            QImage image = views::renderToImage(rawCells(0, visibleRows), QSizeF(kViewSize));
+            QImage image = kit::renderToImage(rawCells(0, visibleRows), QSizeF(kViewSize));
             benchmark::DoNotOptimize(image.bits());
         }
     })->Unit(benchmark::kMillisecond);

@@ -21,7 +21,7 @@
 
 class QPainter;
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 struct Environment;
 
@@ -241,4 +241,4 @@ struct VisualEffectContent {
     bool operator==(const VisualEffectContent&) const = default;
 };
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -14,7 +14,7 @@
 
 #include "kit/values/Geometry.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 class View;
 
@@ -140,4 +140,4 @@ struct DisclosureContent {
     std::function<void(bool)> onExpand;
 };
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

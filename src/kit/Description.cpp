@@ -7,7 +7,7 @@
 #include "kit/KindEntry.h"
 #include "kit/values/Sanitize.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 const std::shared_ptr<const ViewData>& emptyData() {
@@ -222,4 +222,4 @@ View View::tooltip(std::string text) const {
     return wrapped(ViewKind::Tooltip, TooltipWrapper{std::move(text)});
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

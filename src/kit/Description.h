@@ -13,7 +13,7 @@
 #include "kit/ViewKind.h"
 #include "kit/Wrappers.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 using Payload =
     std::variant<EmptyContent, TextContent, ImageContent, ColorContent, ShapeContent,
@@ -116,4 +116,4 @@ struct ViewData {
 View makeView(ViewKind kind, Payload payload, std::vector<View> children = {},
               std::vector<Slot> slotViews = {});
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -7,7 +7,7 @@
 #include "kit/LiveNative.h"
 #include "kit/values/Describe.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 template <class... Fs>
@@ -334,4 +334,4 @@ std::string View::dump() const {
     return out;
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -2,7 +2,7 @@
 
 #include "kit/values/Describe.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 QColor fromRgb(const Color& color) {
@@ -67,4 +67,4 @@ std::string EnvironmentPatch::describe() const {
     return fields.text();
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

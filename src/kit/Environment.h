@@ -10,7 +10,7 @@
 #include "kit/values/ControlStyles.h"
 #include "kit/values/Font.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 enum class TextCase { None, Uppercase, Lowercase };
 enum class MarkdownTheme { Basic, GitHub, DocC };
@@ -48,4 +48,4 @@ struct EnvironmentPatch {
     std::string describe() const;
 };
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -10,7 +10,7 @@
 
 #include "kit/ViewKind.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 struct KindLayout;   // layout/LayoutPass.h
 struct KindPainter;  // paint_context/PaintContext.h
@@ -44,4 +44,4 @@ inline bool isScroller(ViewKind kind) {
     return kindEntry(kind).role == KindRole::Scroller;
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -17,7 +17,7 @@
 class QPainter;
 class QWidget;
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 struct Environment;
 class NativeModel;
@@ -81,4 +81,4 @@ class NativeModel {
     virtual std::string describe() const = 0;
 };
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -3,7 +3,7 @@
 // The kinds of view a description is made of; the kind table says what each
 // one is.
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 enum class ViewKind {
     // leaves
@@ -80,4 +80,4 @@ inline constexpr int kViewKindCount = static_cast<int>(ViewKind::Tooltip) + 1;
 const char* kindName(ViewKind kind);
 bool isWrapper(ViewKind kind);
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -5,7 +5,7 @@
 
 #include "kit/values/Sanitize.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 const View& coreOf(const View& view) {
@@ -76,7 +76,7 @@ View text(std::string content) {
     TextRun run;
     run.text = std::move(content);
     text.runs.push_back(std::move(run));
-    return views::text(std::move(text));
+    return kit::text(std::move(text));
 }
 
 View text(TextContent content) {
@@ -277,4 +277,4 @@ View visualEffect(VisualEffectContent content) {
     return makeView(ViewKind::VisualEffect, content);
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

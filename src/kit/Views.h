@@ -9,7 +9,7 @@
 
 #include "kit/Description.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 View empty();
 View text(std::string content);
@@ -70,4 +70,4 @@ View textEditor(TextFieldContent content);
 View tableRows(TableRowsContent content, View header);
 View visualEffect(VisualEffectContent content);
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

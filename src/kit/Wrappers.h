@@ -17,7 +17,7 @@
 #include "kit/values/Shape.h"
 #include "kit/values/Transition.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 struct PaddingWrapper {
     EdgeInsets insets;  // negative insets pull the content outwards
@@ -120,4 +120,4 @@ struct TooltipWrapper {
     std::string text;
 };
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -152,7 +152,7 @@ void SettingsWindowController::updateContent() {
                                                                  const std::string& event) {
             if (weak.lock() && onEvent_) onEvent_(nodeId, event);
         };
-        auto* host = new platform::views::ViewHost();
+        auto* host = new kit::ViewHost();
         host->render(DynamicView(*tab.content, std::move(onEvent)).body().padding(kContentPadding));
         window_->setCentralWidget(host);  // the old content goes, with its state
     }

@@ -28,12 +28,10 @@
 namespace zuv::ui {
 namespace {
 
-namespace views = platform::views;
-
 constexpr int kPrewarmDelayMs = 100;
 constexpr double kViewIconMinWidth = 22;
 
-std::optional<views::Animation> animationOf(const std::optional<ViewNode>& node) {
+std::optional<kit::Animation> animationOf(const std::optional<ViewNode>& node) {
     if (!node) return std::nullopt;
     const auto* args = findAnimation(*node);
     if (!args) return std::nullopt;
@@ -68,7 +66,7 @@ StatusBarController::StatusBarController(StatusBarDesktop desktop, std::ostream&
         showImage(logoStatusImage());
     }
     if (desktop_.popover) {
-        auto* host = new views::ViewHost();
+        auto* host = new kit::ViewHost();
         popoverHost_ = host;
         desktop_.popover->setContent(host);
         desktop_.popover->setContentSize(
@@ -146,23 +144,23 @@ platform::StatusImage StatusBarController::viewIconImage(const ViewNode& node) {
                                                              const std::string& event) {
         if (weak.lock()) emitEvent(nodeId, event);
     };
-    const views::View view = DynamicView(node, std::move(onEvent)).body();
-    const QSizeF fitting = views::LayoutEngine().sizeThatFits(
-        view, views::ProposedSize{std::nullopt, kStatusBarHeight});
+    const kit::View view = DynamicView(node, std::move(onEvent)).body();
+    const QSizeF fitting =
+        kit::LayoutEngine().sizeThatFits(view, kit::ProposedSize{std::nullopt, kStatusBarHeight});
     const double width =
         std::max(kViewIconMinWidth, clampedLength(fitting.width(), kViewIconMinWidth));
     platform::StatusImage image;
     image.size = QSizeF(width, kStatusBarHeight);
     image.paint = [view, size = image.size](QPainter& painter, const QRectF& bounds,
                                             const QColor& foreground) {
-        views::Environment environment;
-        environment.foreground = views::Color::rgb(foreground.redF(), foreground.greenF(),
-                                                   foreground.blueF(), foreground.alphaF());
-        const views::PlacedView placed = views::LayoutEngine(environment).layout(view, size);
+        kit::Environment environment;
+        environment.foreground = kit::Color::rgb(foreground.redF(), foreground.greenF(),
+                                                 foreground.blueF(), foreground.alphaF());
+        const kit::PlacedView placed = kit::LayoutEngine(environment).layout(view, size);
         painter.save();
         painter.translate(bounds.topLeft());
         painter.scale(bounds.width() / size.width(), bounds.height() / size.height());
-        views::ViewPainter::paint(painter, placed);
+        kit::ViewPainter::paint(painter, placed);
         painter.restore();
     };
     return image;

@@ -72,7 +72,7 @@ class StatusBarController final : public StatusBarHost {
     // The built right-click menu, null before the first menu list.
     QMenu* rightClickMenu() const { return rightClickMenu_.get(); }
     // The popover's view host (its content widget).
-    platform::views::ViewHost* popoverHost() const { return popoverHost_; }
+    kit::ViewHost* popoverHost() const { return popoverHost_; }
 
   private:
     void storeTree(std::optional<ViewNode> node);
@@ -103,11 +103,11 @@ class StatusBarController final : public StatusBarHost {
     StatusItemModel model_;
     // The animation of the last animated store assignment, and its value,
     // which only an animated assignment changes.
-    platform::views::Animation storeAnimation_;
+    kit::Animation storeAnimation_;
     std::uint64_t animationValue_ = 0;
     std::shared_ptr<void> storeObservation_;
     std::shared_ptr<void> rerenderObservation_;
-    QPointer<platform::views::ViewHost> popoverHost_;
+    QPointer<kit::ViewHost> popoverHost_;
     // Last, so the platform parts go first and call back into nothing.
     StatusBarDesktop desktop_;
 };

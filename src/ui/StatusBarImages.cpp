@@ -19,27 +19,26 @@
 namespace zuv::ui {
 namespace {
 
-namespace views = platform::views;
 using FullConfig = message::MenuIconConfig::MenuIconFullConfig;
 
 constexpr double kSymbolSide = 18;
 
-views::FontWeight weightNamed(const std::string& word) {
-    static const std::array<std::pair<const char*, views::FontWeight>, 9> kWeights{{
-        {"ultralight", views::FontWeight::UltraLight},
-        {"thin", views::FontWeight::Thin},
-        {"light", views::FontWeight::Light},
-        {"regular", views::FontWeight::Regular},
-        {"medium", views::FontWeight::Medium},
-        {"semibold", views::FontWeight::Semibold},
-        {"bold", views::FontWeight::Bold},
-        {"heavy", views::FontWeight::Heavy},
-        {"black", views::FontWeight::Black},
+kit::FontWeight weightNamed(const std::string& word) {
+    static const std::array<std::pair<const char*, kit::FontWeight>, 9> kWeights{{
+        {"ultralight", kit::FontWeight::UltraLight},
+        {"thin", kit::FontWeight::Thin},
+        {"light", kit::FontWeight::Light},
+        {"regular", kit::FontWeight::Regular},
+        {"medium", kit::FontWeight::Medium},
+        {"semibold", kit::FontWeight::Semibold},
+        {"bold", kit::FontWeight::Bold},
+        {"heavy", kit::FontWeight::Heavy},
+        {"black", kit::FontWeight::Black},
     }};
     for (const auto& [name, weight] : kWeights) {
         if (word == name) return weight;
     }
-    return views::FontWeight::Regular;
+    return kit::FontWeight::Regular;
 }
 
 SymbolSizeScale scaleNamed(const std::string& word) {
@@ -58,8 +57,8 @@ std::optional<QColor> statusIconColor(const std::string& text) {
         color = QColor::fromRgbF(float(rgba->red), float(rgba->green), float(rgba->blue),
                                  float(rgba->opacity));
     } else {
-        const views::Color named = zuvColor(text);
-        if (named.role != views::Color::Role::Rgb) return std::nullopt;
+        const kit::Color named = zuvColor(text);
+        if (named.role != kit::Color::Role::Rgb) return std::nullopt;
         color = QColor::fromRgbF(float(named.red), float(named.green), float(named.blue));
     }
     if (parsed.alpha) color.setAlphaF(float(std::clamp(*parsed.alpha, 0.0, 1.0)));
@@ -72,14 +71,14 @@ void configureColors(const FullConfig& config, SymbolLook& look) {
     const std::string mode = config.renderingMode.value_or("");
     const auto color = config.color ? statusIconColor(*config.color) : std::nullopt;
     if (mode == "multicolor") {
-        look.mode = views::SymbolRenderingMode::Multicolor;
+        look.mode = kit::SymbolRenderingMode::Multicolor;
     } else if (mode == "hierarchical") {
-        look.mode = views::SymbolRenderingMode::Hierarchical;
+        look.mode = kit::SymbolRenderingMode::Hierarchical;
         look.color = color;
     } else if (mode == "palette") {
         // Without a colour there is no palette: a template, as if no mode.
         if (!color) return;
-        look.mode = views::SymbolRenderingMode::Palette;
+        look.mode = kit::SymbolRenderingMode::Palette;
         look.color = color;
         QColor faded = *color;
         faded.setAlphaF(0.5f);
@@ -105,21 +104,21 @@ double symbolSide(SymbolSizeScale scale) {
 // Drawn as the view kit draws symbols in the popover.
 void paintLook(QPainter& painter, const QRectF& square, const SymbolLook& look,
                const QColor& foreground) {
-    views::paintSymbol(painter, square, look.name, look.color.value_or(foreground),
-                       {.mode = look.mode, .secondary = look.secondary, .weight = look.weight});
+    kit::paintSymbol(painter, square, look.name, look.color.value_or(foreground),
+                     {.mode = look.mode, .secondary = look.secondary, .weight = look.weight});
 }
 
 }  // namespace
 
 std::optional<SymbolLook> symbolLook(const message::MenuIconConfig& icon) {
     if (const auto* name = std::get_if<std::string>(&icon.form)) {
-        if (!views::lookupSymbol(*name)) return std::nullopt;
+        if (!kit::lookupSymbol(*name)) return std::nullopt;
         SymbolLook look;
         look.name = *name;
         return look;
     }
     const auto* config = std::get_if<FullConfig>(&icon.form);
-    if (!config || !views::lookupSymbol(config->name)) return std::nullopt;
+    if (!config || !kit::lookupSymbol(config->name)) return std::nullopt;
     SymbolLook look;
     look.name = config->name;
     if (config->weight) look.weight = weightNamed(*config->weight);

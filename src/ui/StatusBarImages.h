@@ -22,10 +22,10 @@ enum class SymbolSizeScale { Small, Medium, Large };
 // colour is the panel's (or menu's) foreground: the symbol is a template then.
 struct SymbolLook {
     std::string name;
-    platform::views::FontWeight weight = platform::views::FontWeight::Regular;
+    kit::FontWeight weight = kit::FontWeight::Regular;
     SymbolSizeScale scale = SymbolSizeScale::Medium;
     std::optional<QColor> color;
-    platform::views::SymbolRenderingMode mode = platform::views::SymbolRenderingMode::Monochrome;
+    kit::SymbolRenderingMode mode = kit::SymbolRenderingMode::Monochrome;
     std::optional<QColor> secondary;  // palette's second colour
 
     bool operator==(const SymbolLook&) const = default;

@@ -91,7 +91,7 @@ void applyState(QAction& action, const std::string& state) {
 QWidgetAction* customRow(QMenu& menu, const message::MenuItemConfig& item,
                          const MenuHandlers& handlers) {
     auto* action = new QWidgetAction(&menu);
-    auto* host = new platform::views::ViewHost();
+    auto* host = new kit::ViewHost();
     const double height =
         clampedLength(item.height.value_or(kMenuRowDefaultHeight), kMenuRowDefaultHeight);
     host->setFixedSize(kMenuRowWidth, int(std::lround(height)));

@@ -20,11 +20,10 @@ namespace zuv::ui {
 // over the whole tree.
 // The tree is described through `described`, which gives back what it built
 // last time for every unchanged node.
-platform::views::View popoverRootView(const ViewStore& store, DescriptionCache& described,
-                                      const SharedEventCallback& onEvent,
-                                      const platform::views::Animation& animation,
-                                      std::uint64_t animationValue);
+kit::View popoverRootView(const ViewStore& store, DescriptionCache& described,
+                          const SharedEventCallback& onEvent, const kit::Animation& animation,
+                          std::uint64_t animationValue);
 
-platform::views::View popoverPlaceholder();
+kit::View popoverPlaceholder();
 
 }  // namespace zuv::ui

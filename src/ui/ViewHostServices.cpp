@@ -7,7 +7,7 @@
 namespace zuv::ui {
 
 void connectViewsToDesktop() {
-    platform::views::setHostServices({
+    kit::setHostServices({
         .openLink = [](const std::string& address) { platform::openAddress(address); },
         .secretShown = SecretNodes::mark,
         .secretGone = SecretNodes::unmark,

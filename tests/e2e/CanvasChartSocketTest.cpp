@@ -13,7 +13,7 @@ namespace {
 class CanvasChartSocketTest : public StatusBarRuntimeTest {
   protected:
     // Renders `root` in a 240 × 160 popover and opens it.
-    platform::views::ViewHost& show(const nlohmann::json& root) {
+    kit::ViewHost& show(const nlohmann::json& root) {
         send({{"type", "render"},
               {"payload", {{"root", root}, {"window", {{"width", 240.0}, {"height", 160.0}}}}}});
         EXPECT_TRUE(runtime_->spinUntilPrinted("\"ViewStore updated\""));

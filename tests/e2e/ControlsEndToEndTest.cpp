@@ -102,7 +102,7 @@ TEST(ControlsThroughTheSocket, TheDriverGetsTapToggleAndPickerEvents) {
     ASSERT_TRUE(root.has_value()) << runtime.output().text();
     ASSERT_TRUE(handler);
 
-    platform::views::ViewHost host;
+    kit::ViewHost host;
     host.resize(300, 200);
     ::testing::internal::CaptureStdout();
     host.render(ui::DynamicView(std::move(*root), handler).body());

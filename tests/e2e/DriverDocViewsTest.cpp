@@ -71,8 +71,7 @@ int inkIn(const QImage& image, double scale, const QRectF& frame) {
     return count;
 }
 
-void expectInk(platform::views::ViewHost& host, const std::vector<std::string>& ids,
-               const std::string& where) {
+void expectInk(kit::ViewHost& host, const std::vector<std::string>& ids, const std::string& where) {
     const QImage image = host.grabImage();
     ASSERT_FALSE(image.isNull()) << where;
     const double scale = image.width() / double(host.width());
@@ -119,7 +118,7 @@ TEST_F(DriverDocViewsTest, EveryDocumentedViewDrawsWhereItIsLaidOut) {
             auto* window = runtime_->settings() ? runtime_->settings()->window() : nullptr;
             ASSERT_TRUE(window) << where;
             window->show();
-            auto* host = qobject_cast<platform::views::ViewHost*>(window->centralWidget());
+            auto* host = qobject_cast<kit::ViewHost*>(window->centralWidget());
             ASSERT_TRUE(host) << where;
             expectInk(*host, ids, where);
             window->hide();

@@ -93,7 +93,7 @@ TEST_F(StatusBarSocketTest, MenuChoicesAndSettingsTabsReportOverTheSocket) {
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), "General");
-    auto* tab = qobject_cast<platform::views::ViewHost*>(window->centralWidget());
+    auto* tab = qobject_cast<kit::ViewHost*>(window->centralWidget());
     ASSERT_NE(tab, nullptr);
     ASSERT_TRUE(tab->key("nick", Qt::Key_Z, "z"));
     EXPECT_EQ(nextEvent(), "nick change:z");

@@ -7,7 +7,7 @@
 #include "kit/animation/Presentation.h"
 #include "kit/paint/ViewPainter.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 // A 20×20 red box in the top leading corner of a 100×100 view.
@@ -65,4 +65,4 @@ TEST(AnimationPresentation, PaintsWithoutChangingLayout) {
 }
 
 }  // namespace
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -8,12 +8,12 @@
 #include "kit/animation/ContentCrossfade.h"
 #include "kit/animation/TransitionEffect.h"
 
-inline void PrintTo(const zuv::platform::views::Presentation& p, std::ostream* os) {
+inline void PrintTo(const zuv::kit::Presentation& p, std::ostream* os) {
     *os << "opacity " << p.opacity << " scale " << p.scale << " translation (" << p.translation.x()
         << "," << p.translation.y() << ") blur " << p.blur;
 }
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -156,4 +156,4 @@ TEST(AnimationTransition, ContentCrossfades) {
 }
 
 }  // namespace
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -6,7 +6,7 @@
 #include "ViewsTestSupport.h"
 #include "kit/animation/AnimatedValue.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -147,4 +147,4 @@ TEST(AnimationValue, ManualClockOnlyMovesForward) {
 }
 
 }  // namespace
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

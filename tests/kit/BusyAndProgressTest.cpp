@@ -13,7 +13,7 @@
 #include "kit/host/ViewHost.h"
 #include "kit/paint/ViewPainter.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 View styledProgress(ProgressContent content, ProgressStyle style) {
@@ -103,4 +103,4 @@ TEST_F(BusyHost, BusyIndicatorsTickOnlyWhileShownAndInSight) {
 }
 
 }  // namespace
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -12,7 +12,7 @@
 #include "ViewsTestSupport.h"
 #include "kit/host/ViewHost.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 class ContentRoll : public ::testing::Test {
@@ -168,4 +168,4 @@ TEST_F(ContentRoll, InterpolatedTextsOfAsManyGlyphsBlendTheirShapes) {
 }
 
 }  // namespace
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

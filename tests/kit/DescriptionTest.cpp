@@ -4,7 +4,7 @@
 
 #include "kit/Views.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 TEST(Description, DumpsWrappersOutsideIn) {
@@ -176,4 +176,4 @@ TEST(Animations, CurvesStartAtZeroAndArrive) {
 }
 
 }  // namespace
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

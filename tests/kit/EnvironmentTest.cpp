@@ -2,7 +2,7 @@
 
 #include "ViewsTestSupport.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 const Environment* environmentOf(const View& root, const std::string& id) {
@@ -73,4 +73,4 @@ TEST(Environment, TextCaseChangesWhatIsMeasured) {
 }
 
 }  // namespace
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

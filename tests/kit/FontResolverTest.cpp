@@ -9,7 +9,7 @@
 #include "kit/fonts/FontResolver.h"
 #include "kit/symbols/SymbolTable.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 TEST(FontResolver, TextStylesGiveTheirSizeAndWeight) {
@@ -90,4 +90,4 @@ TEST(SymbolTable, NamesMapToTheIconFontOrToAdwaita) {
 }
 
 }  // namespace
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

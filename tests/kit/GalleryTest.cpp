@@ -10,7 +10,7 @@
 #include "ViewsTestSupport.h"
 #include "kit/paint/ViewPainter.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 View caption(const std::string& name) {
@@ -239,4 +239,4 @@ TEST(Gallery, RendersEverySheet) {
 }
 
 }  // namespace
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

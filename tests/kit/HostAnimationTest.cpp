@@ -13,7 +13,7 @@
 #include "ViewsTestSupport.h"
 #include "kit/host/ViewHost.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 constexpr double kDuration = 1.0;
@@ -233,4 +233,4 @@ TEST_F(HostAnimation, ChangedContentCrossfades) {
 }
 
 }  // namespace
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

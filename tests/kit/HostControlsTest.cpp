@@ -13,7 +13,7 @@
 #include "kit/host/ViewHost.h"
 #include "kit/layout/ControlGeometry.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 using Events = std::vector<std::string>;
@@ -225,4 +225,4 @@ INSTANTIATE_TEST_SUITE_P(
                       HostileSlider{-1e308, 1e308, 0, 1e307}, HostileSlider{0, 1, 0.5, 5.0}));
 
 }  // namespace
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -11,7 +11,7 @@
 #include "kit/Views.h"
 #include "kit/host/ViewHost.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 using Events = std::vector<std::string>;
@@ -130,4 +130,4 @@ TEST_F(HostHooks, GrabsLiveControlsWithTheirWidgets) {
 }
 
 }  // namespace
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

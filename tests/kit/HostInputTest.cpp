@@ -17,7 +17,7 @@
 #include "kit/Views.h"
 #include "kit/host/ViewHost.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 using Events = std::vector<std::string>;
@@ -217,4 +217,4 @@ TEST_F(HostInput, AClickOnAFieldsBezelFocusesItsWidget) {
 }
 
 }  // namespace
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

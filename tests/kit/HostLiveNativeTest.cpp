@@ -17,7 +17,7 @@
 #include "kit/Views.h"
 #include "kit/host/ViewHost.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 struct Journal {
@@ -152,4 +152,4 @@ TEST_F(HostLiveNative, RepaintAndReportReachTheHost) {
 }
 
 }  // namespace
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -14,7 +14,7 @@
 #include "kit/host/ViewHost.h"
 #include "utils/SecretNodes.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 using Events = std::vector<std::string>;
@@ -213,4 +213,4 @@ TEST_F(HostState, TextEditorsTakeANewDriverTextAndReportIt) {
 }
 
 }  // namespace
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

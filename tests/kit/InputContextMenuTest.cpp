@@ -5,7 +5,7 @@
 #include "ViewsTestSupport.h"
 #include "kit/input/ContextMenuBuilder.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 EnvironmentPatch disabling() {
@@ -54,4 +54,4 @@ TEST(InputContextMenu, NoItemsGiveAnEmptyMenu) {
 }
 
 }  // namespace
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -8,7 +8,7 @@
 
 #include "kit/input/DropItems.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 using Items = std::vector<std::string>;
@@ -61,4 +61,4 @@ TEST(InputDropItems, OffersOnlyLinksAndText) {
 }
 
 }  // namespace
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

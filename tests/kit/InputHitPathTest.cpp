@@ -6,7 +6,7 @@
 #include "ViewsTestSupport.h"
 #include "kit/input/HitPath.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 using testing::red;
@@ -204,4 +204,4 @@ TEST(InputHitPath, ContentOffsetsStayWithinTheContent) {
 }
 
 }  // namespace
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -5,7 +5,7 @@
 
 #include "kit/input/HoverTracker.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 using Tracker = HoverTracker<std::string>;
@@ -38,4 +38,4 @@ TEST(InputHoverTracker, LeavingTheWindowLeavesEveryRegion) {
 }
 
 }  // namespace
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -5,7 +5,7 @@
 #include "ViewsTestSupport.h"
 #include "kit/layout/PreparedText.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 using testing::flexible;
@@ -321,4 +321,4 @@ TEST(HostileLayout, NeverCrashesOrHangs) {
 }
 
 }  // namespace
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

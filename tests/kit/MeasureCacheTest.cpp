@@ -6,7 +6,7 @@
 #include "kit/layout/MeasureCache.h"
 #include "kit/layout/Proposal.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 const Environment kEnvironment;
@@ -56,4 +56,4 @@ TEST(OfferedLength, NaNIsUnspecifiedAndEqualsItself) {
 }
 
 }  // namespace
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -10,7 +10,7 @@
 #include "ViewsTestSupport.h"
 #include "kit/paint/ViewPainter.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 using testing::red;
@@ -325,9 +325,9 @@ TEST(Paint, HostileTreesPaintWithoutCrashing) {
 }
 
 }  // namespace
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 TEST(Paint, InputAndAnimationWrappersLeaveLayoutAndLooksAlone) {
@@ -371,4 +371,4 @@ TEST(Paint, EmbeddedNativesFillTheirPlaceAndDrawTheirDrawing) {
 }
 
 }  // namespace
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -15,7 +15,7 @@
 #include "kit/symbols/SymbolPainter.h"
 #include "kit/symbols/SymbolTable.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 constexpr int kGlyph = 28;
@@ -83,4 +83,4 @@ TEST(SymbolNames, ContactSheetsShowEveryGlyphBesideItsName) {
 }
 
 }  // namespace
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

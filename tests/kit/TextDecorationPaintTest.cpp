@@ -8,7 +8,7 @@
 #include "ViewsTestSupport.h"
 #include "kit/paint/ViewPainter.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 View decorated(bool underline, bool strikethrough) {
@@ -58,4 +58,4 @@ TEST(TextDecorationPaint, LinesStayOnTheirGlyphsAtEveryScale) {
 }
 
 }  // namespace
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -10,7 +10,7 @@
 #include "kit/fonts/FontResolver.h"
 #include "kit/layout/PreparedText.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 TextRun run(std::string text, std::string link = {}) {
@@ -139,4 +139,4 @@ TEST(TextLinks, ALineCutShortAnswersOnlyWhereItShowsTheLink) {
 }
 
 }  // namespace
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -10,7 +10,7 @@ namespace {
 class SecretFieldsRegistered : public ::testing::Environment {
   public:
     void SetUp() override {
-        zuv::platform::views::setHostServices(
+        zuv::kit::setHostServices(
             {.secretShown = zuv::SecretNodes::mark, .secretGone = zuv::SecretNodes::unmark});
     }
 };

@@ -18,7 +18,7 @@ inline void PrintTo(const QPointF& p, std::ostream* os) {
     *os << "(" << p.x() << "," << p.y() << ")";
 }
 
-namespace zuv::platform::views::testing {
+namespace zuv::kit::testing {
 
 inline const PlacedView* findPlaced(const PlacedView& root, const std::string& id) {
     if (root.view.id() == id) return &root;
@@ -51,4 +51,4 @@ inline FlexibleFrame flexible(std::optional<double> minWidth, std::optional<doub
     return frame;
 }
 
-}  // namespace zuv::platform::views::testing
+}  // namespace zuv::kit::testing

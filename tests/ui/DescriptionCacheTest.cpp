@@ -15,8 +15,6 @@
 namespace zuv::ui {
 namespace {
 
-namespace views = platform::views;
-
 const SharedEventCallback kIgnore =
     std::make_shared<const EventCallback>([](const std::string&, const std::string&) {});
 
@@ -27,22 +25,22 @@ std::string tree(const std::string& secondText) {
            secondText + R"("}}]}]})";
 }
 
-views::View describe(DescriptionCache& cache, const std::string& json,
-                     const SharedEventCallback& onEvent = kIgnore) {
+kit::View describe(DescriptionCache& cache, const std::string& json,
+                   const SharedEventCallback& onEvent = kIgnore) {
     return cache.describe(testing::nodeFromJson(json), onEvent);
 }
 
-const views::ViewData* child(const views::View& stack, std::size_t index) {
+const kit::ViewData* child(const kit::View& stack, std::size_t index) {
     return stack.data().children.at(index).shared().get();
 }
 
 TEST(DescriptionCache, ReusesWhatDidNotChangeAndRebuildsWhatDid) {
     DescriptionCache cache;
-    const views::View first = describe(cache, tree("two"));
-    const views::View same = describe(cache, tree("two"));
+    const kit::View first = describe(cache, tree("two"));
+    const kit::View same = describe(cache, tree("two"));
     EXPECT_EQ(same.shared(), first.shared());
 
-    const views::View changed = describe(cache, tree("three"));
+    const kit::View changed = describe(cache, tree("three"));
     EXPECT_NE(changed.shared(), first.shared());
     EXPECT_EQ(child(changed, 0), child(first, 0));
     EXPECT_NE(child(changed, 1), child(first, 1));
@@ -51,15 +49,15 @@ TEST(DescriptionCache, ReusesWhatDidNotChangeAndRebuildsWhatDid) {
 
     // Another callback: nothing built for the old one is reused.
     const auto other = std::make_shared<const EventCallback>(*kIgnore);
-    const views::View again = describe(cache, tree("three"), other);
+    const kit::View again = describe(cache, tree("three"), other);
     EXPECT_NE(child(again, 0), child(changed, 0));
 }
 
 TEST(DescriptionCache, APlaceLeftOutOfARenderOrForgottenIsBuiltAfresh) {
     DescriptionCache cache;
-    const views::View first = describe(cache, tree("two"));
+    const kit::View first = describe(cache, tree("two"));
     describe(cache, R"({"id":"root","type":"VStack","children":[]})");
-    const views::View back = describe(cache, tree("two"));
+    const kit::View back = describe(cache, tree("two"));
     EXPECT_NE(child(back, 0), child(first, 0));
     EXPECT_EQ(back.dump(), first.dump());
     cache.forget();
@@ -77,7 +75,7 @@ TEST(DescriptionCache, TheVeryNodesDescribeAlikeThoughANaNMakesThemUnequal) {
 
     DescriptionCache cache;
     const Shared<ViewNode> shared(root);
-    const views::View first = cache.describe(shared, kIgnore);
+    const kit::View first = cache.describe(shared, kIgnore);
     EXPECT_EQ(cache.describe(shared, kIgnore).shared(), first.shared());
     // A copy holding the very children, as a frame read again hands back.
     EXPECT_EQ(cache.describe(Shared<ViewNode>(root), kIgnore).shared(), first.shared());

@@ -26,7 +26,7 @@ constexpr const char* kTree = R"({"id":"root","type":"VStack","props":{"spacing"
 
 TEST(DynamicViewPixels, AGradientHeaderAboveItsControls) {
     testing::Events events;
-    platform::views::ViewHost host;
+    kit::ViewHost host;
     host.resize(240, 260);
     host.render(testing::render(kTree, events));
     const QImage image = host.grabImage();

@@ -39,15 +39,15 @@ TEST(DynamicView, ChildrenAreKnownByTheirIdsAndShareTheTreesCallback) {
     ASSERT_EQ(view.data().children.size(), 2u);
     EXPECT_EQ(view.data().children[0].id(), "a");
     EXPECT_EQ(view.data().children[1].id(), "b");
-    view.data().children[0].data().as<platform::views::TapWrapper>().onTap();
-    view.data().children[1].data().as<platform::views::HoverWrapper>().onHover(true);
+    view.data().children[0].data().as<kit::TapWrapper>().onTap();
+    view.data().children[1].data().as<kit::HoverWrapper>().onHover(true);
     EXPECT_EQ(events, (testing::Events{"a click", "b hover:true"}));
 }
 
 TEST(DynamicView, TheAnimationContextIsKeyedToTheIdAlone) {
     testing::Events events;
     const auto key = [&](const std::string& json) {
-        return testing::render(json, events).data().as<platform::views::AnimationWrapper>().value;
+        return testing::render(json, events).data().as<kit::AnimationWrapper>().value;
     };
     const auto first = key(R"({"id":"x","type":"Divider","animationContext":{}})");
     const auto changed =

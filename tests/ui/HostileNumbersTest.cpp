@@ -83,7 +83,7 @@ TEST(HostileCounts, AThousandColumnsAtMost) {
     const Mp node = nodeWith("LazyVGrid", {{"columns", Mp::raw(out.take())}});
     const ViewNode read = zuv::testing::readAs<ViewNode>(node);
     const auto view = DynamicView(read, EventCallback{}).body();
-    EXPECT_EQ(view.data().as<platform::views::LazyGridContent>().items.size(), 1000u);
+    EXPECT_EQ(view.data().as<kit::LazyGridContent>().items.size(), 1000u);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ class InteractionHandlers : public ::testing::Test {
     QPointF inside() const { return host.frameOf("a").value_or(QRectF()).center(); }
 
     platform::ManualMainQueue queue;
-    platform::views::ViewHost host;
+    kit::ViewHost host;
     Events events;
 };
 

@@ -9,9 +9,9 @@
 namespace zuv::ui {
 namespace {
 
-std::size_t depthOf(const platform::views::View& view) {
+std::size_t depthOf(const kit::View& view) {
     std::size_t depth = 0;
-    const platform::views::View* current = &view;
+    const kit::View* current = &view;
     while (!current->data().children.empty()) {
         current = &current->data().children.front();
         ++depth;

@@ -21,7 +21,6 @@
 namespace zuv::ui {
 namespace {
 
-namespace views = platform::views;
 using testing::Events;
 
 class StatefulControls : public ::testing::Test {
@@ -29,10 +28,10 @@ class StatefulControls : public ::testing::Test {
     StatefulControls() { host.resize(400, 300); }
 
     void show(const std::string& json) { host.render(testing::render(json, events)); }
-    void show(const views::View& view) { host.render(views::vstack({view})); }
+    void show(const kit::View& view) { host.render(kit::vstack({view})); }
 
     QLineEdit* lineOf(const std::string& id) const {
-        const views::LiveNode* node = host.findNode(id);
+        const kit::LiveNode* node = host.findNode(id);
         while (node && !node->native && !node->children.empty()) {
             node = node->children.front().get();
         }
@@ -49,7 +48,7 @@ class StatefulControls : public ::testing::Test {
         host.click(QPointF(f.x() + f.width() * fx, f.y() + f.height() * fy));
     }
 
-    views::ViewHost host;
+    kit::ViewHost host;
     Events events;
 };
 
@@ -114,17 +113,17 @@ TEST_F(StatefulControls, ADisabledFieldTakesNoTyping) {
 // reports, the first time and again after a render with another seed.
 struct ControlCase {
     const char* name;
-    std::function<views::View(const SharedEventCallback&, bool first)> make;
+    std::function<kit::View(const SharedEventCallback&, bool first)> make;
     std::function<void(StatefulControls&)> act;
     Events afterFirstAct;
     Events afterSecondAct;
 };
 
-views::View fromTree(const std::string& json, const SharedEventCallback& onEvent) {
+kit::View fromTree(const std::string& json, const SharedEventCallback& onEvent) {
     return DynamicView(testing::nodeFromJson(json), onEvent).body();
 }
 
-views::View optionPicker(const SharedEventCallback& onEvent, bool first, const std::string& style) {
+kit::View optionPicker(const SharedEventCallback& onEvent, bool first, const std::string& style) {
     ViewNode::PickerStyles styles;
     styles.style = style;
     return StatefulPicker{"Pick", first ? "a" : "zz", {{"a", "Ay"}, {"b", "Bee"}}, styles, onEvent,
@@ -170,7 +169,7 @@ const ControlCase kCases[] = {
     {"ToggleWithContent",
      [](const SharedEventCallback& e, bool first) {
          return StatefulToggleWithContent{!first, std::nullopt, e, "c",
-                                          [] { return views::text("Label views"); }}
+                                          [] { return kit::text("Label views"); }}
              .body()
              .withId("c");
      },

@@ -17,31 +17,30 @@
 namespace zuv::ui {
 namespace {
 
-namespace views = platform::views;
 using testing::UrlCatcher;
 
 const std::string kGuide = "https://example.org/guide";
 
-views::TextRun run(std::string text, std::string link = {}) {
-    views::TextRun made;
+kit::TextRun run(std::string text, std::string link = {}) {
+    kit::TextRun made;
     made.text = std::move(text);
     made.link = std::move(link);
     return made;
 }
 
 QFontMetricsF metrics() {
-    return QFontMetricsF(platform::views::FontResolver::resolve(views::Environment().font),
-                         platform::views::FontResolver::referenceDevice());
+    return QFontMetricsF(kit::FontResolver::resolve(kit::Environment().font),
+                         kit::FontResolver::referenceDevice());
 }
 
 // The text known as "t", in a frame wider than it so there is room beside it.
-views::View framed(views::TextContent content, bool disabled = false) {
-    views::EnvironmentPatch patch;
+kit::View framed(kit::TextContent content, bool disabled = false) {
+    kit::EnvironmentPatch patch;
     patch.disable = disabled;
-    return views::text(std::move(content))
+    return kit::text(std::move(content))
         .withId("t")
         .environment(patch)
-        .frame(220, 40, {views::HorizontalAlignment::Leading, views::VerticalAlignment::Center});
+        .frame(220, 40, {kit::HorizontalAlignment::Leading, kit::VerticalAlignment::Center});
 }
 
 class TextLinkPointer : public ::testing::Test {
@@ -55,11 +54,11 @@ class TextLinkPointer : public ::testing::Test {
     }
 
     UrlCatcher catcher{"https"};
-    views::ViewHost host;
+    kit::ViewHost host;
 };
 
 TEST_F(TextLinkPointer, AClickOnAShownPartOfALinkCutShortOpensIt) {
-    views::TextContent content;
+    kit::TextContent content;
     content.runs = {run("Open the full project guide, with every chapter in it", kGuide)};
     content.lineLimit = 1;
     host.render(framed(content));
@@ -86,7 +85,7 @@ TEST_F(TextLinkPointer, AClickOnAShownPartOfALinkCutShortOpensIt) {
 }
 
 TEST_F(TextLinkPointer, ThePointerIsAHandOverALinkOnly) {
-    views::TextContent content;
+    kit::TextContent content;
     content.runs = {run("Read "), run("the guide", kGuide), run(" before you start")};
     const QFontMetricsF m = metrics();
     const double onGuide = m.horizontalAdvance("Read the g");

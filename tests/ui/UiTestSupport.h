@@ -98,14 +98,13 @@ inline EventCallback recordInto(Events& events) {
     };
 }
 
-inline platform::views::View render(const std::string& json, Events& events) {
+inline kit::View render(const std::string& json, Events& events) {
     return DynamicView(nodeFromJson(json), recordInto(events)).body();
 }
 
 // The first placed view, depth first, that `wanted` picks.
-inline const platform::views::PlacedView* findPlaced(
-    const platform::views::PlacedView& placed,
-    const std::function<bool(const platform::views::PlacedView&)>& wanted) {
+inline const kit::PlacedView* findPlaced(
+    const kit::PlacedView& placed, const std::function<bool(const kit::PlacedView&)>& wanted) {
     if (wanted(placed)) return &placed;
     for (const auto& child : placed.children) {
         if (const auto* found = findPlaced(child, wanted)) return found;

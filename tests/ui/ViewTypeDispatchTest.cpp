@@ -14,7 +14,7 @@
 namespace zuv::ui {
 namespace {
 
-using platform::views::ViewKind;
+using kit::ViewKind;
 
 struct TypeRow {
     const char* type;
@@ -94,7 +94,7 @@ TEST_P(ViewTypeDispatch, TheBareNodeBuildsItsRow) {
     testing::Events events;
     const auto view =
         testing::render(std::string(R"({"id":"n","type":")") + row.type + R"("})", events);
-    EXPECT_EQ(platform::views::kindName(view.kind()), platform::views::kindName(row.kind));
+    EXPECT_EQ(kit::kindName(view.kind()), kit::kindName(row.kind));
     EXPECT_EQ(view.id(), "n");
     EXPECT_TRUE(events.empty());
 }

@@ -14,7 +14,7 @@
 #include "kit/values/Animation.h"
 #include "kit/values/Color.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 template <class T>
 class AnimatedValue {
@@ -67,4 +67,4 @@ using AnimatedOpacity = AnimatedValue<double>;
 using AnimatedScale = AnimatedValue<double>;
 using AnimatedColor = AnimatedValue<Color>;
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 void AnimationClock::keepRunningUntil(double time) {
     if (!std::isnan(time)) runningUntil_ = std::max(runningUntil_, time);
@@ -21,4 +21,4 @@ double ElapsedAnimationClock::now() const {
     return static_cast<double>(timer_.nsecsElapsed()) / 1e9;
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -6,7 +6,7 @@
 #include <QElapsedTimer>
 #include <limits>
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 class AnimationClock {
   public:
@@ -45,4 +45,4 @@ class ElapsedAnimationClock : public AnimationClock {
     QElapsedTimer timer_;
 };
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 ContentCrossfade ContentCrossfade::at(ContentTransition transition, double progress) {
     if (transition == ContentTransition::Identity || !std::isfinite(progress)) return {};
@@ -11,4 +11,4 @@ ContentCrossfade ContentCrossfade::at(ContentTransition transition, double progr
     return {1 - p, p};
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -5,7 +5,7 @@
 
 #include "kit/values/Transition.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 struct ContentCrossfade {
     double outgoing = 0;
@@ -18,4 +18,4 @@ struct ContentCrossfade {
     static ContentCrossfade at(ContentTransition transition, double progress);
 };
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

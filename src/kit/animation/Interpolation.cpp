@@ -5,7 +5,7 @@
 
 #include "kit/values/Sanitize.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 double interpolate(double from, double to, double fraction) {
     return from + (to - from) * fraction;
@@ -47,4 +47,4 @@ Animation sanitizedAnimation(Animation animation) {
     return animation;
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

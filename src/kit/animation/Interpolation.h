@@ -9,7 +9,7 @@
 #include "kit/values/Animation.h"
 #include "kit/values/Color.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 double interpolate(double from, double to, double fraction);
 QPointF interpolate(const QPointF& from, const QPointF& to, double fraction);
@@ -22,4 +22,4 @@ Color interpolate(const Color& from, const Color& to, double fraction);
 // durations and delays count as 0, springs fall back to their defaults.
 Animation sanitizedAnimation(Animation animation);
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

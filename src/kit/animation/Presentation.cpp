@@ -6,7 +6,7 @@
 
 #include "kit/values/Sanitize.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 Presentation Presentation::faded(double opacity) {
     Presentation presentation;
@@ -76,4 +76,4 @@ QTransform Presentation::transform(const QRectF& frame) const {
                                      centre.y() + clean.translation.y());
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -13,7 +13,7 @@
 
 class QPainter;
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 struct PlacedView;
 
@@ -81,4 +81,4 @@ struct Presentation {
 // The presentations of one frame, by the placed view they apply to.
 using PresentationMap = std::unordered_map<const PlacedView*, Presentation>;
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -5,7 +5,7 @@
 
 #include "kit/raster/Layer.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 // The view with its band moved inside its frame, the rest in place or left out.
@@ -63,4 +63,4 @@ void paintPresented(QPainter& painter, const PlacedView& placed, const Presentat
     painter.restore();
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -8,9 +8,9 @@
 #include "kit/animation/Presentation.h"
 #include "kit/paint_context/PaintContext.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 void paintPresented(QPainter& painter, const PlacedView& placed, const Presentation& presentation,
                     PaintFunction paintItself);
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 bool usable(const QRectF& rect) {
@@ -99,4 +99,4 @@ Presentation transitionEffect(const Transition& transition, TransitionPhase phas
     return effectOf(transition, context).sanitized();
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -9,7 +9,7 @@
 #include "kit/animation/Presentation.h"
 #include "kit/values/Transition.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 enum class TransitionPhase { Insertion, Removal };
 
@@ -19,4 +19,4 @@ enum class TransitionPhase { Insertion, Removal };
 Presentation transitionEffect(const Transition& transition, TransitionPhase phase, double progress,
                               const QRectF& frame, const QRectF& container);
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

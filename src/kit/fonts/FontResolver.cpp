@@ -4,7 +4,7 @@
 #include <QImage>
 #include <array>
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 QFont::Weight FontResolver::qtWeight(FontWeight weight) {
     static constexpr std::array<QFont::Weight, kFontWeightCount> weights{
@@ -51,4 +51,4 @@ QPaintDevice* FontResolver::referenceDevice() {
     return &device;
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -10,7 +10,7 @@
 
 class QPaintDevice;
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 class FontResolver {
   public:
@@ -29,4 +29,4 @@ class FontResolver {
     static QPaintDevice* referenceDevice();
 };
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -2,7 +2,7 @@
 
 #include "kit/host/KindHosting.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 ControlDrag pressControl(const HitPath& path, const LiveIndex& index, QPointF hostPoint,
                          Qt::KeyboardModifiers modifiers) {
@@ -41,4 +41,4 @@ void dragControl(const ControlDrag& drag, QPointF hostPoint) {
     }
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -12,7 +12,7 @@
 #include "kit/host/StateFolding.h"
 #include "kit/input/HitPath.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 struct ControlDrag {
     LiveNode* node = nullptr;
@@ -29,4 +29,4 @@ ControlDrag pressControl(const HitPath& path, const LiveIndex& index, QPointF ho
                          Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void dragControl(const ControlDrag& drag, QPointF hostPoint);
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

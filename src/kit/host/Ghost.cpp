@@ -3,7 +3,7 @@
 #include "kit/animation/ContentCrossfade.h"
 #include "kit/animation/TransitionEffect.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 Presentation Ghost::presentation(double now, const QRectF& container) const {
     const double shown = progress.presented(now);
@@ -14,4 +14,4 @@ Presentation Ghost::presentation(double now, const QRectF& container) const {
     return transitionEffect(transition, TransitionPhase::Removal, shown, view.frame, container);
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -13,7 +13,7 @@
 #include "kit/layout/PlacedView.h"
 #include "kit/values/Transition.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 class LiveNode;
 
@@ -37,4 +37,4 @@ struct Ghost {
     bool isDone(double now) const { return !progress.isAnimating(now); }
 };
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -10,7 +10,7 @@
 #include "kit/host/NumberRoll.h"
 #include "kit/layout/PreparedText.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 // Points along a contour: about one every two points of its length, within bounds.
@@ -169,4 +169,4 @@ void GlyphMorph::paint(QPainter& painter, const QRectF& frame, double progress) 
     painter.restore();
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

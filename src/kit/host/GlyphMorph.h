@@ -15,7 +15,7 @@
 #include "kit/animation/Presentation.h"
 #include "kit/layout/PlacedView.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 class GlyphMorph final : public Morph {
   public:
@@ -39,4 +39,4 @@ class GlyphMorph final : public Morph {
     std::vector<Glyph> glyphs_;
 };
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

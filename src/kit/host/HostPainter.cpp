@@ -2,11 +2,11 @@
 
 #include "kit/paint/ViewPainter.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 void HostPainter::paint(QPainter& painter, const PlacedView& root,
                         const PresentationMap* presentations, double time) {
     ViewPainter::paint(painter, root, presentations, time);
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -8,7 +8,7 @@
 #include "kit/animation/Presentation.h"
 #include "kit/layout/PlacedView.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 class HostPainter {
   public:
@@ -16,4 +16,4 @@ class HostPainter {
                       const PresentationMap* presentations, double time);
 };
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

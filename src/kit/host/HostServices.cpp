@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 HostServices& installed() {
@@ -20,4 +20,4 @@ const HostServices& hostServices() {
     return installed();
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

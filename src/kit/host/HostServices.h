@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 struct HostServices {
     std::function<void(const std::string& address)> openLink;
@@ -20,4 +20,4 @@ struct HostServices {
 void setHostServices(HostServices services);
 [[nodiscard]] const HostServices& hostServices();
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -18,7 +18,7 @@
 #include "kit/host/LiveNode.h"
 #include "kit/host/ShownEdit.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 // A press on one view of the path under the pointer.
 struct ControlPress {
@@ -128,4 +128,4 @@ void fire(LiveHost& host, const Callback& callback) {
     if (callback) host.report([callback] { callback(); });
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

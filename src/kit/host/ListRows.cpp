@@ -5,7 +5,7 @@
 
 #include "kit/host/NativeWidget.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 // Built before the first layout: enough to fill a popover and the rows that
@@ -95,4 +95,4 @@ RowIds::RowIds(const RowSource& source) {
     for (std::size_t row = 0; row < source.count(); ++row) ids_.insert(source.id(row));
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

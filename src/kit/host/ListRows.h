@@ -12,7 +12,7 @@
 #include "kit/host/LiveNode.h"
 #include "kit/host/RowState.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 // The row source of a list, form or lazy grid, if its rows come from one.
 const RowSource* rowSourceOf(const View& view);
@@ -42,4 +42,4 @@ class RowIds {
     std::unordered_set<std::string_view> ids_;
 };
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -6,7 +6,7 @@
 #include "kit/LiveNative.h"
 #include "kit/host/NativeWidget.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 // Paints through the live native while it lives; a ghost that outlives its
@@ -71,4 +71,4 @@ void syncLiveNative(LiveNode& node) {
     node.liveDrawing = std::make_shared<LiveDrawing>(node.live, model->describe());
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

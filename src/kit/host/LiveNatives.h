@@ -5,9 +5,9 @@
 
 #include "kit/host/LiveNode.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 // After each render of `node`.
 void syncLiveNative(LiveNode& node);
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -4,7 +4,7 @@
 #include "kit/host/NativeWidget.h"
 #include "kit/host/RowState.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 LiveNode::LiveNode(LiveHost& owner, const View& first)
     : host(owner), kind(first.kind()), view(first), effective(first) {
@@ -27,4 +27,4 @@ const RowState& LiveNode::rows() const {
     return rows_ ? *rows_ : kNone;
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

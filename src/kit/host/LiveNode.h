@@ -18,7 +18,7 @@
 
 class QWidget;
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 class LiveNode;
 class LiveNative;
@@ -95,4 +95,4 @@ class LiveNode {
     std::unique_ptr<RowState> rows_;
 };
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -9,7 +9,7 @@
 #include "kit/fonts/FontResolver.h"
 #include "kit/host/KindHosting.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 // Fields draw only their text; the bezel under them is painted by the host.
@@ -84,4 +84,4 @@ void NativeWidget::place(const PlacedView* placed, const QRectF& rect, const QRe
     widget_->show();
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -15,7 +15,7 @@
 
 class QWidget;
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 class NativeWidget {
   public:
@@ -50,4 +50,4 @@ class NativeWidget {
     std::shared_ptr<const Environment> environment_;
 };
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

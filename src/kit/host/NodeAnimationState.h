@@ -12,7 +12,7 @@
 #include "kit/host/NumberRoll.h"
 #include "kit/values/Transition.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 // What a node shows between its last two layouts, once it has animated.
 struct AnimatedProperties {
@@ -49,4 +49,4 @@ struct NodeAnimationState {
     std::unique_ptr<CrossfadeRun> crossfade;  // content transitions: the new content
 };
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

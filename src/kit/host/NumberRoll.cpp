@@ -6,7 +6,7 @@
 
 #include "kit/layout/PreparedText.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 // The text a content shows through its wrappers, if it shows one.
@@ -111,4 +111,4 @@ Presentation rolling(ContentTransition transition, double progress, const Placed
     return shown;
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

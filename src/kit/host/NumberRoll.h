@@ -13,7 +13,7 @@
 #include "kit/layout/PlacedView.h"
 #include "kit/values/Transition.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 bool rolls(ContentTransition transition);
 
@@ -32,4 +32,4 @@ std::optional<SharedEnds> sharedEnds(const View& before, const View& after);
 Presentation rolling(ContentTransition transition, double progress, const PlacedView& content,
                      const std::optional<SharedEnds>& ends, bool leaving);
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -2,7 +2,7 @@
 
 #include "kit/host/KindHosting.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 void captureShownValues(LiveNode& node) {
     if (node.animation.values || !node.placed) return;
@@ -26,4 +26,4 @@ QRectF presentedFrame(LiveNode& node, const QRectF& laidOut, AnimationClock& clo
     return follow(node.animation.values->frame, laidOut, node.animation.pending, clock);
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -12,7 +12,7 @@
 #include "kit/host/KindHosting.h"
 #include "kit/host/LiveNode.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 // Before the layout of a render that animates the node: starts its values
 // from what it showed last (nothing when it was not shown).
@@ -66,4 +66,4 @@ constexpr KindHosting animatedPayload() {
 // The frame shown now for a node laid out at `laidOut`.
 QRectF presentedFrame(LiveNode& node, const QRectF& laidOut, AnimationClock& clock);
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -12,7 +12,7 @@
 #include "kit/host/NativeWidget.h"
 #include "kit/host/RowState.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 // Where a view sits among its siblings: its id and how many siblings before
@@ -260,4 +260,4 @@ void Reconciler::reconcileSlots(LiveNode& node, const Place& place) {
     }
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -20,7 +20,7 @@
 #include "kit/host/Ghost.h"
 #include "kit/host/LiveNode.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 class Reconciler {
   public:
@@ -65,4 +65,4 @@ class Reconciler {
     std::vector<Ghost> ghosts_;
 };
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

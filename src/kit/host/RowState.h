@@ -12,7 +12,7 @@
 
 #include "kit/Controls.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 class LiveNode;
 
@@ -45,4 +45,4 @@ struct RowState {
     } columnOrder;
 };
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

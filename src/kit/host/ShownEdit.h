@@ -7,7 +7,7 @@
 
 #include "kit/Description.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 class ShownEdit {
   public:
@@ -32,4 +32,4 @@ class ShownEdit {
     std::optional<ViewData> copy_;
 };
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

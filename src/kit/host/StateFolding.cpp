@@ -3,7 +3,7 @@
 #include "kit/host/KindHosting.h"
 #include "kit/host/PresentedValues.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 View foldLocalState(LiveNode& node, LiveIndex& index, AnimationClock& clock) {
     const ViewData& data = node.view.data();
@@ -32,4 +32,4 @@ View foldLocalState(LiveNode& node, LiveIndex& index, AnimationClock& clock) {
     return shown;
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

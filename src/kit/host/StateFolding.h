@@ -10,7 +10,7 @@
 #include "kit/animation/AnimationClock.h"
 #include "kit/host/LiveNode.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 // From the views of the shown description to the live nodes they came from.
 using LiveIndex = std::unordered_map<const ViewData*, LiveNode*>;
@@ -19,4 +19,4 @@ using LiveIndex = std::unordered_map<const ViewData*, LiveNode*>;
 // shown view is one object, so `index` names exactly one node per view.
 View foldLocalState(LiveNode& root, LiveIndex& index, AnimationClock& clock);
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -8,7 +8,7 @@
 
 #include "kit/layout/TableGeometry.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 // Before the first layout: about a popover's height.
@@ -297,4 +297,4 @@ bool onColumnEdge(const HitPath& path, const LiveIndex& index) {
     return false;
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

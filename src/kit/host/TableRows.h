@@ -16,7 +16,7 @@
 #include "kit/host/StateFolding.h"
 #include "kit/input/HitPath.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 // `view` with the rows in sight of `node` built as its children; the widths
 // the user chose stay while their column does and keeps its width values.
@@ -48,4 +48,4 @@ bool keyTable(LiveNode& node, int key, Qt::KeyboardModifiers modifiers);
 // Whether the point of `path` lies on the edge of a column the user may size.
 bool onColumnEdge(const HitPath& path, const LiveIndex& index);
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

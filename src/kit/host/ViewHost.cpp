@@ -13,7 +13,7 @@
 #include "kit/paint/ActivityIndicators.h"
 #include "utils/DebugPrint.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 template <class Visit>
@@ -202,4 +202,4 @@ void ViewHost::resizeEvent(QResizeEvent*) {
     if (size() != laidOutSize_) refresh();
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

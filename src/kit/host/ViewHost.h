@@ -29,7 +29,7 @@
 class QMimeData;
 class QContextMenuEvent;
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 class ViewHost : public QWidget, private LiveHost {
     Q_OBJECT
@@ -163,4 +163,4 @@ class ViewHost : public QWidget, private LiveHost {
     std::unique_ptr<LiveNode> root_;
 };
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

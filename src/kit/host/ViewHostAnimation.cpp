@@ -9,7 +9,7 @@
 #include "kit/host/PresentedValues.h"
 #include "kit/host/ViewHost.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 void ViewHost::setAnimationClock(std::shared_ptr<AnimationClock> clock) {
     clock_ = clock ? std::move(clock) : std::make_shared<ElapsedAnimationClock>();
@@ -125,4 +125,4 @@ void ViewHost::paceBusyIndicators() {
     }
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -20,7 +20,7 @@
 #include "kit/input/DropItems.h"
 #include "kit/input/KindHits.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 // The shape the pointer takes at the end of `path`: the resize arrows on a
@@ -270,4 +270,4 @@ void ViewHost::dropEvent(QDropEvent* event) {
     if (!items.empty() && onDrop) report([onDrop, items] { onDrop(items); });
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -10,7 +10,7 @@
 #include "kit/host/NativeWidget.h"
 #include "kit/host/ViewHost.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 const LiveNode* findIn(const LiveNode& node, const std::string& id) {
@@ -136,4 +136,4 @@ QImage ViewHost::grabImage() {
     return grab().toImage();
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -9,7 +9,7 @@
 #include "kit/paint/ViewPainter.h"
 #include "kit/values/LiteralText.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 constexpr double kIconSide = 16;
@@ -124,4 +124,4 @@ std::unique_ptr<QMenu> buildContextMenu(const std::vector<View>& items,
     return menu;
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

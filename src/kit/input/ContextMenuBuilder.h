@@ -12,7 +12,7 @@
 #include "kit/Description.h"
 #include "kit/Environment.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 // The items of a context-menu wrapper, in order.
 std::vector<View> contextMenuItems(const ViewData& wrapper);
@@ -26,4 +26,4 @@ std::unique_ptr<QMenu> buildContextMenu(const std::vector<View>& items,
                                         const Environment& environment = {},
                                         QWidget* parent = nullptr, MenuActionRunner runner = {});
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -3,7 +3,7 @@
 #include <QMimeData>
 #include <QUrl>
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 bool offersDropItems(const QMimeData& data) {
     return data.hasUrls() || data.hasText();
@@ -26,4 +26,4 @@ std::vector<std::string> dropItems(const QMimeData& data) {
     return items;
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

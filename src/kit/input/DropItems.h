@@ -9,7 +9,7 @@
 
 class QMimeData;
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 // Whether a drag carries anything a drop target takes.
 bool offersDropItems(const QMimeData& data);
@@ -18,4 +18,4 @@ bool offersDropItems(const QMimeData& data);
 // then not called).
 std::vector<std::string> dropItems(const QMimeData& data);
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -1,6 +1,6 @@
 #include "kit/input/KindHits.h"
 
-namespace zuv::platform::views::hits {
+namespace zuv::kit::hits {
 namespace {
 
 bool anywhere(const PlacedView&, QPointF) {
@@ -13,4 +13,4 @@ const KindHits kSolid{.solidAt = anywhere};
 const KindHits kControl{.solidAt = anywhere, .keepsPointer = true};
 const KindHits kBackground{.firstChildOnTop = true};
 
-}  // namespace zuv::platform::views::hits
+}  // namespace zuv::kit::hits

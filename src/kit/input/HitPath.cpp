@@ -7,7 +7,7 @@
 #include "kit/input/KindHits.h"
 #include "kit/paint_context/PaintContext.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 const KindHits kHolder{};
@@ -168,4 +168,4 @@ QPointF clampedContentOffset(const PlacedView& scroller, QPointF wanted) {
         clamp(axes.vertical, wanted.y(), scroller.contentSize.height(), scroller.frame.height())};
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

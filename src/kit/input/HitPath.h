@@ -12,7 +12,7 @@
 #include "kit/animation/Presentation.h"
 #include "kit/layout/PlacedView.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 class HitPath {
   public:
@@ -58,4 +58,4 @@ std::vector<const PlacedView*> hoverRegionsAt(const PlacedView& root, QPointF po
 // scrolls (0 on the others).
 QPointF clampedContentOffset(const PlacedView& scroller, QPointF wanted);
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

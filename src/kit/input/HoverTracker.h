@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 template <class Key = std::string>
 class HoverTracker {
@@ -56,4 +56,4 @@ class HoverTracker {
     std::vector<Key> inside_;
 };
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -8,7 +8,7 @@
 
 #include "kit/layout/PlacedView.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 struct KindHits {
     // Whether the view itself takes a hit at a point inside its frame.
@@ -41,4 +41,4 @@ extern const KindHits kControl;  // a control: solid, and keeps the pointer from
 extern const KindHits kBackground;
 }  // namespace hits
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -6,7 +6,7 @@
 #include "kit/host/KindHosting.h"
 #include "kit/kinds/KindHooks.h"
 
-namespace zuv::platform::views::kinds {
+namespace zuv::kit::kinds {
 namespace {
 
 const AnimationWrapper& watch(const View& view) {
@@ -27,4 +27,4 @@ const KindHosting kAnimation{.watch = watch};
 const KindHosting kTransition{.transition = transition};
 const KindHosting kContentTransition{.contentTransition = contentTransition};
 
-}  // namespace zuv::platform::views::kinds
+}  // namespace zuv::kit::kinds

@@ -4,7 +4,7 @@
 #include "kit/host/KindHosting.h"
 #include "kit/kinds/KindHooks.h"
 
-namespace zuv::platform::views::kinds {
+namespace zuv::kit::kinds {
 namespace {
 
 PressOutcome press(const ControlPress& press) {
@@ -19,4 +19,4 @@ PressOutcome press(const ControlPress& press) {
 
 const KindHosting kButton{.press = press};
 
-}  // namespace zuv::platform::views::kinds
+}  // namespace zuv::kit::kinds

@@ -5,7 +5,7 @@
 #include "kit/input/KindHits.h"
 #include "kit/kinds/KindHooks.h"
 
-namespace zuv::platform::views::kinds {
+namespace zuv::kit::kinds {
 namespace {
 
 bool outside(const PlacedView& node, QPointF p) {
@@ -19,4 +19,4 @@ bool outside(const PlacedView& node, QPointF p) {
 const KindHits kClipShapeHits{.cutsOff = outside};
 const KindHosting kClipShape{.enclose = clipToFrame};
 
-}  // namespace zuv::platform::views::kinds
+}  // namespace zuv::kit::kinds

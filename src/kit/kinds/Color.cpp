@@ -4,7 +4,7 @@
 #include "kit/input/KindHits.h"
 #include "kit/kinds/KindHooks.h"
 
-namespace zuv::platform::views::kinds {
+namespace zuv::kit::kinds {
 namespace {
 
 bool visible(const PlacedView& node, QPointF) {
@@ -27,4 +27,4 @@ const KindHits kColorHits{.solidAt = visible};
 const KindHosting kColor =
     animatedPayload<ColorContent, Color, &AnimatedProperties::color, colorOf, setColor>();
 
-}  // namespace zuv::platform::views::kinds
+}  // namespace zuv::kit::kinds

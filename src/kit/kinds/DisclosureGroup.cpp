@@ -7,7 +7,7 @@
 #include "kit/kinds/KindHooks.h"
 #include "kit/layout/ControlGeometry.h"
 
-namespace zuv::platform::views::kinds {
+namespace zuv::kit::kinds {
 namespace {
 
 void seed(LiveNode& node) {
@@ -36,4 +36,4 @@ PressOutcome press(const ControlPress& press) {
 
 const KindHosting kDisclosureGroup{.seed = seed, .fold = fold, .press = press};
 
-}  // namespace zuv::platform::views::kinds
+}  // namespace zuv::kit::kinds

@@ -3,7 +3,7 @@
 // The hooks kinds keep in files of their own, one file a kind (or a few kinds
 // that are one thing), for the kind table to name.
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 struct KindHosting;
 struct KindHits;
@@ -48,4 +48,4 @@ extern const KindHosting kTransition;
 extern const KindHosting kContentTransition;
 
 }  // namespace kinds
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

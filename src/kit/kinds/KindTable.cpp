@@ -8,7 +8,7 @@
 #include "kit/layout/KindLayouts.h"
 #include "kit/paint/KindPainters.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 constexpr std::array<KindEntry, kViewKindCount> kKindTable{{
     // leaves
@@ -155,4 +155,4 @@ static_assert(inKindOrder(kKindTable), "one row per view kind, in the order of V
 
 }  // namespace
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -7,11 +7,11 @@
 #include "kit/kinds/KindHooks.h"
 #include "kit/layout/PinnedSections.h"
 
-namespace zuv::platform::views::kinds {
+namespace zuv::kit::kinds {
 
 const KindHosting kLazyGrid{.withRows = withBuiltListRows,
                             .rowsOutOfSight = listRowsOutOfSight,
                             .laidOut = keepRowsInSight,
                             .shownIn = pinSections};
 
-}  // namespace zuv::platform::views::kinds
+}  // namespace zuv::kit::kinds

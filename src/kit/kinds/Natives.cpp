@@ -5,7 +5,7 @@
 #include "kit/host/KindHosting.h"
 #include "kit/kinds/KindHooks.h"
 
-namespace zuv::platform::views::kinds {
+namespace zuv::kit::kinds {
 namespace {
 
 void fold(LiveNode& node, ShownEdit& edit) {
@@ -18,4 +18,4 @@ void fold(LiveNode& node, ShownEdit& edit) {
 
 const KindHosting kNative{.fold = fold};
 
-}  // namespace zuv::platform::views::kinds
+}  // namespace zuv::kit::kinds

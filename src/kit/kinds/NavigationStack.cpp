@@ -7,7 +7,7 @@
 #include "kit/host/KindHosting.h"
 #include "kit/kinds/KindHooks.h"
 
-namespace zuv::platform::views::kinds {
+namespace zuv::kit::kinds {
 namespace {
 
 LiveNode* destinationOf(LiveNode& link) {
@@ -78,4 +78,4 @@ void fold(LiveNode& node, ShownEdit& edit) {
 
 const KindHosting kNavigationStack{.fold = fold};
 
-}  // namespace zuv::platform::views::kinds
+}  // namespace zuv::kit::kinds

@@ -5,7 +5,7 @@
 #include "kit/input/KindHits.h"
 #include "kit/kinds/KindHooks.h"
 
-namespace zuv::platform::views::kinds {
+namespace zuv::kit::kinds {
 namespace {
 
 QPointF intoContent(const PlacedView& node, QPointF p) {
@@ -39,4 +39,4 @@ const KindHits kOffsetHits{.intoChildren = intoContent, .onlyThroughContent = tr
 
 const KindHosting kOffset = offsetHosting();
 
-}  // namespace zuv::platform::views::kinds
+}  // namespace zuv::kit::kinds

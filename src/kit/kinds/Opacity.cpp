@@ -4,7 +4,7 @@
 #include "kit/input/KindHits.h"
 #include "kit/kinds/KindHooks.h"
 
-namespace zuv::platform::views::kinds {
+namespace zuv::kit::kinds {
 namespace {
 
 bool fadedOut(const PlacedView& node) {
@@ -26,4 +26,4 @@ const KindHits kOpacityHits{.hidden = fadedOut};
 const KindHosting kOpacity =
     animatedPayload<OpacityWrapper, double, &AnimatedProperties::opacity, opacityOf, setOpacity>();
 
-}  // namespace zuv::platform::views::kinds
+}  // namespace zuv::kit::kinds

@@ -9,7 +9,7 @@
 #include "kit/layout/ControlGeometry.h"
 #include "kit/values/LiteralText.h"
 
-namespace zuv::platform::views::kinds {
+namespace zuv::kit::kinds {
 namespace {
 
 const PickerContent& pickerOf(const LiveNode& node) {
@@ -68,4 +68,4 @@ PressOutcome press(const ControlPress& press) {
 
 const KindHosting kPicker{.seed = seed, .fold = fold, .press = press};
 
-}  // namespace zuv::platform::views::kinds
+}  // namespace zuv::kit::kinds

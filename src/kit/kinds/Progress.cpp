@@ -3,7 +3,7 @@
 #include "kit/host/KindHosting.h"
 #include "kit/kinds/KindHooks.h"
 
-namespace zuv::platform::views::kinds {
+namespace zuv::kit::kinds {
 namespace {
 
 bool indeterminate(const PlacedView& placed) {
@@ -14,4 +14,4 @@ bool indeterminate(const PlacedView& placed) {
 
 const KindHosting kProgress{.busy = indeterminate};
 
-}  // namespace zuv::platform::views::kinds
+}  // namespace zuv::kit::kinds

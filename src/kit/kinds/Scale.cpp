@@ -8,7 +8,7 @@
 #include "kit/kinds/KindHooks.h"
 #include "kit/paint_context/PaintContext.h"
 
-namespace zuv::platform::views::kinds {
+namespace zuv::kit::kinds {
 namespace {
 
 bool collapsed(const PlacedView& node) {
@@ -40,4 +40,4 @@ const KindHits kScaleHits{
 const KindHosting kScale =
     animatedPayload<ScaleWrapper, QPointF, &AnimatedProperties::scale, factorsOf, setFactors>();
 
-}  // namespace zuv::platform::views::kinds
+}  // namespace zuv::kit::kinds

@@ -5,7 +5,7 @@
 #include "kit/input/KindHits.h"
 #include "kit/kinds/KindHooks.h"
 
-namespace zuv::platform::views::kinds {
+namespace zuv::kit::kinds {
 namespace {
 
 Axes axesOf(const PlacedView& node) {
@@ -21,4 +21,4 @@ void fold(LiveNode& node, ShownEdit& edit) {
 const KindHits kScrollViewHits{.scrollAxes = axesOf};
 const KindHosting kScrollView{.fold = fold};
 
-}  // namespace zuv::platform::views::kinds
+}  // namespace zuv::kit::kinds

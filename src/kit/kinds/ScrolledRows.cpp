@@ -6,7 +6,7 @@
 #include "kit/host/ListRows.h"
 #include "kit/kinds/KindHooks.h"
 
-namespace zuv::platform::views::kinds {
+namespace zuv::kit::kinds {
 namespace {
 
 void fold(LiveNode& node, ShownEdit& edit) {
@@ -20,4 +20,4 @@ const KindHosting kScrolledRows{.fold = fold,
                                 .rowsOutOfSight = listRowsOutOfSight,
                                 .laidOut = keepRowsInSight};
 
-}  // namespace zuv::platform::views::kinds
+}  // namespace zuv::kit::kinds

@@ -5,7 +5,7 @@
 #include "kit/input/KindHits.h"
 #include "kit/kinds/KindHooks.h"
 
-namespace zuv::platform::views::kinds {
+namespace zuv::kit::kinds {
 namespace {
 
 bool insideOutline(const PlacedView& node, QPointF p) {
@@ -23,4 +23,4 @@ bool insideOutline(const PlacedView& node, QPointF p) {
 
 const KindHits kShapeHits{.solidAt = insideOutline};
 
-}  // namespace zuv::platform::views::kinds
+}  // namespace zuv::kit::kinds

@@ -9,7 +9,7 @@
 #include "kit/layout/ControlGeometry.h"
 #include "kit/values/Sanitize.h"
 
-namespace zuv::platform::views::kinds {
+namespace zuv::kit::kinds {
 namespace {
 
 const SliderContent& sliderOf(const LiveNode& node) {
@@ -70,4 +70,4 @@ PressOutcome press(const ControlPress& press) {
 
 const KindHosting kSlider{.seed = seed, .fold = fold, .press = press, .drag = drag};
 
-}  // namespace zuv::platform::views::kinds
+}  // namespace zuv::kit::kinds

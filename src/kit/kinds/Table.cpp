@@ -13,7 +13,7 @@
 #include "kit/host/TableRows.h"
 #include "kit/kinds/KindHooks.h"
 
-namespace zuv::platform::views::kinds {
+namespace zuv::kit::kinds {
 namespace {
 
 void fold(LiveNode& node, ShownEdit& edit) {
@@ -67,4 +67,4 @@ const KindHosting kTable{.fold = fold,
                          .rowsOutOfSight = rowsOutOfSight,
                          .laidOut = laidOut};
 
-}  // namespace zuv::platform::views::kinds
+}  // namespace zuv::kit::kinds

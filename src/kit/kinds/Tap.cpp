@@ -3,7 +3,7 @@
 #include "kit/host/KindHosting.h"
 #include "kit/kinds/KindHooks.h"
 
-namespace zuv::platform::views::kinds {
+namespace zuv::kit::kinds {
 namespace {
 
 PressOutcome press(const ControlPress& press) {
@@ -15,4 +15,4 @@ PressOutcome press(const ControlPress& press) {
 
 const KindHosting kTap{.press = press};
 
-}  // namespace zuv::platform::views::kinds
+}  // namespace zuv::kit::kinds

@@ -7,7 +7,7 @@
 #include "kit/kinds/KindHooks.h"
 #include "kit/layout/PreparedText.h"
 
-namespace zuv::platform::views::kinds {
+namespace zuv::kit::kinds {
 namespace {
 
 // The link under `point`; none while disabled.
@@ -35,4 +35,4 @@ std::optional<Qt::CursorShape> cursor(const PlacedView& placed, QPointF point) {
 // Disabled text must not swallow a click meant for an enabled handler below.
 const KindHosting kText{.press = press, .cursor = cursor, .pressedWhenDisabled = true};
 
-}  // namespace zuv::platform::views::kinds
+}  // namespace zuv::kit::kinds

@@ -13,7 +13,7 @@
 #include "kit/host/NativeWidget.h"
 #include "kit/kinds/KindHooks.h"
 
-namespace zuv::platform::views::kinds {
+namespace zuv::kit::kinds {
 namespace {
 
 const TextFieldContent& fieldOf(const LiveNode& node) {
@@ -123,4 +123,4 @@ std::unique_ptr<NativeWidget> area(LiveNode& node) {
 
 const KindHosting kTextEditor{.seed = seed, .fold = fold, .widget = area};
 
-}  // namespace zuv::platform::views::kinds
+}  // namespace zuv::kit::kinds

@@ -8,7 +8,7 @@
 #include "kit/host/NativeWidget.h"
 #include "kit/kinds/KindHooks.h"
 
-namespace zuv::platform::views::kinds {
+namespace zuv::kit::kinds {
 namespace {
 
 const TextFieldContent& fieldOf(const LiveNode& node) {
@@ -88,4 +88,4 @@ std::unique_ptr<NativeWidget> secureField(LiveNode& node) {
 const KindHosting kTextField{.seed = seed, .fold = fold, .widget = plainField};
 const KindHosting kSecureField{.seed = seed, .fold = fold, .widget = secureField};
 
-}  // namespace zuv::platform::views::kinds
+}  // namespace zuv::kit::kinds

@@ -3,7 +3,7 @@
 #include "kit/host/KindHosting.h"
 #include "kit/kinds/KindHooks.h"
 
-namespace zuv::platform::views::kinds {
+namespace zuv::kit::kinds {
 namespace {
 
 void seed(LiveNode& node) {
@@ -24,4 +24,4 @@ PressOutcome press(const ControlPress& press) {
 
 const KindHosting kToggle{.seed = seed, .fold = fold, .press = press};
 
-}  // namespace zuv::platform::views::kinds
+}  // namespace zuv::kit::kinds

@@ -6,7 +6,7 @@
 
 #include "kit/fonts/FontResolver.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 bool circularProgress(const ProgressContent& progress, ProgressStyle style) {
     return style == ProgressStyle::Circular ||
@@ -107,4 +107,4 @@ PickerGeometry pickerGeometry(const PickerContent& picker, const Environment& en
     return g;
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -11,7 +11,7 @@
 #include "kit/Controls.h"
 #include "kit/Environment.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 inline constexpr double kControlGap = 8;
 inline constexpr QSizeF kSwitchSize{32, 18};
@@ -48,4 +48,4 @@ struct PickerGeometry {
 };
 PickerGeometry pickerGeometry(const PickerContent& picker, const Environment& env, QPointF origin);
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

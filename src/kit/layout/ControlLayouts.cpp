@@ -7,7 +7,7 @@
 #include "kit/layout/ControlGeometry.h"
 #include "kit/layout/KindLayouts.h"
 
-namespace zuv::platform::views::layouts {
+namespace zuv::kit::layouts {
 namespace {
 
 constexpr double kDefaultControlWidth = 120;
@@ -305,4 +305,4 @@ const KindLayout kButton{measureButton, placeButton};
 const KindLayout kNavigationLink{measureNavigationLink, placeNavigationLink};
 const KindLayout kDisclosureGroup{measureDisclosureGroup, placeDisclosureGroup};
 
-}  // namespace zuv::platform::views::layouts
+}  // namespace zuv::kit::layouts

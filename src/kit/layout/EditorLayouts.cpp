@@ -7,7 +7,7 @@
 #include "kit/fonts/FontResolver.h"
 #include "kit/layout/KindLayouts.h"
 
-namespace zuv::platform::views::layouts {
+namespace zuv::kit::layouts {
 namespace {
 
 constexpr double kIdealSide = 10;
@@ -36,4 +36,4 @@ void placeNothing(LayoutPass&, const ViewData&, ProposedSize, const LayoutScope&
 
 const KindLayout kTextEditor{measureTextEditor, placeNothing};
 
-}  // namespace zuv::platform::views::layouts
+}  // namespace zuv::kit::layouts

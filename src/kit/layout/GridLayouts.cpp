@@ -7,7 +7,7 @@
 
 #include "kit/layout/KindLayouts.h"
 
-namespace zuv::platform::views::layouts {
+namespace zuv::kit::layouts {
 namespace {
 
 struct GridRows {
@@ -170,4 +170,4 @@ void placeGridRow(LayoutPass& pass, const ViewData& view, ProposedSize proposal,
 const KindLayout kGrid{measureGrid, placeGrid};
 const KindLayout kGridRow{measureGridRow, placeGridRow};
 
-}  // namespace zuv::platform::views::layouts
+}  // namespace zuv::kit::layouts

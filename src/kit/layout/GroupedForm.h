@@ -7,7 +7,7 @@
 
 #include "kit/Environment.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 // Inside a section's card, above its first row and below its last.
 inline constexpr double kGroupedCardPadding = 6;
@@ -18,4 +18,4 @@ inline bool setsRowsOnCards(const Environment& environment) {
     return environment.controls.form == FormStyle::Grouped;
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -4,7 +4,7 @@
 
 #include "kit/layout/LayoutPass.h"
 
-namespace zuv::platform::views::layouts {
+namespace zuv::kit::layouts {
 
 inline constexpr double kDefaultSpacing = 8;
 
@@ -59,4 +59,4 @@ void placeStack(LayoutPass& pass, const std::vector<View>& children, Axis axis, 
                 Alignment alignment, ProposedSize proposal, const LayoutScope& scope,
                 PlacedView& out);
 
-}  // namespace zuv::platform::views::layouts
+}  // namespace zuv::kit::layouts

@@ -6,7 +6,7 @@
 
 #include "kit/layout/KindLayouts.h"
 
-namespace zuv::platform::views::layouts {
+namespace zuv::kit::layouts {
 namespace {
 
 constexpr double kIconTitleSpacing = 6;
@@ -42,4 +42,4 @@ void placeLabel(LayoutPass& pass, const ViewData& view, ProposedSize proposal,
 
 const KindLayout kLabel{measureLabel, placeLabel};
 
-}  // namespace zuv::platform::views::layouts
+}  // namespace zuv::kit::layouts

@@ -10,7 +10,7 @@
 #include "kit/layout/PlacedView.h"
 #include "kit/layout/Proposal.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 class LayoutEngine {
   public:
@@ -25,4 +25,4 @@ class LayoutEngine {
     Environment root_;
 };
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

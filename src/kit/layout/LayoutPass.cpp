@@ -5,7 +5,7 @@
 #include "kit/KindEntry.h"
 #include "kit/layout/LayoutEngine.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 // Unspecified lengths compare as NaN never could: use a sentinel.
@@ -141,4 +141,4 @@ PlacedView LayoutEngine::layout(const View& view, QSizeF available) const {
     return pass.placeRoot(view, ProposedSize::of(available));
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

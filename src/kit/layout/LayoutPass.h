@@ -15,7 +15,7 @@
 #include "kit/layout/PreparedText.h"
 #include "kit/layout/Proposal.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 // What a view is measured under besides its proposal.
 struct LayoutScope {
@@ -111,4 +111,4 @@ class InSight {
 // Helpers shared by the kind layouts.
 QPointF alignedOrigin(const QRectF& frame, QSizeF size, Alignment alignment);
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

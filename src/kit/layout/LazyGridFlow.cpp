@@ -1,6 +1,6 @@
 #include "kit/layout/LazyGridFlow.h"
 
-namespace zuv::platform::views::layouts {
+namespace zuv::kit::layouts {
 namespace {
 
 std::optional<SlotName> spanOf(RowFlow flow) {
@@ -60,4 +60,4 @@ std::vector<Line> linesOf(const FlowItems& items, std::size_t trackCount) {
     return lines;
 }
 
-}  // namespace zuv::platform::views::layouts
+}  // namespace zuv::kit::layouts

@@ -11,7 +11,7 @@
 #include "kit/Description.h"
 #include "kit/layout/SourcedRows.h"
 
-namespace zuv::platform::views::layouts {
+namespace zuv::kit::layouts {
 
 // A grid's items, each a cell, a cell starting a line, a header or a footer.
 class FlowItems {
@@ -52,4 +52,4 @@ struct Line {
 // the headers and footers.
 std::vector<Line> linesOf(const FlowItems& items, std::size_t trackCount);
 
-}  // namespace zuv::platform::views::layouts
+}  // namespace zuv::kit::layouts

@@ -16,7 +16,7 @@
 #include "kit/layout/LazyGridFlow.h"
 #include "kit/layout/SourcedRows.h"
 
-namespace zuv::platform::views::layouts {
+namespace zuv::kit::layouts {
 namespace {
 
 // Adaptive items never split into more tracks than this.
@@ -323,4 +323,4 @@ void placeLazy(LayoutPass& pass, const ViewData& view, ProposedSize proposal,
 const KindLayout kLazyVGrid{measureLazy<Axis::Vertical>, placeLazy<Axis::Vertical>};
 const KindLayout kLazyHGrid{measureLazy<Axis::Horizontal>, placeLazy<Axis::Horizontal>};
 
-}  // namespace zuv::platform::views::layouts
+}  // namespace zuv::kit::layouts

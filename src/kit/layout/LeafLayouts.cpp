@@ -9,7 +9,7 @@
 #include "kit/layout/PreparedText.h"
 #include "kit/symbols/SymbolTable.h"
 
-namespace zuv::platform::views::layouts {
+namespace zuv::kit::layouts {
 namespace {
 
 // What a greedy view answers to an unspecified proposal.
@@ -126,4 +126,4 @@ const KindLayout kDivider{measureDivider, placeNothing, Sizing::Recomputed};
 const KindLayout kImage{measureImage, placeNothing, Sizing::Recomputed};
 const KindLayout kText{measureText, placeText, Sizing::Recomputed};
 
-}  // namespace zuv::platform::views::layouts
+}  // namespace zuv::kit::layouts

@@ -11,7 +11,7 @@
 #include "kit/layout/KindLayouts.h"
 #include "kit/layout/SourcedRows.h"
 
-namespace zuv::platform::views::layouts {
+namespace zuv::kit::layouts {
 namespace {
 
 constexpr EdgeInsets kRowInsets{kListRowPadding, 8, kListRowPadding, 8};
@@ -96,4 +96,4 @@ void placeList(LayoutPass& pass, const ViewData& view, ProposedSize, const Layou
 const KindLayout kList{measureList, placeList};
 const KindLayout kForm{measureList, placeList};
 
-}  // namespace zuv::platform::views::layouts
+}  // namespace zuv::kit::layouts

@@ -6,7 +6,7 @@
 
 #include "kit/layout/PreparedText.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 constexpr std::size_t kInitialSlots = 256;
@@ -78,4 +78,4 @@ MeasureAnswer& MeasureCache::answer(const ViewData& view, const MeasureKey& key)
     return storage_.entries.back().answer;
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

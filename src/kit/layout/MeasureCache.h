@@ -15,7 +15,7 @@
 #include "kit/Description.h"
 #include "kit/Environment.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 class PreparedText;
 
@@ -74,4 +74,4 @@ class MeasureCache {
     Storage storage_;
 };
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -5,7 +5,7 @@
 
 #include "kit/Contents.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 struct Flow {
@@ -78,4 +78,4 @@ void pinSections(PlacedView& grid, const QRectF& visible) {
         pinSection(children, begin, children.size(), pinned, flow, visible);
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

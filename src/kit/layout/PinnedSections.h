@@ -9,9 +9,9 @@
 
 #include "kit/layout/PlacedView.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 // `visible` is the part of the grid in sight, in the grid's frame coordinates.
 void pinSections(PlacedView& grid, const QRectF& visible);
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

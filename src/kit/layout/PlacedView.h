@@ -12,7 +12,7 @@
 #include "kit/Description.h"
 #include "kit/Environment.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 // Layout work a painter can reuse (text lines, resolved symbols).
 class Prepared {
@@ -36,4 +36,4 @@ struct PlacedView {
     ViewKind kind() const { return view.kind(); }
 };
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -15,7 +15,7 @@
 
 #include "kit/fonts/FontResolver.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 namespace {
 
@@ -616,4 +616,4 @@ std::optional<std::vector<PreparedText::GlyphOutline>> PreparedText::glyphOutlin
     return outlines;
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

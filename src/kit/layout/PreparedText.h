@@ -21,7 +21,7 @@
 
 class QPainter;
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 class PreparedText : public Prepared {
   public:
@@ -112,4 +112,4 @@ class PreparedText : public Prepared {
     friend struct TextBuilder;
 };
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -10,7 +10,7 @@
 
 #include "kit/values/Geometry.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 // A length on offer, or none ("unspecified"). One double with NaN for none (a
 // proposal never offers NaN), so a proposal travels in two registers.
@@ -75,4 +75,4 @@ inline QSizeF sizeAlong(Axis axis, double alongLength, double acrossLength) {
                                     : QSizeF(acrossLength, alongLength);
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -7,7 +7,7 @@
 #include "kit/layout/GroupedForm.h"
 #include "kit/layout/KindLayouts.h"
 
-namespace zuv::platform::views::layouts {
+namespace zuv::kit::layouts {
 namespace {
 
 constexpr double kSectionSpacing = 6;
@@ -125,4 +125,4 @@ void placeSection(LayoutPass& pass, const ViewData& view, ProposedSize proposal,
 const KindLayout kScrollView{measureScrollView, placeScrollView};
 const KindLayout kSection{measureSection, placeSection};
 
-}  // namespace zuv::platform::views::layouts
+}  // namespace zuv::kit::layouts

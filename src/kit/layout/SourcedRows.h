@@ -8,7 +8,7 @@
 
 #include "kit/Description.h"
 
-namespace zuv::platform::views::layouts {
+namespace zuv::kit::layouts {
 
 // Up to this many rows are all measured; what they measure stands in for the rest.
 constexpr std::size_t kSampledRows = 32;
@@ -43,4 +43,4 @@ class SourcedRows {
     std::size_t first_;
 };
 
-}  // namespace zuv::platform::views::layouts
+}  // namespace zuv::kit::layouts

@@ -7,7 +7,7 @@
 
 #include "kit/layout/KindLayouts.h"
 
-namespace zuv::platform::views::layouts {
+namespace zuv::kit::layouts {
 namespace {
 
 struct StackMember {
@@ -170,4 +170,4 @@ const KindLayout kZStack{measureZStack, placeZStack};
 const KindLayout kGroup{measureGroup, placeGroup};
 const KindLayout kNavigationStack{measureNavigationStack, placeNavigationStack};
 
-}  // namespace zuv::platform::views::layouts
+}  // namespace zuv::kit::layouts

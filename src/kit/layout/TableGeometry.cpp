@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 double finiteOrZero(double value) {
@@ -89,4 +89,4 @@ std::vector<std::size_t> tableShownOrder(const TableRowsContent& table) {
     return order;
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

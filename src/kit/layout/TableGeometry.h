@@ -8,7 +8,7 @@
 
 #include "kit/Controls.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 struct TableColumnSpan {
     double x = 0;
@@ -29,4 +29,4 @@ std::vector<TableColumnSpan> tableColumnSpans(const TableRowsContent& table, con
 // chose when it names every column once, else the columns' own.
 std::vector<std::size_t> tableShownOrder(const TableRowsContent& table);
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -8,7 +8,7 @@
 #include "kit/layout/KindLayouts.h"
 #include "kit/layout/TableGeometry.h"
 
-namespace zuv::platform::views::layouts {
+namespace zuv::kit::layouts {
 namespace {
 
 constexpr double kIdealWidth = 100;
@@ -77,4 +77,4 @@ void placeTableRows(LayoutPass& pass, const ViewData& view, ProposedSize, const 
 
 const KindLayout kTableRows{measureTableRows, placeTableRows};
 
-}  // namespace zuv::platform::views::layouts
+}  // namespace zuv::kit::layouts

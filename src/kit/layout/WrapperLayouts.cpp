@@ -6,7 +6,7 @@
 
 #include "kit/layout/KindLayouts.h"
 
-namespace zuv::platform::views::layouts {
+namespace zuv::kit::layouts {
 namespace {
 
 std::optional<double> inset(std::optional<double> length, double amount) {
@@ -159,4 +159,4 @@ const KindLayout kLayer{measureLayer, placeLayer, Sizing::Recomputed};
 const KindLayout kEnvironment{measureEnvironment, placeEnvironment};
 const KindLayout kPassThrough{measureLayer, placeContent, Sizing::Recomputed};
 
-}  // namespace zuv::platform::views::layouts
+}  // namespace zuv::kit::layouts

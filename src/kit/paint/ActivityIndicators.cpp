@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 constexpr int kSpokes = 12;
@@ -59,4 +59,4 @@ void paintSweepingBar(QPainter& painter, const QRectF& track, const QColor& trac
     painter.restore();
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <QRectF>
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 // How often a busy indicator in sight is drawn anew, in milliseconds.
 inline constexpr int kActivityFrameMilliseconds = 33;
@@ -17,4 +17,4 @@ void paintSpinner(QPainter& painter, const QRectF& box, const QColor& spoke, dou
 void paintSweepingBar(QPainter& painter, const QRectF& track, const QColor& trackColor,
                       const QColor& tint, double time);
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

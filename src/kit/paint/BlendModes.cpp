@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 struct Rgb {
@@ -133,4 +133,4 @@ void blendPlusDarker(QImage& destination, QPoint at, const QImage& source) {
     }
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

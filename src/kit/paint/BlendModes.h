@@ -6,7 +6,7 @@
 
 #include "kit/values/BlendMode.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 // The Qt composition mode of a separable blend mode; none for hue,
 // saturation, color and luminosity, which Qt lacks.
@@ -21,4 +21,4 @@ void blendNonSeparable(QImage& destination, QPoint at, const QImage& source, Ble
 // and the source shown plainly where the backdrop is transparent.
 void blendPlusDarker(QImage& destination, QPoint at, const QImage& source);
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -12,7 +12,7 @@
 #include "kit/paint/KindPainters.h"
 #include "kit/paint/Painters.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 const QColor kBezelFill = QColor::fromRgbF(1, 1, 1, 1);
@@ -325,4 +325,4 @@ const KindPainter kButton{faded<paintButton>};
 
 }  // namespace painters
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -9,7 +9,7 @@
 
 #include "kit/values/Sanitize.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 QPointF at(const QRectF& rect, const UnitPoint& point) {
@@ -101,4 +101,4 @@ QBrush fillBrush(const ShapeFill& fill, const QRectF& rect, const Environment& e
     return QBrush(env.resolve(env.foregroundColor()));
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

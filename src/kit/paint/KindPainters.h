@@ -4,7 +4,7 @@
 
 #include "kit/paint_context/PaintContext.h"
 
-namespace zuv::platform::views::painters {
+namespace zuv::kit::painters {
 
 // leaves and containers
 extern const KindPainter kNothing;
@@ -46,4 +46,4 @@ extern const KindPainter kBlur;
 extern const KindPainter kBlend;
 extern const KindPainter kBorder;
 
-}  // namespace zuv::platform::views::painters
+}  // namespace zuv::kit::painters

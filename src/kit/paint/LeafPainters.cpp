@@ -16,7 +16,7 @@
 #include "kit/raster/Layer.h"
 #include "kit/symbols/SymbolPainter.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 const QColor kSeparator = QColor::fromRgbF(0, 0, 0, 0.1f);
@@ -312,4 +312,4 @@ const KindPainter kVisualEffect{paintVisualEffect};
 
 }  // namespace painters
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

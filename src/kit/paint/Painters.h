@@ -4,7 +4,7 @@
 
 #include "kit/paint_context/PaintContext.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 // Paints one placed view with its own effects, then what it holds.
 void paintPlaced(QPainter& painter, const PlacedView& placed);
@@ -12,4 +12,4 @@ void paintChildren(QPainter& painter, const PlacedView& placed);
 // The moment the pass in progress shows, for views that move on their own.
 double paintTime();
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

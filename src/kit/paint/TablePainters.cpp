@@ -11,7 +11,7 @@
 #include "kit/paint/KindPainters.h"
 #include "kit/paint/Painters.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 const QColor kStripe = QColor::fromRgbF(0, 0, 0, 0.035f);
@@ -71,4 +71,4 @@ namespace painters {
 const KindPainter kTableRows{paintTableRows};
 }  // namespace painters
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -9,7 +9,7 @@
 #include "kit/layout/LayoutEngine.h"
 #include "kit/paint/Painters.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 // The presentations of the pass in progress (animations), if it has any.
@@ -94,4 +94,4 @@ QImage renderToImage(const View& view, QSizeF size, const Environment& environme
     return image;
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

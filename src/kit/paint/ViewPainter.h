@@ -13,7 +13,7 @@
 #include "kit/animation/Presentation.h"
 #include "kit/layout/PlacedView.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 class ViewPainter {
   public:
@@ -29,4 +29,4 @@ class ViewPainter {
 QImage renderToImage(const View& view, QSizeF size, const Environment& environment = {},
                      double scale = 1);
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

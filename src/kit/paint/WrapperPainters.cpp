@@ -12,7 +12,7 @@
 #include "kit/paint/Painters.h"
 #include "kit/raster/Layer.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 // Blur radii are in points; the filter's standard deviation is half of one.
@@ -236,4 +236,4 @@ const KindPainter kBorder{paintBorder};
 
 }  // namespace painters
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

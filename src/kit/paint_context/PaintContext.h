@@ -8,7 +8,7 @@
 #include "kit/KindEntry.h"
 #include "kit/layout/PlacedView.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 using PaintFunction = void (*)(QPainter&, const PlacedView&);
 
@@ -37,4 +37,4 @@ QRectF unitedBounds(const QRectF& a, const QRectF& b);
 // text, offsets, scales and the reach of shadows and blurs.
 QRectF visualBounds(const PlacedView& placed);
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 bool finiteRect(const QRectF& rect) {
     return std::isfinite(rect.x()) && std::isfinite(rect.y()) && std::isfinite(rect.width()) &&
@@ -24,4 +24,4 @@ QRectF visualBounds(const PlacedView& placed) {
     return reach ? reach(placed, bounds, held) : unitedBounds(bounds, held);
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

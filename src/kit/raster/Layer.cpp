@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 // Layers larger than this are cut: hostile sizes must not exhaust memory.
@@ -106,4 +106,4 @@ void blurImage(QImage& image, double sigma) {
     }
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

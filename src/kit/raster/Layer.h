@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <memory>
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 class Layer {
   public:
@@ -41,4 +41,4 @@ class Layer {
 // A box-blur approximation of a Gaussian with standard deviation `sigma` pixels.
 void blurImage(QImage& image, double sigma);
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -14,7 +14,7 @@
 
 #include "kit/symbols/SymbolTable.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 struct GlyphKey {
@@ -118,4 +118,4 @@ QImage glyphImage(char16_t codepoint, QSize pixels, int fontPixels, double scale
         .first->second;
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

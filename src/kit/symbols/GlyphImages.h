@@ -12,7 +12,7 @@
 
 #include "kit/values/Font.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 // The glyph centred in `rect`, from the symbol font at `fontPixels`. The font
 // has one weight: the others grow or thin its outline in proportion to its size.
@@ -25,4 +25,4 @@ void drawGlyph(QPainter& painter, const QRectF& rect, char16_t codepoint, int fo
 QImage glyphImage(char16_t codepoint, QSize pixels, int fontPixels, double scale,
                   const QColor& color, FontWeight weight);
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -9,7 +9,7 @@
 #include "kit/symbols/GlyphImages.h"
 #include "kit/symbols/SymbolTable.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 void paintGlyph(QPainter& painter, const QRectF& rect, char16_t codepoint, const QColor& color,
@@ -173,4 +173,4 @@ void paintSymbol(QPainter& painter, const QRectF& rect, const std::string& name,
     paintSource(painter, markRect, enclosed->mark, mark, style.weight);
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

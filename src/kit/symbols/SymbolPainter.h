@@ -9,7 +9,7 @@
 #include "kit/Contents.h"
 #include "kit/values/Font.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 // How a symbol is drawn, besides its colour.
 struct SymbolStyle {
@@ -27,4 +27,4 @@ struct SymbolStyle {
 void paintSymbol(QPainter& painter, const QRectF& rect, const std::string& name,
                  const QColor& color, const SymbolStyle& style = {});
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

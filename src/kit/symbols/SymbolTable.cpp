@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 constexpr const char* kIconFontFile =
@@ -106,4 +106,4 @@ QString adwaitaIconPath(const char* iconName) {
     return {};
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

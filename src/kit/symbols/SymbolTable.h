@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 struct SymbolSource {
     char16_t codepoint = 0;          // in the icon font, when not 0
@@ -29,4 +29,4 @@ QString symbolFontFamily();
 // Where the Adwaita icon of that name lives; empty when it is not installed.
 QString adwaitaIconPath(const char* iconName);
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -7,7 +7,7 @@
 #include "kit/values/Describe.h"
 #include "kit/values/Sanitize.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 // Cubic Bézier timing curve through (0,0), (x1,y1), (x2,y2), (1,1), solved for x.
@@ -100,4 +100,4 @@ std::string Animation::describe() const {
     return std::string(names[static_cast<int>(curve)]) + " " + fields.text();
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

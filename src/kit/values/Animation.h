@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 enum class AnimationCurve { Default, Linear, EaseIn, EaseOut, EaseInOut, Spring };
 
@@ -38,4 +38,4 @@ struct Animation {
     static Animation timed(AnimationCurve curve, double duration);
 };
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 std::string describe(BlendMode mode) {
     static constexpr std::array<const char*, kBlendModeCount> names{
@@ -12,4 +12,4 @@ std::string describe(BlendMode mode) {
     return names[static_cast<int>(mode)];
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

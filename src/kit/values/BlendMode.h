@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 enum class BlendMode {
     Normal,
@@ -26,4 +26,4 @@ inline constexpr int kBlendModeCount = 16;
 
 std::string describe(BlendMode mode);
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

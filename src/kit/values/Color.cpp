@@ -5,7 +5,7 @@
 
 #include "kit/values/Describe.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 double unit(double value) {
@@ -47,4 +47,4 @@ std::string Color::describe() const {
     return text;
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

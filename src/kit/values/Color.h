@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 struct Color {
     enum class Role { Rgb, Primary, Secondary, Accent, Clear };
@@ -36,4 +36,4 @@ struct Color {
     static Color semantic(Role role);
 };
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -4,7 +4,7 @@
 
 #include "kit/values/Describe.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 const char* nameOf(ToggleStyle v) {
@@ -98,4 +98,4 @@ std::string ControlStylesPatch::describe() const {
     return fields.text();
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

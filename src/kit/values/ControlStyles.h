@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 enum class ToggleStyle { Automatic, Switch, Button, Checkbox };
 enum class TextFieldStyle { Automatic, Plain, RoundedBorder, SquareBorder };
@@ -61,4 +61,4 @@ struct ControlStylesPatch {
     std::string describe() const;  // only the members set
 };
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -5,7 +5,7 @@
 
 #include "utils/DebugPrint.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 std::string formatNumber(double value) {
     if (std::isnan(value)) return "nan";
@@ -46,4 +46,4 @@ Fields& Fields::flag(std::string_view name, bool on) {
     return *this;
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 // Shortest text that reads back as the same double ("8", "0.5", "inf").
 std::string formatNumber(double value);
@@ -28,4 +28,4 @@ class Fields {
     std::string text_;
 };
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

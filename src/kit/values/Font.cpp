@@ -5,7 +5,7 @@
 
 #include "kit/values/Describe.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 struct StyleRow {
@@ -83,17 +83,17 @@ std::string Font::describe() const {
     std::string text;
     switch (kind) {
         case Kind::Style:
-            text = views::describe(style);
+            text = kit::describe(style);
             break;
         case Kind::System:
-            text = "system " +
-                   Fields().add("size", size).add("weight", views::describe(weight)).text();
+            text =
+                "system " + Fields().add("size", size).add("weight", kit::describe(weight)).text();
             break;
         case Kind::Custom:
             text = "custom " + Fields()
                                    .addQuoted("family", family)
                                    .add("size", size)
-                                   .add("weight", views::describe(weight))
+                                   .add("weight", kit::describe(weight))
                                    .text();
             break;
     }
@@ -102,4 +102,4 @@ std::string Font::describe() const {
     return text;
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 enum class TextStyle {
     LargeTitle,
@@ -59,4 +59,4 @@ struct Font {
     std::string describe() const;
 };
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -2,7 +2,7 @@
 
 #include "kit/values/Describe.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 double alignmentFraction(HorizontalAlignment alignment) {
     return static_cast<double>(static_cast<int>(alignment)) / 2.0;
@@ -55,4 +55,4 @@ std::string describe(const EdgeInsets& insets) {
         .text();
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 // x from the leading edge (0) to the trailing edge (1), y from the top (0) to the bottom (1).
 struct UnitPoint {
@@ -64,4 +64,4 @@ struct EdgeInsets {
 
 std::string describe(const EdgeInsets& insets);
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -2,7 +2,7 @@
 
 #include "kit/values/Describe.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 Gradient Gradient::evenly(const std::vector<Color>& colors) {
     Gradient gradient;
@@ -19,20 +19,20 @@ std::string GradientFill::describe() const {
     Fields fields;
     switch (kind) {
         case GradientKind::Linear:
-            fields.add("start", views::describe(startPoint)).add("end", views::describe(endPoint));
+            fields.add("start", kit::describe(startPoint)).add("end", kit::describe(endPoint));
             break;
         case GradientKind::Radial:
-            fields.add("center", views::describe(center))
+            fields.add("center", kit::describe(center))
                 .add("startRadius", startRadius)
                 .add("endRadius", endRadius);
             break;
         case GradientKind::Angular:
-            fields.add("center", views::describe(center))
+            fields.add("center", kit::describe(center))
                 .add("startAngle", startAngle)
                 .add("endAngle", endAngle);
             break;
         case GradientKind::Elliptical:
-            fields.add("center", views::describe(center))
+            fields.add("center", kit::describe(center))
                 .add("startFraction", startRadiusFraction)
                 .add("endFraction", endRadiusFraction);
             break;
@@ -46,4 +46,4 @@ std::string GradientFill::describe() const {
     return std::string(kinds[static_cast<int>(kind)]) + " " + fields.text();
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

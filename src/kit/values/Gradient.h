@@ -9,7 +9,7 @@
 #include "kit/values/Color.h"
 #include "kit/values/Geometry.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 struct GradientStop {
     Color color;
@@ -44,4 +44,4 @@ struct GradientFill {
     std::string describe() const;
 };
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -5,7 +5,7 @@
 #include "kit/values/Describe.h"
 #include "kit/values/Sanitize.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 // A minimum is a finite length ≥ 0; a maximum may be infinite but never below the minimum.
@@ -42,8 +42,8 @@ std::string GridItem::describe() const {
         fields.add("min", minimum).add("max", maximum);
     }
     fields.add("spacing", spacing);
-    if (alignment) fields.add("alignment", views::describe(*alignment));
+    if (alignment) fields.add("alignment", kit::describe(*alignment));
     return std::string(names[static_cast<int>(size)]) + "(" + fields.text() + ")";
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -8,7 +8,7 @@
 
 #include "kit/values/Geometry.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 struct GridItem {
     enum class Size { Fixed, Flexible, Adaptive };
@@ -36,4 +36,4 @@ struct PinnedViews {
     bool operator==(const PinnedViews&) const = default;
 };
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <optional>
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 inline std::optional<double> finiteOrAbsent(std::optional<double> value) {
     if (!value || !std::isfinite(*value)) return std::nullopt;
@@ -27,4 +27,4 @@ inline double nonNegative(double value) {
     return std::isfinite(value) && value > 0 ? value : 0.0;
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -6,7 +6,7 @@
 #include "kit/values/Describe.h"
 #include "kit/values/Sanitize.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 CornerRadii sanitized(CornerRadii radii) {
@@ -124,4 +124,4 @@ QPainterPath trimmedPath(const QPainterPath& path, double from, double to) {
     return out;
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -7,7 +7,7 @@
 #include <QRectF>
 #include <string>
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 struct CornerRadii {
     double topLeading = 0;
@@ -48,4 +48,4 @@ struct Shape {
 // reversed or empty range gives an empty path).
 QPainterPath trimmedPath(const QPainterPath& path, double from, double to);
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -4,7 +4,7 @@
 
 #include "kit/values/Describe.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 namespace {
 
 KeyframeValues valuesOf(const Keyframe& frame) {
@@ -94,7 +94,7 @@ std::string Transition::describe() const {
     switch (kind) {
         case Kind::Move:
         case Kind::Push:
-            return text + "(" + views::describe(edge) + ")";
+            return text + "(" + kit::describe(edge) + ")";
         case Kind::Asymmetric:
             return text + "(insertion: " + insertion->describe() +
                    ", removal: " + removal->describe() + ")";
@@ -128,4 +128,4 @@ std::string describe(ContentTransition transition) {
     return names[static_cast<int>(transition)];
 }
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

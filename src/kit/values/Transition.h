@@ -9,7 +9,7 @@
 
 #include "kit/values/Geometry.h"
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 
 struct Keyframe {
     double progress = 0;
@@ -76,4 +76,4 @@ struct Transition {
 enum class ContentTransition { Identity, Interpolate, NumericText, NumericTextDown, Opacity };
 std::string describe(ContentTransition transition);
 
-}  // namespace zuv::platform::views
+}  // namespace zuv::kit

@@ -10,8 +10,7 @@
 
 namespace zuv::ui::build {
 
-#define ZUV_DECLARE_BUILDER(enumerator, name) \
-    platform::views::View enumerator(const DynamicView& source);
+#define ZUV_DECLARE_BUILDER(enumerator, name) kit::View enumerator(const DynamicView& source);
 ZUV_VIEW_TYPES(ZUV_DECLARE_BUILDER)
 #undef ZUV_DECLARE_BUILDER
 

@@ -38,14 +38,14 @@ bool describesAlike(const Shared<ViewNode>& last, const Shared<ViewNode>& now) {
         ViewNode::wireFields());
 }
 
-platform::views::View DescriptionCache::describe(const Shared<ViewNode>& root,
-                                                 const SharedEventCallback& onEvent) {
+kit::View DescriptionCache::describe(const Shared<ViewNode>& root,
+                                     const SharedEventCallback& onEvent) {
     if (onEvent != onEvent_) {
         roots_.clear();
         onEvent_ = onEvent;
     }
     DescribedNodes next;
-    platform::views::View view = DynamicView(root, onEvent, {&roots_, &next}, "").body();
+    kit::View view = DynamicView(root, onEvent, {&roots_, &next}, "").body();
     roots_ = std::move(next);
     return view;
 }

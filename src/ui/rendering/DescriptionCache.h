@@ -24,7 +24,7 @@ using DescribedNodes = std::unordered_map<std::string, std::unique_ptr<Described
 
 struct DescribedNode {
     Shared<ViewNode> node;
-    platform::views::View view;
+    kit::View view;
     BuildInputs inputs;  // what its build read from outside the node
     DescribedNodes children;
 };
@@ -47,8 +47,7 @@ class DescriptionCache {
   public:
     // The description of the tree at `root`. Callers keep one `onEvent` for
     // all renders: descriptions built for another callback are never reused.
-    platform::views::View describe(const Shared<ViewNode>& root,
-                                   const SharedEventCallback& onEvent);
+    kit::View describe(const Shared<ViewNode>& root, const SharedEventCallback& onEvent);
 
     // Every description is built afresh at the next render.
     void forget() { roots_.clear(); }

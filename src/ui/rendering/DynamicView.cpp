@@ -12,11 +12,9 @@
 
 namespace zuv::ui {
 
-namespace views = platform::views;
-
 namespace {
 
-using Builder = views::View (*)(const DynamicView&);
+using Builder = kit::View (*)(const DynamicView&);
 
 // Expanded from the list of view types, so in their order.
 #define ZUV_BUILDER_ROW(enumerator, name) &build::enumerator,
@@ -35,7 +33,7 @@ DynamicView::DynamicView(Shared<ViewNode> node, SharedEventCallback onEvent,
                          DescriptionPlaces places, std::string key)
     : node_(std::move(node)), onEvent_(std::move(onEvent)), places_(places), key_(std::move(key)) {}
 
-views::View DynamicView::body() const {
+kit::View DynamicView::body() const {
     if (!places_.next) return build();
     auto [place, free] = places_.next->try_emplace(key_);
     if (!free) return build();  // a sibling with the same key took the place
@@ -61,9 +59,9 @@ views::View DynamicView::body() const {
     return kept->view;
 }
 
-views::View DynamicView::build() const {
+kit::View DynamicView::build() const {
     const ViewNode& n = node();
-    views::View view = buildView();
+    kit::View view = buildView();
     if (n.modifiers && !n.modifiers->empty()) {
         view = ZuvModifierChain::apply(std::move(view), *n.modifiers);
     }
@@ -81,12 +79,12 @@ views::View DynamicView::build() const {
     return view.withId(n.id);
 }
 
-views::View DynamicView::buildView() const {
+kit::View DynamicView::buildView() const {
     return kBuilders[std::size_t(node().type)](*this);
 }
 
-std::vector<views::View> DynamicView::childViews() const {
-    std::vector<views::View> views;
+std::vector<kit::View> DynamicView::childViews() const {
+    std::vector<kit::View> views;
     if (!node().children) return views;
     views.reserve(node().children->size());
     for (std::size_t i = 0; i < node().children->size(); ++i) {

@@ -32,16 +32,16 @@ class DynamicView {
     const SharedEventCallback& onEvent() const { return onEvent_; }
 
     // The whole rendered view, known to its siblings by the node's id.
-    platform::views::View body() const;
+    kit::View body() const;
     // The view of the node's type alone, by the type's builder (Builders.h).
-    platform::views::View buildView() const;
+    kit::View buildView() const;
     // One DynamicView body per child, in order; none when there are no children.
-    std::vector<platform::views::View> childViews() const;
+    std::vector<kit::View> childViews() const;
     // Sends (node id, event) through the tree's callback.
     void send(const std::string& event) const;
 
   private:
-    platform::views::View build() const;
+    kit::View build() const;
 
     Shared<ViewNode> node_;
     SharedEventCallback onEvent_;

@@ -9,8 +9,6 @@
 
 namespace zuv::ui {
 
-namespace views = platform::views;
-
 namespace {
 
 constexpr double kUnbounded = std::numeric_limits<double>::infinity();
@@ -28,13 +26,13 @@ double maximumOr(const std::optional<double>& value) {
     return limits::length(*value);
 }
 
-views::GridItem itemOf(const ViewNode::GridItemSpec& spec) {
+kit::GridItem itemOf(const ViewNode::GridItemSpec& spec) {
     const std::string size = spec.size.value_or("");
-    views::GridItem item =
-        size == "fixed" ? views::GridItem::fixed(minimumOr(spec.value, 100))
+    kit::GridItem item =
+        size == "fixed" ? kit::GridItem::fixed(minimumOr(spec.value, 100))
         : size == "adaptive"
-            ? views::GridItem::adaptive(minimumOr(spec.value, 80), maximumOr(spec.maximum))
-            : views::GridItem::flexible(minimumOr(spec.value, 10), maximumOr(spec.maximum));
+            ? kit::GridItem::adaptive(minimumOr(spec.value, 80), maximumOr(spec.maximum))
+            : kit::GridItem::flexible(minimumOr(spec.value, 10), maximumOr(spec.maximum));
     if (spec.spacing) item.spacing = drivenLength(&*spec.spacing);
     if (spec.alignment) item.alignment = alignment(&*spec.alignment);
     return item;
@@ -42,17 +40,17 @@ views::GridItem itemOf(const ViewNode::GridItemSpec& spec) {
 
 }  // namespace
 
-std::vector<views::GridItem> parseGridItems(const std::vector<ViewNode::GridItemSpec>* specs) {
-    if (!specs) return {views::GridItem::flexible()};
-    std::vector<views::GridItem> items;
+std::vector<kit::GridItem> parseGridItems(const std::vector<ViewNode::GridItemSpec>* specs) {
+    if (!specs) return {kit::GridItem::flexible()};
+    std::vector<kit::GridItem> items;
     const std::size_t count = std::min(specs->size(), kMaxGridItems);
     items.reserve(count);
     for (std::size_t i = 0; i < count; ++i) items.push_back(itemOf((*specs)[i]));
     return items;
 }
 
-views::PinnedViews parsePinnedViews(const std::vector<std::string>* words) {
-    views::PinnedViews pinned;
+kit::PinnedViews parsePinnedViews(const std::vector<std::string>* words) {
+    kit::PinnedViews pinned;
     if (!words) return pinned;
     for (const std::string& word : *words) {
         const std::string name = lowercased(word);

@@ -16,11 +16,10 @@ namespace zuv::ui {
 // is "fixed" (value, else 100), "adaptive" (value, else 80, up to maximum) or,
 // for any other size word, flexible (value, else 10, up to maximum). Size words
 // match exactly; alignment names after lowercasing.
-std::vector<platform::views::GridItem> parseGridItems(
-    const std::vector<ViewNode::GridItemSpec>* specs);
+std::vector<kit::GridItem> parseGridItems(const std::vector<ViewNode::GridItemSpec>* specs);
 
 // "header"/"sectionheaders" and "footer"/"sectionfooters", after lowercasing;
 // other words are passed over.
-platform::views::PinnedViews parsePinnedViews(const std::vector<std::string>* words);
+kit::PinnedViews parsePinnedViews(const std::vector<std::string>* words);
 
 }  // namespace zuv::ui

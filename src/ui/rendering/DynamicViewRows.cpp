@@ -4,8 +4,7 @@
 
 namespace zuv::ui {
 
-namespace views = platform::views;
-using views::RowFlow;
+using kit::RowFlow;
 
 namespace {
 
@@ -21,7 +20,7 @@ std::string scoped(const std::string& scope, const std::string& id) {
 bool bare(const Shared<ViewNode>& group, const SharedEventCallback& onEvent) {
     ViewNode alone = *group;
     alone.children.reset();
-    return !views::isWrapper(DynamicView(std::move(alone), onEvent).body().kind());
+    return !kit::isWrapper(DynamicView(std::move(alone), onEvent).body().kind());
 }
 
 }  // namespace
@@ -93,14 +92,14 @@ void NodeRows::add(const Shared<ViewNode>& node, std::string id, RowFlow flow) {
     rows_.push_back({node, std::move(id), flow});
 }
 
-views::View NodeRows::row(std::size_t index) const {
+kit::View NodeRows::row(std::size_t index) const {
     auto& built = built_[index];
     if (!built) {
         const Row& row = rows_[index];
-        views::View view;
+        kit::View view;
         if (row.flow == RowFlow::Header || row.flow == RowFlow::Footer) {
             const view::Props& p = *row.node->props;
-            view = views::text(*(row.flow == RowFlow::Header ? p.header() : p.footer()));
+            view = kit::text(*(row.flow == RowFlow::Header ? p.header() : p.footer()));
         } else {
             const BuildInputGathering gathering;
             view = DynamicView(row.node, onEvent_).body();
@@ -110,7 +109,7 @@ views::View NodeRows::row(std::size_t index) const {
         if (view.id() != row.id) view = view.withId(row.id);
         built = view.shared();
     }
-    return views::View(built);
+    return kit::View(built);
 }
 
 }  // namespace zuv::ui

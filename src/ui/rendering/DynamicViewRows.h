@@ -17,7 +17,7 @@
 
 namespace zuv::ui {
 
-class NodeRows : public platform::views::RowSource {
+class NodeRows : public kit::RowSource {
   public:
     // Null when a group among the children has wrappers of its own (they
     // wrap each of its rows) or a child's view may be a group itself (an
@@ -27,25 +27,25 @@ class NodeRows : public platform::views::RowSource {
 
     std::size_t count() const override { return rows_.size(); }
     const std::string& id(std::size_t row) const override { return rows_[row].id; }
-    platform::views::View row(std::size_t row) const override;
-    platform::views::RowFlow flow(std::size_t row) const override { return rows_[row].flow; }
+    kit::View row(std::size_t row) const override;
+    kit::RowFlow flow(std::size_t row) const override { return rows_[row].flow; }
 
   private:
     class Inputs;
     struct Row {
         Shared<ViewNode> node;  // headers and footers: their section's
         std::string id;         // the node's, scoped by the groups it was spliced from
-        platform::views::RowFlow flow = platform::views::RowFlow::Cell;
+        kit::RowFlow flow = kit::RowFlow::Cell;
     };
     static std::shared_ptr<const NodeRows> make(const DynamicView& parent, bool opensSections);
     bool collect(const ViewNode::NodeList& nodes, const std::string& scope, bool opensSections);
     bool openSection(const Shared<ViewNode>& section, const std::string& scope);
-    void add(const Shared<ViewNode>& node, std::string id, platform::views::RowFlow flow);
+    void add(const Shared<ViewNode>& node, std::string id, kit::RowFlow flow);
 
     SharedEventCallback onEvent_;
     std::vector<Row> rows_;
     bool lineBreaks_ = false;  // the next cell starts a new line of the grid
-    mutable std::vector<std::shared_ptr<const platform::views::ViewData>> built_;
+    mutable std::vector<std::shared_ptr<const kit::ViewData>> built_;
     mutable BuildInputs rowInputs_;  // of the rows built so far
 };
 

@@ -9,8 +9,6 @@
 
 namespace zuv::ui {
 
-namespace views = platform::views;
-
 namespace {
 
 std::optional<std::string_view> nameOf(const std::string* name) {
@@ -18,31 +16,31 @@ std::optional<std::string_view> nameOf(const std::string* name) {
     return std::string_view(*name);
 }
 
-views::HorizontalAlignment toKit(view::HorizontalAlignment a) {
+kit::HorizontalAlignment toKit(view::HorizontalAlignment a) {
     switch (a) {
         case view::HorizontalAlignment::leading:
-            return views::HorizontalAlignment::Leading;
+            return kit::HorizontalAlignment::Leading;
         case view::HorizontalAlignment::trailing:
-            return views::HorizontalAlignment::Trailing;
+            return kit::HorizontalAlignment::Trailing;
         default:
-            return views::HorizontalAlignment::Center;
+            return kit::HorizontalAlignment::Center;
     }
 }
 
-views::VerticalAlignment toKit(view::VerticalAlignment a) {
+kit::VerticalAlignment toKit(view::VerticalAlignment a) {
     switch (a) {
         case view::VerticalAlignment::top:
-            return views::VerticalAlignment::Top;
+            return kit::VerticalAlignment::Top;
         case view::VerticalAlignment::bottom:
-            return views::VerticalAlignment::Bottom;
+            return kit::VerticalAlignment::Bottom;
         default:
-            return views::VerticalAlignment::Center;
+            return kit::VerticalAlignment::Center;
     }
 }
 
-views::Alignment toKit(view::Alignment a) {
-    using H = views::HorizontalAlignment;
-    using V = views::VerticalAlignment;
+kit::Alignment toKit(view::Alignment a) {
+    using H = kit::HorizontalAlignment;
+    using V = kit::VerticalAlignment;
     switch (a) {
         case view::Alignment::topLeading:
             return {H::Leading, V::Top};
@@ -61,7 +59,7 @@ views::Alignment toKit(view::Alignment a) {
         case view::Alignment::bottomTrailing:
             return {H::Trailing, V::Bottom};
         default:
-            return views::Alignment::center();
+            return kit::Alignment::center();
     }
 }
 
@@ -71,19 +69,19 @@ double coordinate(double value, double fallback) {
 
 }  // namespace
 
-views::HorizontalAlignment horizontalAlignment(const std::string* name) {
+kit::HorizontalAlignment horizontalAlignment(const std::string* name) {
     return toKit(view::fromZuvAlignment<view::HorizontalAlignment>(nameOf(name)));
 }
 
-views::VerticalAlignment verticalAlignment(const std::string* name) {
+kit::VerticalAlignment verticalAlignment(const std::string* name) {
     return toKit(view::fromZuvAlignment<view::VerticalAlignment>(nameOf(name)));
 }
 
-views::Alignment alignment(const std::string* name) {
+kit::Alignment alignment(const std::string* name) {
     return toKit(view::fromZuvAlignment<view::Alignment>(nameOf(name)));
 }
 
-views::UnitPoint unitPoint(const std::vector<double>* list, views::UnitPoint fallback) {
+kit::UnitPoint unitPoint(const std::vector<double>* list, kit::UnitPoint fallback) {
     if (!list || list->size() < 2) return fallback;
     return {coordinate((*list)[0], fallback.x), coordinate((*list)[1], fallback.y)};
 }

@@ -12,14 +12,13 @@
 
 namespace zuv::ui {
 
-platform::views::HorizontalAlignment horizontalAlignment(const std::string* name);
-platform::views::VerticalAlignment verticalAlignment(const std::string* name);
-platform::views::Alignment alignment(const std::string* name);
+kit::HorizontalAlignment horizontalAlignment(const std::string* name);
+kit::VerticalAlignment verticalAlignment(const std::string* name);
+kit::Alignment alignment(const std::string* name);
 
 // [x, y] from the first two elements; a shorter or absent list gives `fallback`.
 // Non-finite coordinates take the fallback's, huge ones are bounded.
-platform::views::UnitPoint unitPoint(const std::vector<double>* list,
-                                     platform::views::UnitPoint fallback);
+kit::UnitPoint unitPoint(const std::vector<double>* list, kit::UnitPoint fallback);
 
 // A length from the driver: absent or non-finite is absent, negative is 0,
 // huge is bounded.

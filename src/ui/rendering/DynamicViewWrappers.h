@@ -14,15 +14,13 @@ namespace zuv::ui {
 
 // The context's animation for changes between renders in which `nodeHash`
 // differs; a present context with no field set still animates, by default.
-platform::views::View applyAnimationContext(platform::views::View view,
-                                            const view::AnimationContext* context,
-                                            std::uint64_t nodeHash);
+kit::View applyAnimationContext(kit::View view, const view::AnimationContext* context,
+                                std::uint64_t nodeHash);
 
 // Only the first node of each list is shown, centred behind or over the view.
-platform::views::View applyBackgroundView(platform::views::View view,
-                                          const ViewNode::NodeList* nodes,
-                                          const SharedEventCallback& onEvent);
-platform::views::View applyOverlayView(platform::views::View view, const ViewNode::NodeList* nodes,
-                                       const SharedEventCallback& onEvent);
+kit::View applyBackgroundView(kit::View view, const ViewNode::NodeList* nodes,
+                              const SharedEventCallback& onEvent);
+kit::View applyOverlayView(kit::View view, const ViewNode::NodeList* nodes,
+                           const SharedEventCallback& onEvent);
 
 }  // namespace zuv::ui

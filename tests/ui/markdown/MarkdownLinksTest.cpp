@@ -18,26 +18,25 @@
 namespace zuv::ui {
 namespace {
 
-namespace views = platform::views;
 using testing::UrlCatcher;
 
 // The first placed view, depth first, that `wanted` accepts.
-const views::PlacedView* firstPlaced(const views::PlacedView& placed,
-                                     const std::function<bool(const views::PlacedView&)>& wanted) {
+const kit::PlacedView* firstPlaced(const kit::PlacedView& placed,
+                                   const std::function<bool(const kit::PlacedView&)>& wanted) {
     if (wanted(placed)) return &placed;
-    for (const views::PlacedView& child : placed.children) {
-        if (const views::PlacedView* found = firstPlaced(child, wanted)) return found;
+    for (const kit::PlacedView& child : placed.children) {
+        if (const kit::PlacedView* found = firstPlaced(child, wanted)) return found;
     }
     return nullptr;
 }
 
 // The placed text whose runs link to `address`.
-const views::PlacedView* textLinkingTo(const views::PlacedView& root, const std::string& address) {
-    return firstPlaced(root, [&address](const views::PlacedView& placed) {
-        if (placed.kind() != views::ViewKind::Text) return false;
-        const auto& runs = placed.data().as<views::TextContent>().runs;
+const kit::PlacedView* textLinkingTo(const kit::PlacedView& root, const std::string& address) {
+    return firstPlaced(root, [&address](const kit::PlacedView& placed) {
+        if (placed.kind() != kit::ViewKind::Text) return false;
+        const auto& runs = placed.data().as<kit::TextContent>().runs;
         return std::any_of(runs.begin(), runs.end(),
-                           [&address](const views::TextRun& run) { return run.link == address; });
+                           [&address](const kit::TextRun& run) { return run.link == address; });
     });
 }
 
@@ -54,13 +53,13 @@ class MarkdownLinks : public ::testing::Test {
 
     // A point on the first letters of the text that links to `address`.
     QPointF onLink(const std::string& address) {
-        const views::PlacedView* text = textLinkingTo(host.placedRoot(), address);
+        const kit::PlacedView* text = textLinkingTo(host.placedRoot(), address);
         EXPECT_NE(text, nullptr) << address;
         return text ? text->frame.topLeft() + QPointF(3, 6) : QPointF(-1, -1);
     }
 
     UrlCatcher catcher{"https", "http", "mailto", "file"};
-    views::ViewHost host;
+    kit::ViewHost host;
     testing::Events events;
 };
 
@@ -99,7 +98,7 @@ TEST_F(MarkdownLinks, AClickOnALinkOpensItsAddress) {
 
 TEST_F(MarkdownLinks, TextBesideALinkOpensNothing) {
     show("[Site](https://example.org/a) followed by a long run of plain words");
-    const views::PlacedView* text = textLinkingTo(host.placedRoot(), "https://example.org/a");
+    const kit::PlacedView* text = textLinkingTo(host.placedRoot(), "https://example.org/a");
     ASSERT_NE(text, nullptr);
     host.click(QPointF(text->frame.right() - 4, text->frame.top() + 6));
     EXPECT_TRUE(catcher.opened.empty());
@@ -111,8 +110,8 @@ TEST_F(MarkdownLinks, ALinkedPictureOpensItsLink) {
     const std::string picture =
         "data:image/png;base64," + testing::pngBytes(20, 20, Qt::red).toBase64().toStdString();
     show("[![Badge](" + picture + ")](https://example.org/badge)");
-    const views::PlacedView* image = firstPlaced(host.placedRoot(), [](const auto& placed) {
-        return placed.kind() == views::ViewKind::Image;
+    const kit::PlacedView* image = firstPlaced(host.placedRoot(), [](const auto& placed) {
+        return placed.kind() == kit::ViewKind::Image;
     });
     ASSERT_NE(image, nullptr);
     host.click(image->frame.center());

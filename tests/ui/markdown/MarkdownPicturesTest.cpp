@@ -53,7 +53,7 @@ TEST(MarkdownPictures, FilesAndDataAreDrawnAtTheirSizeWithinTheWidth) {
                                 "![blue](" + dataAddress(testing::pngBytes(30, 10, Qt::blue)) +
                                 ")\n\n![wide](" + fileAddress(dir.path() / "wide.png") + ")";
     testing::Events events;
-    platform::views::ViewHost host;
+    kit::ViewHost host;
     host.resize(240, 120);
     host.render(testing::render(markdownNode(content), events));
     const QImage image = host.grabImage();

@@ -44,7 +44,7 @@ struct SettingsFixture {
 
     // The id of the tree shown now.
     std::string shownContent() const {
-        auto* host = qobject_cast<platform::views::ViewHost*>(controller.window()->centralWidget());
+        auto* host = qobject_cast<kit::ViewHost*>(controller.window()->centralWidget());
         if (!host) return "";
         for (const char* id : {"g", "a", "ab", "only"}) {
             if (host->findNode(id)) return id;
@@ -179,7 +179,7 @@ TEST(SettingsWindow, ClosingHidesAndOpeningShowsTheSameWindow) {
     EXPECT_EQ(f.controller.window(), window);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(f.shownContent(), "g");
-    auto* host = qobject_cast<platform::views::ViewHost*>(window->centralWidget());
+    auto* host = qobject_cast<kit::ViewHost*>(window->centralWidget());
     ASSERT_NE(host, nullptr);
     ASSERT_TRUE(host->key("g.field", Qt::Key_X, "x"));
     f.controller.close();
@@ -194,7 +194,7 @@ TEST(SettingsWindow, ClosingHidesAndOpeningShowsTheSameWindow) {
 TEST(SettingsWindow, TypingInATabReachesTheEventCallback) {
     SettingsFixture f;
     f.controller.render(settings(kThreeTabs));
-    auto* host = qobject_cast<platform::views::ViewHost*>(f.controller.window()->centralWidget());
+    auto* host = qobject_cast<kit::ViewHost*>(f.controller.window()->centralWidget());
     ASSERT_NE(host, nullptr);
     ASSERT_TRUE(host->key("g.field", Qt::Key_X, "x"));
     EXPECT_EQ(f.events, Events{"g.field change:x"});

@@ -143,8 +143,8 @@ TEST(StatusBarController, TheStatusItemShowsWhatEachMessageSays) {
 }
 
 TEST(StatusBarController, FullConfigurationsPickWeightScaleColourAndMode) {
-    using W = platform::views::FontWeight;
-    using M = platform::views::SymbolRenderingMode;
+    using W = kit::FontWeight;
+    using M = kit::SymbolRenderingMode;
     struct Case {
         const char* icon;
         W weight;

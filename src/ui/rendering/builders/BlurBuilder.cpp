@@ -9,55 +9,53 @@
 
 namespace zuv::ui {
 
-namespace views = platform::views;
-
 namespace {
 
 struct MaterialName {
     std::string_view name;
-    views::Material material;
+    kit::Material material;
 };
 
 // Exact names; the size words stand for the nearest material.
 constexpr std::array<MaterialName, 19> kMaterials{{
-    {"headerView", views::Material::HeaderView},
-    {"menu", views::Material::Menu},
-    {"popover", views::Material::Popover},
-    {"sidebar", views::Material::Sidebar},
-    {"fullScreenUI", views::Material::FullScreenUI},
-    {"hud", views::Material::HudWindow},
-    {"sheet", views::Material::Sheet},
-    {"windowBackground", views::Material::WindowBackground},
-    {"contentBackground", views::Material::ContentBackground},
-    {"underWindowBackground", views::Material::UnderWindowBackground},
-    {"underPageBackground", views::Material::UnderPageBackground},
-    {"titlebar", views::Material::Titlebar},
-    {"selection", views::Material::Selection},
-    {"tooltip", views::Material::Popover},
-    {"ultraThin", views::Material::HudWindow},
-    {"thin", views::Material::Popover},
-    {"regular", views::Material::ContentBackground},
-    {"thick", views::Material::Sidebar},
-    {"ultraThick", views::Material::HeaderView},
+    {"headerView", kit::Material::HeaderView},
+    {"menu", kit::Material::Menu},
+    {"popover", kit::Material::Popover},
+    {"sidebar", kit::Material::Sidebar},
+    {"fullScreenUI", kit::Material::FullScreenUI},
+    {"hud", kit::Material::HudWindow},
+    {"sheet", kit::Material::Sheet},
+    {"windowBackground", kit::Material::WindowBackground},
+    {"contentBackground", kit::Material::ContentBackground},
+    {"underWindowBackground", kit::Material::UnderWindowBackground},
+    {"underPageBackground", kit::Material::UnderPageBackground},
+    {"titlebar", kit::Material::Titlebar},
+    {"selection", kit::Material::Selection},
+    {"tooltip", kit::Material::Popover},
+    {"ultraThin", kit::Material::HudWindow},
+    {"thin", kit::Material::Popover},
+    {"regular", kit::Material::ContentBackground},
+    {"thick", kit::Material::Sidebar},
+    {"ultraThick", kit::Material::HeaderView},
 }};
 
-views::Material parseMaterial(std::string_view name) {
+kit::Material parseMaterial(std::string_view name) {
     for (const MaterialName& entry : kMaterials) {
         if (entry.name == name) return entry.material;
     }
-    return views::Material::Popover;
+    return kit::Material::Popover;
 }
 
 }  // namespace
 
-views::View build::visualEffectBlur(const DynamicView& source) {
+kit::View build::visualEffectBlur(const DynamicView& source) {
     const view::Props& p = *source.node().props;
-    views::VisualEffectContent content;
+    kit::VisualEffectContent content;
     content.material = parseMaterial(p.material() ? *p.material() : "popover");
     content.withinWindow = p.blendingMode() && *p.blendingMode() == "withinWindow";
     content.emphasized = p.isEmphasized() && *p.isEmphasized();
     if (const double* radius = p.cornerRadius()) content.cornerRadius = limits::radius(*radius);
-    return views::visualEffect(content);
+    return kit::visualEffect(content);
 }
 
 }  // namespace zuv::ui

@@ -11,22 +11,20 @@
 
 namespace zuv::ui {
 
-namespace views = platform::views;
-
-views::View build::button(const DynamicView& source) {
+kit::View build::button(const DynamicView& source) {
     const view::Props& p = *source.node().props;
     const ViewNode::ButtonStyles* styles = p.buttonStyles();
     const std::string title = p.label() ? *p.label() : std::string();
-    views::View label = source.node().children && !source.node().children->empty()
-                            ? labelContent(source.childViews())
-                        : p.icon() ? views::label(views::text(title), views::symbol(*p.icon()))
-                                   : views::text(title);
-    views::ButtonContent content;
+    kit::View label = source.node().children && !source.node().children->empty()
+                          ? labelContent(source.childViews())
+                      : p.icon() ? kit::label(kit::text(title), kit::symbol(*p.icon()))
+                                 : kit::text(title);
+    kit::ButtonContent content;
     content.role = buttonRoleNamed(styles && styles->role ? &*styles->role : nullptr);
     content.action = [onEvent = source.onEvent(), id = source.node().id] {
         sendEvent(onEvent, id, "tap");
     };
-    return applyButtonStyles(views::button(std::move(label), std::move(content)), styles);
+    return applyButtonStyles(kit::button(std::move(label), std::move(content)), styles);
 }
 
 }  // namespace zuv::ui

@@ -6,13 +6,11 @@
 
 namespace zuv::ui {
 
-namespace views = platform::views;
-
-views::View build::cameraPreview(const DynamicView& source) {
+kit::View build::cameraPreview(const DynamicView& source) {
     const std::string* deviceId = source.node().props->deviceId();
-    views::NativeContent content;
+    kit::NativeContent content;
     content.model = cameraPreviewModel(deviceId ? std::optional(*deviceId) : std::nullopt);
-    return views::native(views::ViewKind::CameraPreview, std::move(content));
+    return kit::native(kit::ViewKind::CameraPreview, std::move(content));
 }
 
 }  // namespace zuv::ui

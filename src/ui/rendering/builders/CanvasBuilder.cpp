@@ -10,8 +10,6 @@
 
 namespace zuv::ui {
 
-namespace views = platform::views;
-
 namespace {
 
 constexpr double kDefaultSide = 100;
@@ -24,13 +22,13 @@ double sideOf(const double* value) {
 
 }  // namespace
 
-views::View build::canvas(const DynamicView& source) {
+kit::View build::canvas(const DynamicView& source) {
     const view::Props& props = *source.node().props;
     const double width = sideOf(props.canvasWidth());
     const double height = sideOf(props.canvasHeight());
     std::optional<QColor> background;
     if (props.backgroundColor()) background = canvas::hexColor(*props.backgroundColor());
-    views::NativeContent content;
+    kit::NativeContent content;
     content.idealSize = QSizeF(width, height);
     auto model = std::make_shared<const canvas::CanvasModel>(canvas::CanvasModel::Settings{
         props.commands() ? *props.commands() : std::vector<view::DrawCommand>{}, background,
@@ -39,7 +37,7 @@ views::View build::canvas(const DynamicView& source) {
     // A host paints through the live half; a still picture through the drawing.
     content.drawing = std::make_shared<canvas::CanvasDrawing>(model);
     content.model = std::move(model);
-    return views::native(views::ViewKind::Canvas, std::move(content)).frame(width, height);
+    return kit::native(kit::ViewKind::Canvas, std::move(content)).frame(width, height);
 }
 
 }  // namespace zuv::ui

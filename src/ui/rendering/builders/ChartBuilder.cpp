@@ -12,8 +12,6 @@
 
 namespace zuv::ui {
 
-namespace views = platform::views;
-
 namespace {
 
 // Charts take the space they are offered; this is what they ask for without an offer.
@@ -27,28 +25,28 @@ std::string describe(const view::ChartData* data) {
 
 }  // namespace
 
-views::View build::chart(const DynamicView& source) {
+kit::View build::chart(const DynamicView& source) {
     const ViewNode& n = source.node();
     const view::ChartData* data = n.props->chartData();
     debugPrint("[buildChart] chartData: " + describe(data) + ", children: " +
                (n.children ? std::to_string(n.children->size()) : std::string("nil")));
-    if (!data) return views::text("Chart: No data");
+    if (!data) return kit::text("Chart: No data");
 
     const chart::ColumnTable table = chart::ColumnTable::parse(data->columnsJson);
     chart::ChartModel model = chart::resolveChart(n, table);
     debugPrint("[Chart] rowCount: " + std::to_string(data->rowCount) +
                ", marks: " + std::to_string(n.children ? n.children->size() : 0) +
                ", columns: " + debugLine(table.names()));
-    views::NativeContent content;
+    kit::NativeContent content;
     content.idealSize = kIdealSize;
     content.drawing = std::make_shared<chart::ChartDrawing>(source.sharedNode(), std::move(model));
-    return views::native(views::ViewKind::Chart, std::move(content));
+    return kit::native(kit::ViewKind::Chart, std::move(content));
 }
 
 // The marks are read by their chart (chart::resolveChart); alone they show nothing.
-#define ZUV_MARK_BUILDER(enumerator)                    \
-    views::View build::enumerator(const DynamicView&) { \
-        return views::empty();                          \
+#define ZUV_MARK_BUILDER(enumerator)                  \
+    kit::View build::enumerator(const DynamicView&) { \
+        return kit::empty();                          \
     }
 ZUV_MARK_BUILDER(lineMark)
 ZUV_MARK_BUILDER(barMark)

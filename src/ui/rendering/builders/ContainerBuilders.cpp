@@ -11,11 +11,9 @@
 
 namespace zuv::ui {
 
-namespace views = platform::views;
-
 namespace {
 
-views::Axes scrollAxes(const std::string* name) {
+kit::Axes scrollAxes(const std::string* name) {
     const std::string axes = name ? lowercased(*name) : std::string();
     if (axes == "horizontal") return {.horizontal = true, .vertical = false};
     if (axes == "both") return {.horizontal = true, .vertical = true};
@@ -23,53 +21,53 @@ views::Axes scrollAxes(const std::string* name) {
 }
 
 // Absent counts as "columns"; a name outside the table sets no style.
-std::optional<views::FormStyle> formStyle(const std::string* name) {
+std::optional<kit::FormStyle> formStyle(const std::string* name) {
     const std::string style = name ? lowercased(*name) : std::string("columns");
-    if (style == "grouped") return views::FormStyle::Grouped;
-    if (style == "columns") return views::FormStyle::Columns;
+    if (style == "grouped") return kit::FormStyle::Grouped;
+    if (style == "columns") return kit::FormStyle::Columns;
     return std::nullopt;
 }
 
 }  // namespace
 
-views::View build::list(const DynamicView& source) {
-    if (auto rows = NodeRows::of(source)) return views::list(std::move(rows));
-    return views::list(source.childViews());
+kit::View build::list(const DynamicView& source) {
+    if (auto rows = NodeRows::of(source)) return kit::list(std::move(rows));
+    return kit::list(source.childViews());
 }
 
-views::View build::scrollView(const DynamicView& source) {
+kit::View build::scrollView(const DynamicView& source) {
     const view::Props& p = *source.node().props;
-    const views::Axes axes = scrollAxes(p.axes());
+    const kit::Axes axes = scrollAxes(p.axes());
     const bool onlyHorizontal = axes.horizontal && !axes.vertical;
-    views::View content =
-        onlyHorizontal ? views::hstack(source.childViews()) : views::vstack(source.childViews());
+    kit::View content =
+        onlyHorizontal ? kit::hstack(source.childViews()) : kit::vstack(source.childViews());
     const bool* indicators = p.showsIndicators();
-    return views::scrollView(std::move(content), axes, !indicators || *indicators);
+    return kit::scrollView(std::move(content), axes, !indicators || *indicators);
 }
 
-views::View build::forEach(const DynamicView& source) {
-    return views::group(source.childViews());
+kit::View build::forEach(const DynamicView& source) {
+    return kit::group(source.childViews());
 }
 
-views::View build::section(const DynamicView& source) {
+kit::View build::section(const DynamicView& source) {
     const view::Props& p = *source.node().props;
-    std::optional<views::View> header;
-    std::optional<views::View> footer;
-    if (p.header()) header = views::text(*p.header());
-    if (p.footer()) footer = views::text(*p.footer());
-    return views::section(source.childViews(), std::move(header), std::move(footer));
+    std::optional<kit::View> header;
+    std::optional<kit::View> footer;
+    if (p.header()) header = kit::text(*p.header());
+    if (p.footer()) footer = kit::text(*p.footer());
+    return kit::section(source.childViews(), std::move(header), std::move(footer));
 }
 
-views::View build::group(const DynamicView& source) {
-    return views::group(source.childViews());
+kit::View build::group(const DynamicView& source) {
+    return kit::group(source.childViews());
 }
 
-views::View build::form(const DynamicView& source) {
+kit::View build::form(const DynamicView& source) {
     auto rows = NodeRows::of(source);
-    views::View form = rows ? views::form(std::move(rows)) : views::form(source.childViews());
+    kit::View form = rows ? kit::form(std::move(rows)) : kit::form(source.childViews());
     const auto style = formStyle(source.node().props->formStyle());
     if (!style) return form;
-    views::EnvironmentPatch patch;
+    kit::EnvironmentPatch patch;
     patch.controls.form = style;
     return form.environment(patch);
 }

@@ -11,8 +11,6 @@
 
 namespace zuv::ui {
 
-namespace views = platform::views;
-
 namespace {
 
 std::string textOr(const std::string* value) {
@@ -29,14 +27,14 @@ std::optional<SliderRange> sliderRange(const view::Props& p) {
 
 }  // namespace
 
-views::View build::textField(const DynamicView& source) {
+kit::View build::textField(const DynamicView& source) {
     const view::Props& p = *source.node().props;
     return StatefulTextField{textOr(p.placeholder()), textOr(p.text()), copied(p.textFieldStyles()),
                              source.onEvent(), source.node().id}
         .body();
 }
 
-views::View build::secureField(const DynamicView& source) {
+kit::View build::secureField(const DynamicView& source) {
     const view::Props& p = *source.node().props;
     return StatefulSecureField{textOr(p.placeholder()), textOr(p.text()),
                                copied(p.textFieldStyles()), source.onEvent(), source.node().id}
@@ -44,16 +42,16 @@ views::View build::secureField(const DynamicView& source) {
 }
 
 // A range that cannot hold a thumb shows nothing rather than a slider that lies.
-views::View build::slider(const DynamicView& source) {
+kit::View build::slider(const DynamicView& source) {
     const view::Props& p = *source.node().props;
     const auto range = sliderRange(p);
-    if (!range) return views::empty();
+    if (!range) return kit::empty();
     return StatefulSlider{p.value() ? *p.value() : 0, *range,           copied(p.step()),
                           copied(p.sliderStyles()),   source.onEvent(), source.node().id}
         .body();
 }
 
-views::View build::disclosureGroup(const DynamicView& source) {
+kit::View build::disclosureGroup(const DynamicView& source) {
     const view::Props& p = *source.node().props;
     return StatefulDisclosureGroup{textOr(p.label()), p.isExpanded() && *p.isExpanded(),
                                    source.onEvent(), source.node().id,

@@ -15,18 +15,16 @@
 
 namespace zuv::ui {
 
-namespace views = platform::views;
-
 namespace {
 
 // Compared as sent; any other name, "automatic" included, is the default.
-constexpr Names<views::GaugeStyle, 6> kGaugeStyles{{
-    {"linearCapacity", views::GaugeStyle::LinearCapacity},
-    {"circularCapacity", views::GaugeStyle::AccessoryCircularCapacity},
-    {"accessoryLinear", views::GaugeStyle::AccessoryLinear},
-    {"accessoryLinearCapacity", views::GaugeStyle::AccessoryLinearCapacity},
-    {"accessoryCircular", views::GaugeStyle::AccessoryCircular},
-    {"accessoryCircularCapacity", views::GaugeStyle::AccessoryCircularCapacity},
+constexpr Names<kit::GaugeStyle, 6> kGaugeStyles{{
+    {"linearCapacity", kit::GaugeStyle::LinearCapacity},
+    {"circularCapacity", kit::GaugeStyle::AccessoryCircularCapacity},
+    {"accessoryLinear", kit::GaugeStyle::AccessoryLinear},
+    {"accessoryLinearCapacity", kit::GaugeStyle::AccessoryLinearCapacity},
+    {"accessoryCircular", kit::GaugeStyle::AccessoryCircular},
+    {"accessoryCircularCapacity", kit::GaugeStyle::AccessoryCircularCapacity},
 }};
 
 // The first child whose slot is exactly `slot`.
@@ -38,43 +36,43 @@ const Shared<ViewNode>* slotChild(const ViewNode& node, std::string_view slot) {
     return nullptr;
 }
 
-views::View applyGaugeStyle(views::View gauge, const std::string& style) {
-    views::EnvironmentPatch patch;
-    patch.controls.gauge = lookup(kGaugeStyles, style).value_or(views::GaugeStyle::Automatic);
+kit::View applyGaugeStyle(kit::View gauge, const std::string& style) {
+    kit::EnvironmentPatch patch;
+    patch.controls.gauge = lookup(kGaugeStyles, style).value_or(kit::GaugeStyle::Automatic);
     return gauge.environment(std::move(patch));
 }
 
 }  // namespace
 
-views::View build::gauge(const DynamicView& source) {
+kit::View build::gauge(const DynamicView& source) {
     const view::Props& p = *source.node().props;
-    views::GaugeContent content;
+    kit::GaugeContent content;
     content.value = p.value() ? *p.value() : 0;
     content.minimum = p.minValue() ? *p.minValue() : 0;
     content.maximum = p.maxValue() ? *p.maxValue() : 1;
 
     // A child in the slot wins; otherwise the text, when there is one to show.
     auto labelView = [&](std::string_view slot,
-                         std::optional<std::string> text) -> std::optional<views::View> {
+                         std::optional<std::string> text) -> std::optional<kit::View> {
         if (const auto* child = slotChild(source.node(), slot))
             return DynamicView(*child, source.onEvent()).body();
-        if (text) return views::text(std::move(*text));
+        if (text) return kit::text(std::move(*text));
         return std::nullopt;
     };
     auto present = [](const std::string* text) {
         return text ? std::optional<std::string>(*text) : std::nullopt;
     };
     const std::string title = p.label() ? *p.label() : std::string();
-    views::GaugeLabels labels;
+    kit::GaugeLabels labels;
     labels.label = labelView("label", title.empty() ? std::nullopt : std::optional(title));
     labels.currentValue = labelView("currentValue", present(p.currentValueLabel()));
     labels.minimumValue = labelView("minValue", present(p.minValueLabel()));
     labels.maximumValue = labelView("maxValue", present(p.maxValueLabel()));
 
-    views::View gauge = applyGaugeStyle(views::gauge(content, std::move(labels)),
-                                        p.gaugeStyle() ? *p.gaugeStyle() : "automatic");
+    kit::View gauge = applyGaugeStyle(kit::gauge(content, std::move(labels)),
+                                      p.gaugeStyle() ? *p.gaugeStyle() : "automatic");
     if (!p.tint()) return gauge;
-    views::EnvironmentPatch tint;
+    kit::EnvironmentPatch tint;
     tint.tint = zuvColor(*p.tint());
     return gauge.environment(std::move(tint));
 }

@@ -5,30 +5,28 @@
 
 namespace zuv::ui {
 
-namespace views = platform::views;
-
 namespace {
 
-views::View gradientView(const ViewNode& node, views::GradientKind kind) {
-    return views::gradient(gradientFill(kind, gradientOf(*node.props), *node.props));
+kit::View gradientView(const ViewNode& node, kit::GradientKind kind) {
+    return kit::gradient(gradientFill(kind, gradientOf(*node.props), *node.props));
 }
 
 }  // namespace
 
-views::View build::linearGradient(const DynamicView& source) {
-    return gradientView(source.node(), views::GradientKind::Linear);
+kit::View build::linearGradient(const DynamicView& source) {
+    return gradientView(source.node(), kit::GradientKind::Linear);
 }
 
-views::View build::radialGradient(const DynamicView& source) {
-    return gradientView(source.node(), views::GradientKind::Radial);
+kit::View build::radialGradient(const DynamicView& source) {
+    return gradientView(source.node(), kit::GradientKind::Radial);
 }
 
-views::View build::angularGradient(const DynamicView& source) {
-    return gradientView(source.node(), views::GradientKind::Angular);
+kit::View build::angularGradient(const DynamicView& source) {
+    return gradientView(source.node(), kit::GradientKind::Angular);
 }
 
-views::View build::ellipticalGradient(const DynamicView& source) {
-    return gradientView(source.node(), views::GradientKind::Elliptical);
+kit::View build::ellipticalGradient(const DynamicView& source) {
+    return gradientView(source.node(), kit::GradientKind::Elliptical);
 }
 
 }  // namespace zuv::ui

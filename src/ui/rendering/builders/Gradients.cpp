@@ -9,38 +9,36 @@
 
 namespace zuv::ui {
 
-namespace views = platform::views;
-
 namespace {
 
-views::Gradient evenlyFrom(const std::vector<std::string>& names) {
-    std::vector<views::Color> colors;
+kit::Gradient evenlyFrom(const std::vector<std::string>& names) {
+    std::vector<kit::Color> colors;
     colors.reserve(names.size());
     for (const std::string& name : names) colors.push_back(zuvColor(name));
-    return views::Gradient::evenly(colors);
+    return kit::Gradient::evenly(colors);
 }
 
-views::Gradient clearGradient() {
-    return views::Gradient::evenly({views::Color::clear()});
+kit::Gradient clearGradient() {
+    return kit::Gradient::evenly({kit::Color::clear()});
 }
 
 struct KindName {
     std::string_view name;
-    views::GradientKind kind;
+    kit::GradientKind kind;
 };
 
 constexpr std::array<KindName, 4> kKindNames{{
-    {"LinearGradient", views::GradientKind::Linear},
-    {"RadialGradient", views::GradientKind::Radial},
-    {"AngularGradient", views::GradientKind::Angular},
-    {"EllipticalGradient", views::GradientKind::Elliptical},
+    {"LinearGradient", kit::GradientKind::Linear},
+    {"RadialGradient", kit::GradientKind::Radial},
+    {"AngularGradient", kit::GradientKind::Angular},
+    {"EllipticalGradient", kit::GradientKind::Elliptical},
 }};
 
 }  // namespace
 
-views::Gradient gradientOf(const view::Props& props) {
+kit::Gradient gradientOf(const view::Props& props) {
     if (const auto* stops = props.stops()) {
-        views::Gradient gradient;
+        kit::Gradient gradient;
         gradient.stops.reserve(stops->size());
         for (const auto& stop : *stops) {
             gradient.stops.push_back({zuvColor(stop.color), stop.position});
@@ -51,19 +49,19 @@ views::Gradient gradientOf(const view::Props& props) {
     return clearGradient();
 }
 
-views::Gradient gradientFromArgs(const view::ViewModifier::ModifierArgs& args) {
+kit::Gradient gradientFromArgs(const view::ViewModifier::ModifierArgs& args) {
     if (const auto* colors = args.colors()) return evenlyFrom(*colors);
     return clearGradient();
 }
 
-std::optional<views::GradientKind> gradientKindNamed(const std::string& name) {
+std::optional<kit::GradientKind> gradientKindNamed(const std::string& name) {
     for (const KindName& entry : kKindNames) {
         if (name == entry.name) return entry.kind;
     }
     return std::nullopt;
 }
 
-std::optional<views::GradientFill> gradientFillFromArgs(
+std::optional<kit::GradientFill> gradientFillFromArgs(
     const view::ViewModifier::ModifierArgs& args) {
     const std::string* type = args.gradientType();
     const auto kind = type ? gradientKindNamed(*type) : std::nullopt;

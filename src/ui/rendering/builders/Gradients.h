@@ -21,19 +21,18 @@ namespace zuv::ui {
 
 // `stops` when present (in order, as given), else `colors` spread evenly, else
 // one clear colour.
-platform::views::Gradient gradientOf(const view::Props& props);
+kit::Gradient gradientOf(const view::Props& props);
 // `colors` spread evenly, else one clear colour.
-platform::views::Gradient gradientFromArgs(const view::ViewModifier::ModifierArgs& args);
+kit::Gradient gradientFromArgs(const view::ViewModifier::ModifierArgs& args);
 
 // The kind a gradient view type's name gives ("LinearGradient", "RadialGradient",
 // "AngularGradient", "EllipticalGradient", exactly); none for any other name.
-std::optional<platform::views::GradientKind> gradientKindNamed(const std::string& name);
+std::optional<kit::GradientKind> gradientKindNamed(const std::string& name);
 
 // The gradient fill a "fill" modifier names with `gradientType` ("LinearGradient",
 // "RadialGradient", "AngularGradient", "EllipticalGradient", exactly); none for
 // any other or no name.
-std::optional<platform::views::GradientFill> gradientFillFromArgs(
-    const view::ViewModifier::ModifierArgs& args);
+std::optional<kit::GradientFill> gradientFillFromArgs(const view::ViewModifier::ModifierArgs& args);
 
 namespace gradient_reading {
 
@@ -51,31 +50,29 @@ inline double radians(const double* degrees, double fallback) {
 // `gradient` in the geometry of `kind`, read from `record` (properties or
 // modifier arguments).
 template <class Record>
-platform::views::GradientFill gradientFill(platform::views::GradientKind kind,
-                                           platform::views::Gradient gradient,
-                                           const Record& record) {
+kit::GradientFill gradientFill(kit::GradientKind kind, kit::Gradient gradient,
+                               const Record& record) {
     using namespace gradient_reading;
-    namespace views = platform::views;
-    views::GradientFill fill;
+    kit::GradientFill fill;
     fill.kind = kind;
     fill.gradient = std::move(gradient);
     switch (kind) {
-        case views::GradientKind::Linear:
-            fill.startPoint = unitPoint(record.startPoint(), views::UnitPoint::top());
-            fill.endPoint = unitPoint(record.endPoint(), views::UnitPoint::bottom());
+        case kit::GradientKind::Linear:
+            fill.startPoint = unitPoint(record.startPoint(), kit::UnitPoint::top());
+            fill.endPoint = unitPoint(record.endPoint(), kit::UnitPoint::bottom());
             break;
-        case views::GradientKind::Radial:
-            fill.center = unitPoint(record.center(), views::UnitPoint::center());
+        case kit::GradientKind::Radial:
+            fill.center = unitPoint(record.center(), kit::UnitPoint::center());
             fill.startRadius = orDefault(record.startRadius(), 0);
             fill.endRadius = orDefault(record.endRadius(), 100);
             break;
-        case views::GradientKind::Angular:
-            fill.center = unitPoint(record.center(), views::UnitPoint::center());
+        case kit::GradientKind::Angular:
+            fill.center = unitPoint(record.center(), kit::UnitPoint::center());
             fill.startAngle = radians(record.startAngle(), 0);
             fill.endAngle = radians(record.endAngle(), 2 * std::numbers::pi);
             break;
-        case views::GradientKind::Elliptical:
-            fill.center = unitPoint(record.center(), views::UnitPoint::center());
+        case kit::GradientKind::Elliptical:
+            fill.center = unitPoint(record.center(), kit::UnitPoint::center());
             fill.startRadiusFraction = orDefault(record.startRadiusFraction(), 0);
             fill.endRadiusFraction = orDefault(record.endRadiusFraction(), 0.5);
             break;

@@ -9,14 +9,12 @@
 
 namespace zuv::ui {
 
-namespace views = platform::views;
-
 namespace {
 
 // A lazy grid's cells come from a source, so that only those in sight are
 // built, unless they must be built together.
-views::View lazyGrid(const DynamicView& grid, views::LazyGridContent content,
-                     views::View (*make)(views::LazyGridContent, std::vector<views::View>)) {
+kit::View lazyGrid(const DynamicView& grid, kit::LazyGridContent content,
+                   kit::View (*make)(kit::LazyGridContent, std::vector<kit::View>)) {
     const view::Props& p = *grid.node().props;
     content.spacing = drivenLength(p.spacing());
     content.pinned = parsePinnedViews(p.pinnedViews());
@@ -26,31 +24,31 @@ views::View lazyGrid(const DynamicView& grid, views::LazyGridContent content,
 
 }  // namespace
 
-views::View build::grid(const DynamicView& source) {
+kit::View build::grid(const DynamicView& source) {
     const view::Props& p = *source.node().props;
-    return views::grid(source.childViews(),
-                       {alignment(p.alignment()), drivenLength(p.horizontalSpacing()),
-                        drivenLength(p.verticalSpacing())});
+    return kit::grid(source.childViews(),
+                     {alignment(p.alignment()), drivenLength(p.horizontalSpacing()),
+                      drivenLength(p.verticalSpacing())});
 }
 
-views::View build::gridRow(const DynamicView& source) {
-    return views::gridRow(source.childViews(), verticalAlignment(source.node().props->alignment()));
+kit::View build::gridRow(const DynamicView& source) {
+    return kit::gridRow(source.childViews(), verticalAlignment(source.node().props->alignment()));
 }
 
-views::View build::lazyVGrid(const DynamicView& source) {
+kit::View build::lazyVGrid(const DynamicView& source) {
     const view::Props& p = *source.node().props;
-    views::LazyGridContent content;
+    kit::LazyGridContent content;
     content.items = parseGridItems(p.columns());
     content.alignment.horizontal = horizontalAlignment(p.alignment());
-    return lazyGrid(source, std::move(content), views::lazyVGrid);
+    return lazyGrid(source, std::move(content), kit::lazyVGrid);
 }
 
-views::View build::lazyHGrid(const DynamicView& source) {
+kit::View build::lazyHGrid(const DynamicView& source) {
     const view::Props& p = *source.node().props;
-    views::LazyGridContent content;
+    kit::LazyGridContent content;
     content.items = parseGridItems(p.rows());
     content.alignment.vertical = verticalAlignment(p.alignment());
-    return lazyGrid(source, std::move(content), views::lazyHGrid);
+    return lazyGrid(source, std::move(content), kit::lazyHGrid);
 }
 
 }  // namespace zuv::ui

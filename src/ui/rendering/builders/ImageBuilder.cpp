@@ -13,8 +13,6 @@
 
 namespace zuv::ui {
 
-namespace views = platform::views;
-
 namespace {
 
 // An address the way the driver's platform parses one: not empty, well formed.
@@ -22,7 +20,7 @@ bool parsesAsAddress(const std::string& text) {
     return !text.empty() && QUrl(QString::fromStdString(text), QUrl::StrictMode).isValid();
 }
 
-views::View remoteImage(const std::string& address, const view::ImageStyles* styles) {
+kit::View remoteImage(const std::string& address, const view::ImageStyles* styles) {
     const RemotePictures::State state = RemotePictures::shared().picture(address);
     switch (state.phase) {
         case RemotePictures::Phase::Loading:
@@ -35,7 +33,7 @@ views::View remoteImage(const std::string& address, const view::ImageStyles* sty
     return imagePlaceholder();
 }
 
-views::View fileImage(const std::string& path, const view::ImageStyles* styles) {
+kit::View fileImage(const std::string& path, const view::ImageStyles* styles) {
     PictureResult result = LocalPictures::shared().fromFile(path);
     if (result.picture) return pictureImage(std::move(result.picture), styles);
     std::error_code error;
@@ -48,21 +46,21 @@ views::View fileImage(const std::string& path, const view::ImageStyles* styles) 
 
 }  // namespace
 
-views::View build::image(const DynamicView& source) {
+kit::View build::image(const DynamicView& source) {
     const view::Props& p = *source.node().props;
     const view::ImageStyles* styles = p.imageStyles();
-    if (const std::string* name = p.systemName()) return views::group({symbolImage(*name, styles)});
+    if (const std::string* name = p.systemName()) return kit::group({symbolImage(*name, styles)});
     const std::string* type = p.sourceType();
     const std::string* value = p.sourceValue();
     if (type && value) {
         if (*type == "url" && parsesAsAddress(*value)) {
-            return views::group({remoteImage(*value, styles)});
+            return kit::group({remoteImage(*value, styles)});
         }
-        if (*type == "file") return views::group({fileImage(*value, styles)});
+        if (*type == "file") return kit::group({fileImage(*value, styles)});
         if (*type == "data") {
             PictureResult result = LocalPictures::shared().fromBase64(*value);
             if (result.picture)
-                return views::group({pictureImage(std::move(result.picture), styles)});
+                return kit::group({pictureImage(std::move(result.picture), styles)});
             Logger::shared().warn("[Image] data: " + result.failure);
         }
     }
@@ -70,7 +68,7 @@ views::View build::image(const DynamicView& source) {
         debugPrint("[Image] Unknown sourceType: " + *type + ", value: " + (value ? *value : "nil"));
         noteBuildRepeats();
     }
-    return views::group({imagePlaceholder()});
+    return kit::group({imagePlaceholder()});
 }
 
 }  // namespace zuv::ui

@@ -9,19 +9,17 @@
 
 namespace zuv::ui {
 
-namespace views = platform::views;
-
-views::View build::label(const DynamicView& source) {
+kit::View build::label(const DynamicView& source) {
     if (source.node().children && !source.node().children->empty()) {
         // The first child is the title, the second the icon; later ones are not shown.
         const auto& children = *source.node().children;
-        return views::label(DynamicView(children[0], source.onEvent()).body(),
-                            children.size() > 1 ? DynamicView(children[1], source.onEvent()).body()
-                                                : views::empty());
+        return kit::label(
+            DynamicView(children[0], source.onEvent()).body(),
+            children.size() > 1 ? DynamicView(children[1], source.onEvent()).body() : kit::empty());
     }
     const view::Props& p = *source.node().props;
-    return views::label(views::text(p.label() ? *p.label() : std::string()),
-                        views::symbol(p.icon() ? *p.icon() : std::string("questionmark")));
+    return kit::label(kit::text(p.label() ? *p.label() : std::string()),
+                      kit::symbol(p.icon() ? *p.icon() : std::string("questionmark")));
 }
 
 }  // namespace zuv::ui

@@ -6,9 +6,9 @@
 
 namespace zuv::ui {
 
-platform::views::View labelContent(std::vector<platform::views::View> children) {
+kit::View labelContent(std::vector<kit::View> children) {
     if (children.size() == 1) return std::move(children.front());
-    return platform::views::hstack(std::move(children));
+    return kit::hstack(std::move(children));
 }
 
 }  // namespace zuv::ui

@@ -9,6 +9,6 @@
 
 namespace zuv::ui {
 
-platform::views::View labelContent(std::vector<platform::views::View> children);
+kit::View labelContent(std::vector<kit::View> children);
 
 }  // namespace zuv::ui

@@ -7,8 +7,6 @@
 
 namespace zuv::ui {
 
-namespace views = platform::views;
-
 namespace {
 
 template <class T>
@@ -18,7 +16,7 @@ std::vector<T> listOr(const std::vector<T>* list) {
 
 }  // namespace
 
-views::View build::map(const DynamicView& source) {
+kit::View build::map(const DynamicView& source) {
     const auto& props = source.node().props;
     map::MapContent content;
     content.centre = {props->latitude() ? *props->latitude() : 0.0,
@@ -28,7 +26,7 @@ views::View build::map(const DynamicView& source) {
     content.polylines = listOr(props->polylines());
     content.polygons = listOr(props->polygons());
     content.markers = listOr(props->markers());
-    std::vector<views::View> held;
+    std::vector<kit::View> held;
     for (const auto& annotation : listOr(props->annotations())) {
         if (!annotation.content) continue;
         held.push_back(DynamicView(annotation.content, source.onEvent()).body());
@@ -40,10 +38,10 @@ views::View build::map(const DynamicView& source) {
     content.style = map::styleOf(settings);
     content.controls = map::controlsOf(settings);
 
-    views::NativeContent native;
+    kit::NativeContent native;
     native.idealSize = {300, 200};
     native.model = std::make_shared<map::MapModel>(std::move(content));
-    return views::native(views::ViewKind::Map, std::move(native), std::move(held));
+    return kit::native(kit::ViewKind::Map, std::move(native), std::move(held));
 }
 
 }  // namespace zuv::ui

@@ -5,9 +5,7 @@
 
 namespace zuv::ui {
 
-namespace views = platform::views;
-
-views::View build::markdown(const DynamicView& source) {
+kit::View build::markdown(const DynamicView& source) {
     const view::Props& p = *source.node().props;
     return markdownView(p.content() ? *p.content() : std::string(),
                         p.theme() ? *p.theme() : std::string());

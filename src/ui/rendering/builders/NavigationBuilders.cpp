@@ -6,26 +6,24 @@
 
 namespace zuv::ui {
 
-namespace views = platform::views;
-
 namespace {
 
-views::View verbatimText(const std::string* text) {
-    return views::text(text ? *text : std::string());
+kit::View verbatimText(const std::string* text) {
+    return kit::text(text ? *text : std::string());
 }
 
 }  // namespace
 
-views::View build::navigationStack(const DynamicView& source) {
-    return views::navigationStack(views::vstack(source.childViews()));
+kit::View build::navigationStack(const DynamicView& source) {
+    return kit::navigationStack(kit::vstack(source.childViews()));
 }
 
-views::View build::navigationLink(const DynamicView& source) {
+kit::View build::navigationLink(const DynamicView& source) {
     const view::Props& p = *source.node().props;
     const bool hasChildren = source.node().children && !source.node().children->empty();
-    views::View destination =
-        hasChildren ? views::vstack(source.childViews()) : verbatimText(p.destination());
-    return views::navigationLink(verbatimText(p.label()), std::move(destination));
+    kit::View destination =
+        hasChildren ? kit::vstack(source.childViews()) : verbatimText(p.destination());
+    return kit::navigationLink(verbatimText(p.label()), std::move(destination));
 }
 
 }  // namespace zuv::ui

@@ -8,9 +8,7 @@
 
 namespace zuv::ui {
 
-namespace views = platform::views;
-
-views::View build::picker(const DynamicView& source) {
+kit::View build::picker(const DynamicView& source) {
     const view::Props& p = *source.node().props;
     std::optional<ViewNode::PickerStyles> styles;
     if (p.pickerStyles()) styles = *p.pickerStyles();

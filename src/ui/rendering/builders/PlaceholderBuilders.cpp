@@ -4,18 +4,16 @@
 
 namespace zuv::ui {
 
-namespace views = platform::views;
-
-views::View build::datePicker(const DynamicView&) {
-    return views::text("DatePicker: Not implemented");
+kit::View build::datePicker(const DynamicView&) {
+    return kit::text("DatePicker: Not implemented");
 }
 
-views::View build::stepper(const DynamicView&) {
-    return views::text("Stepper: Not implemented");
+kit::View build::stepper(const DynamicView&) {
+    return kit::text("Stepper: Not implemented");
 }
 
-views::View build::colorPicker(const DynamicView&) {
-    return views::text("ColorPicker: Not implemented");
+kit::View build::colorPicker(const DynamicView&) {
+    return kit::text("ColorPicker: Not implemented");
 }
 
 }  // namespace zuv::ui

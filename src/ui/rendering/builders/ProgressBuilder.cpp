@@ -9,20 +9,18 @@
 
 namespace zuv::ui {
 
-namespace views = platform::views;
-
 namespace {
 
-views::View plainProgressView(const view::Props& p) {
-    views::ProgressContent content;
+kit::View plainProgressView(const view::Props& p) {
+    kit::ProgressContent content;
     if (p.progress()) content.value = *p.progress();
     if (p.label()) content.label = *p.label();
-    return views::progress(std::move(content));
+    return kit::progress(std::move(content));
 }
 
 }  // namespace
 
-views::View build::progressView(const DynamicView& source) {
+kit::View build::progressView(const DynamicView& source) {
     const view::Props& p = *source.node().props;
     const ViewNode::ProgressStyles* styles = p.progressStyles();
     if (!styles) return plainProgressView(p);

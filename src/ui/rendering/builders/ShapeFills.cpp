@@ -5,8 +5,6 @@
 
 namespace zuv::ui {
 
-namespace views = platform::views;
-
 const view::ViewModifier::ModifierArgs* fillModifierArgs(const ViewNode& node) {
     if (!node.modifiers) return nullptr;
     for (const view::ViewModifier& modifier : *node.modifiers) {
@@ -15,7 +13,7 @@ const view::ViewModifier::ModifierArgs* fillModifierArgs(const ViewNode& node) {
     return nullptr;
 }
 
-std::optional<views::Color> fillColor(const ViewNode& node) {
+std::optional<kit::Color> fillColor(const ViewNode& node) {
     if (!node.modifiers) return std::nullopt;
     for (const view::ViewModifier& modifier : *node.modifiers) {
         if (modifier.type != view::ModifierType::fill) continue;
@@ -24,11 +22,11 @@ std::optional<views::Color> fillColor(const ViewNode& node) {
     return std::nullopt;
 }
 
-views::ShapeFill resolvedFill(const ViewNode& node) {
+kit::ShapeFill resolvedFill(const ViewNode& node) {
     if (const auto* args = fillModifierArgs(node)) {
         if (auto gradient = gradientFillFromArgs(*args)) return std::move(*gradient);
     }
-    return fillColor(node).value_or(views::Color::clear());
+    return fillColor(node).value_or(kit::Color::clear());
 }
 
 }  // namespace zuv::ui

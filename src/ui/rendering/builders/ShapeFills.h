@@ -16,8 +16,8 @@ namespace zuv::ui {
 const view::ViewModifier::ModifierArgs* fillModifierArgs(const ViewNode& node);
 
 // The colour of the first "fill" modifier that carries one.
-std::optional<platform::views::Color> fillColor(const ViewNode& node);
+std::optional<kit::Color> fillColor(const ViewNode& node);
 
-platform::views::ShapeFill resolvedFill(const ViewNode& node);
+kit::ShapeFill resolvedFill(const ViewNode& node);
 
 }  // namespace zuv::ui

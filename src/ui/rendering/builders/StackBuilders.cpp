@@ -5,30 +5,28 @@
 
 namespace zuv::ui {
 
-namespace views = platform::views;
-
-views::View build::vstack(const DynamicView& source) {
+kit::View build::vstack(const DynamicView& source) {
     const view::Props& p = *source.node().props;
-    return views::vstack(source.childViews(), horizontalAlignment(p.alignment()),
-                         drivenLength(p.spacing()));
+    return kit::vstack(source.childViews(), horizontalAlignment(p.alignment()),
+                       drivenLength(p.spacing()));
 }
 
-views::View build::hstack(const DynamicView& source) {
+kit::View build::hstack(const DynamicView& source) {
     const view::Props& p = *source.node().props;
-    return views::hstack(source.childViews(), verticalAlignment(p.alignment()),
-                         drivenLength(p.spacing()));
+    return kit::hstack(source.childViews(), verticalAlignment(p.alignment()),
+                       drivenLength(p.spacing()));
 }
 
-views::View build::zstack(const DynamicView& source) {
-    return views::zstack(source.childViews(), alignment(source.node().props->alignment()));
+kit::View build::zstack(const DynamicView& source) {
+    return kit::zstack(source.childViews(), alignment(source.node().props->alignment()));
 }
 
-views::View build::spacer(const DynamicView& source) {
-    return views::spacer(drivenLength(source.node().props->minLength()));
+kit::View build::spacer(const DynamicView& source) {
+    return kit::spacer(drivenLength(source.node().props->minLength()));
 }
 
-views::View build::divider(const DynamicView&) {
-    return views::divider();
+kit::View build::divider(const DynamicView&) {
+    return kit::divider();
 }
 
 }  // namespace zuv::ui

@@ -5,7 +5,7 @@
 
 namespace zuv::ui {
 
-platform::views::View build::table(const DynamicView& source) {
+kit::View build::table(const DynamicView& source) {
     return ZuvTableView{source.sharedNode(), source.onEvent()}.body();
 }
 

@@ -9,12 +9,10 @@
 
 namespace zuv::ui {
 
-namespace views = platform::views;
-
-views::View build::text(const DynamicView& source) {
+kit::View build::text(const DynamicView& source) {
     const view::Props& p = *source.node().props;
     const view::TextStyles* styles = p.textStyles();
-    views::TextContent text;
+    kit::TextContent text;
     if (const auto* items = p.attributedStrings(); items && !items->empty()) {
         writeTextDiagnostic(segmentedTextMessage(*items));
         text.runs.reserve(items->size());
@@ -23,7 +21,7 @@ views::View build::text(const DynamicView& source) {
         return applyTextViewModifiers(std::move(text), styles);
     }
     writeTextDiagnostic(plainTextMessage(p.content()));
-    views::TextRun& run = text.runs.emplace_back();
+    kit::TextRun& run = text.runs.emplace_back();
     run.text = p.content() ? *p.content() : std::string();
     if (styles) applyCharacterStyles(run, *styles);
     return applyTextViewModifiers(std::move(text), styles);

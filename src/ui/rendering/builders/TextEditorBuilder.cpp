@@ -6,9 +6,7 @@
 
 namespace zuv::ui {
 
-namespace views = platform::views;
-
-views::View build::textEditor(const DynamicView& source) {
+kit::View build::textEditor(const DynamicView& source) {
     const view::Props& p = *source.node().props;
     return TextEditorWrapper{source.node().id,
                              p.text() ? *p.text() : std::string(),

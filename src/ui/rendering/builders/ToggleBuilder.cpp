@@ -11,9 +11,7 @@
 
 namespace zuv::ui {
 
-namespace views = platform::views;
-
-views::View build::toggle(const DynamicView& source) {
+kit::View build::toggle(const DynamicView& source) {
     const view::Props& p = *source.node().props;
     const bool isOn = p.isOn() && *p.isOn();
     std::optional<ViewNode::ToggleStyles> styles;

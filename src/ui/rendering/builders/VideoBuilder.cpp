@@ -9,16 +9,14 @@
 
 namespace zuv::ui {
 
-namespace views = platform::views;
-
-views::View build::video(const DynamicView& source) {
+kit::View build::video(const DynamicView& source) {
     auto request = videoRequestOf(*source.node().props);
     if (const auto* message = std::get_if<std::string>(&request)) {
-        return mediaPlaceholder("video.slash", views::Color::black(), *message);
+        return mediaPlaceholder("video.slash", kit::Color::black(), *message);
     }
-    views::NativeContent content;
+    kit::NativeContent content;
     content.model = videoModel(std::get<VideoRequest>(std::move(request)));
-    return views::native(views::ViewKind::Video, std::move(content));
+    return kit::native(kit::ViewKind::Video, std::move(content));
 }
 
 }  // namespace zuv::ui

@@ -7,17 +7,15 @@
 
 namespace zuv::ui {
 
-namespace views = platform::views;
-
-views::View build::webView(const DynamicView& source) {
+kit::View build::webView(const DynamicView& source) {
     auto request = webViewRequestOf(source.node());
     if (!request) {
         // The light control background of the desktop's own views.
-        return mediaPlaceholder("globe", views::Color::white(), "No content");
+        return mediaPlaceholder("globe", kit::Color::white(), "No content");
     }
-    views::NativeContent content;
+    kit::NativeContent content;
     content.model = webViewModel(std::move(*request));
-    return views::native(views::ViewKind::WebView, std::move(content));
+    return kit::native(kit::ViewKind::WebView, std::move(content));
 }
 
 }  // namespace zuv::ui

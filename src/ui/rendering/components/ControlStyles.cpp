@@ -10,8 +10,6 @@
 
 namespace zuv::ui {
 
-namespace views = platform::views;
-
 namespace {
 
 template <class Style>
@@ -20,23 +18,23 @@ struct StyleName {
     Style style;
 };
 
-constexpr std::array<StyleName<views::ToggleStyle>, 3> kToggleStyles{{
-    {"switch", views::ToggleStyle::Switch},
-    {"button", views::ToggleStyle::Button},
-    {"checkbox", views::ToggleStyle::Checkbox},
+constexpr std::array<StyleName<kit::ToggleStyle>, 3> kToggleStyles{{
+    {"switch", kit::ToggleStyle::Switch},
+    {"button", kit::ToggleStyle::Button},
+    {"checkbox", kit::ToggleStyle::Checkbox},
 }};
 
-constexpr std::array<StyleName<views::TextFieldStyle>, 3> kTextFieldStyles{{
-    {"plain", views::TextFieldStyle::Plain},
-    {"roundedborder", views::TextFieldStyle::RoundedBorder},
-    {"squareborder", views::TextFieldStyle::SquareBorder},
+constexpr std::array<StyleName<kit::TextFieldStyle>, 3> kTextFieldStyles{{
+    {"plain", kit::TextFieldStyle::Plain},
+    {"roundedborder", kit::TextFieldStyle::RoundedBorder},
+    {"squareborder", kit::TextFieldStyle::SquareBorder},
 }};
 
-constexpr std::array<StyleName<views::PickerStyle>, 4> kPickerStyles{{
-    {"menu", views::PickerStyle::Menu},
-    {"segmented", views::PickerStyle::Segmented},
-    {"inline", views::PickerStyle::Inline},
-    {"radiogroup", views::PickerStyle::RadioGroup},
+constexpr std::array<StyleName<kit::PickerStyle>, 4> kPickerStyles{{
+    {"menu", kit::PickerStyle::Menu},
+    {"segmented", kit::PickerStyle::Segmented},
+    {"inline", kit::PickerStyle::Inline},
+    {"radiogroup", kit::PickerStyle::RadioGroup},
 }};
 
 template <class Style, std::size_t N>
@@ -50,18 +48,18 @@ std::optional<Style> styleNamed(const std::array<StyleName<Style>, N>& table,
     return std::nullopt;
 }
 
-void applyTint(views::EnvironmentPatch& patch, const std::optional<std::string>& tint) {
+void applyTint(kit::EnvironmentPatch& patch, const std::optional<std::string>& tint) {
     if (tint) patch.tint = zuvColor(*tint);
 }
 
-void applyDisabledState(views::EnvironmentPatch& patch, const std::optional<bool>& disabled) {
+void applyDisabledState(kit::EnvironmentPatch& patch, const std::optional<bool>& disabled) {
     if (disabled.value_or(false)) patch.disable = true;
 }
 
 }  // namespace
 
-views::View applyToggleStyles(views::View view, const ViewNode::ToggleStyles* styles) {
-    views::EnvironmentPatch patch;
+kit::View applyToggleStyles(kit::View view, const ViewNode::ToggleStyles* styles) {
+    kit::EnvironmentPatch patch;
     if (styles) {
         patch.controls.toggle = styleNamed(kToggleStyles, styles->style);
         applyTint(patch, styles->tint);
@@ -70,8 +68,8 @@ views::View applyToggleStyles(views::View view, const ViewNode::ToggleStyles* st
     return view.environment(std::move(patch));
 }
 
-views::View applyTextFieldStyles(views::View view, const ViewNode::TextFieldStyles* styles) {
-    views::EnvironmentPatch patch;
+kit::View applyTextFieldStyles(kit::View view, const ViewNode::TextFieldStyles* styles) {
+    kit::EnvironmentPatch patch;
     if (styles) {
         patch.controls.textField = styleNamed(kTextFieldStyles, styles->style);
         applyDisabledState(patch, styles->disabled);
@@ -79,8 +77,8 @@ views::View applyTextFieldStyles(views::View view, const ViewNode::TextFieldStyl
     return view.environment(std::move(patch));
 }
 
-views::View applySliderStyles(views::View view, const ViewNode::SliderStyles* styles) {
-    views::EnvironmentPatch patch;
+kit::View applySliderStyles(kit::View view, const ViewNode::SliderStyles* styles) {
+    kit::EnvironmentPatch patch;
     if (styles) {
         applyTint(patch, styles->tint);
         applyDisabledState(patch, styles->disabled);
@@ -88,8 +86,8 @@ views::View applySliderStyles(views::View view, const ViewNode::SliderStyles* st
     return view.environment(std::move(patch));
 }
 
-views::View applyPickerStyles(views::View view, const ViewNode::PickerStyles* styles) {
-    views::EnvironmentPatch patch;
+kit::View applyPickerStyles(kit::View view, const ViewNode::PickerStyles* styles) {
+    kit::EnvironmentPatch patch;
     if (styles) {
         patch.controls.picker = styleNamed(kPickerStyles, styles->style);
         applyDisabledState(patch, styles->disabled);

@@ -13,16 +13,12 @@
 namespace zuv::ui {
 
 // "switch", "button", "checkbox"; the tint; disabled.
-platform::views::View applyToggleStyles(platform::views::View view,
-                                        const ViewNode::ToggleStyles* styles);
+kit::View applyToggleStyles(kit::View view, const ViewNode::ToggleStyles* styles);
 // "plain", "roundedborder", "squareborder"; disabled.
-platform::views::View applyTextFieldStyles(platform::views::View view,
-                                           const ViewNode::TextFieldStyles* styles);
+kit::View applyTextFieldStyles(kit::View view, const ViewNode::TextFieldStyles* styles);
 // The tint; disabled.
-platform::views::View applySliderStyles(platform::views::View view,
-                                        const ViewNode::SliderStyles* styles);
+kit::View applySliderStyles(kit::View view, const ViewNode::SliderStyles* styles);
 // "menu", "segmented", "inline", "radiogroup"; disabled.
-platform::views::View applyPickerStyles(platform::views::View view,
-                                        const ViewNode::PickerStyles* styles);
+kit::View applyPickerStyles(kit::View view, const ViewNode::PickerStyles* styles);
 
 }  // namespace zuv::ui

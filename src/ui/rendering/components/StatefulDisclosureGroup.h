@@ -19,9 +19,9 @@ struct StatefulDisclosureGroup {
     bool initialExpanded = false;
     SharedEventCallback onEvent;
     std::string nodeId;
-    std::function<std::vector<platform::views::View>()> content;
+    std::function<std::vector<kit::View>()> content;
 
-    platform::views::View body() const;
+    kit::View body() const;
 };
 
 }  // namespace zuv::ui

@@ -8,10 +8,8 @@
 
 namespace zuv::ui {
 
-namespace views = platform::views;
-
-views::View StatefulPicker::body() const {
-    views::PickerContent content;
+kit::View StatefulPicker::body() const {
+    kit::PickerContent content;
     content.label = label;
     content.selection = initialSelection;
     content.options.reserve(options.size());
@@ -19,7 +17,7 @@ views::View StatefulPicker::body() const {
     content.onChange = [onEvent = onEvent, nodeId = nodeId](const std::string& value) {
         sendEvent(onEvent, nodeId, "change:" + value);
     };
-    return applyPickerStyles(views::picker(std::move(content)), styles ? &*styles : nullptr);
+    return applyPickerStyles(kit::picker(std::move(content)), styles ? &*styles : nullptr);
 }
 
 }  // namespace zuv::ui

@@ -24,7 +24,7 @@ struct StatefulPicker {
     SharedEventCallback onEvent;
     std::string nodeId;
 
-    platform::views::View body() const;
+    kit::View body() const;
 };
 
 }  // namespace zuv::ui

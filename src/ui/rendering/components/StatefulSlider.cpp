@@ -9,10 +9,8 @@
 
 namespace zuv::ui {
 
-namespace views = platform::views;
-
-views::View StatefulSlider::body() const {
-    views::SliderContent content;
+kit::View StatefulSlider::body() const {
+    kit::SliderContent content;
     // A value that is no number has no place on the track: it starts at the lower end.
     content.value = std::isfinite(initialValue) ? initialValue : range.lower;
     content.minimum = range.lower;
@@ -21,7 +19,7 @@ views::View StatefulSlider::body() const {
     content.onChange = [onEvent = onEvent, nodeId = nodeId](double value) {
         sendEvent(onEvent, nodeId, "change:" + numberText(value));
     };
-    return applySliderStyles(views::slider(std::move(content)), styles ? &*styles : nullptr);
+    return applySliderStyles(kit::slider(std::move(content)), styles ? &*styles : nullptr);
 }
 
 }  // namespace zuv::ui

@@ -29,7 +29,7 @@ struct StatefulSlider {
     SharedEventCallback onEvent;
     std::string nodeId;
 
-    platform::views::View body() const;
+    kit::View body() const;
 };
 
 }  // namespace zuv::ui

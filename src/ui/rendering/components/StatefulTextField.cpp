@@ -8,14 +8,11 @@
 
 namespace zuv::ui {
 
-namespace views = platform::views;
-
 namespace {
 
-views::TextFieldContent fieldContent(const std::string& placeholder, const std::string& text,
-                                     const SharedEventCallback& onEvent,
-                                     const std::string& nodeId) {
-    views::TextFieldContent content;
+kit::TextFieldContent fieldContent(const std::string& placeholder, const std::string& text,
+                                   const SharedEventCallback& onEvent, const std::string& nodeId) {
+    kit::TextFieldContent content;
     content.placeholder = placeholder;
     content.text = text;
     content.onChange = [onEvent, nodeId](const std::string& now) {
@@ -29,16 +26,15 @@ views::TextFieldContent fieldContent(const std::string& placeholder, const std::
 
 }  // namespace
 
-views::View StatefulTextField::body() const {
+kit::View StatefulTextField::body() const {
     return applyTextFieldStyles(
-        views::textField(fieldContent(placeholder, initialText, onEvent, nodeId)),
+        kit::textField(fieldContent(placeholder, initialText, onEvent, nodeId)),
         styles ? &*styles : nullptr);
 }
 
-views::View StatefulSecureField::body() const {
+kit::View StatefulSecureField::body() const {
     auto content = fieldContent(placeholder, initialText, onEvent, nodeId);
-    return applyTextFieldStyles(views::secureField(std::move(content)),
-                                styles ? &*styles : nullptr);
+    return applyTextFieldStyles(kit::secureField(std::move(content)), styles ? &*styles : nullptr);
 }
 
 }  // namespace zuv::ui

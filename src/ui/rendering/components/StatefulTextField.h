@@ -21,7 +21,7 @@ struct StatefulTextField {
     SharedEventCallback onEvent;
     std::string nodeId;
 
-    platform::views::View body() const;
+    kit::View body() const;
 };
 
 // The same, masked on screen. The host keeps its node id secret while it is
@@ -33,7 +33,7 @@ struct StatefulSecureField {
     SharedEventCallback onEvent;
     std::string nodeId;
 
-    platform::views::View body() const;
+    kit::View body() const;
 };
 
 }  // namespace zuv::ui

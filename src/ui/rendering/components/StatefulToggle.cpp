@@ -6,30 +6,28 @@
 
 namespace zuv::ui {
 
-namespace views = platform::views;
-
 namespace {
 
-views::View toggleOf(views::View label, bool initialValue,
-                     const std::optional<ViewNode::ToggleStyles>& styles,
-                     const SharedEventCallback& onEvent, const std::string& nodeId) {
-    views::ToggleContent content;
+kit::View toggleOf(kit::View label, bool initialValue,
+                   const std::optional<ViewNode::ToggleStyles>& styles,
+                   const SharedEventCallback& onEvent, const std::string& nodeId) {
+    kit::ToggleContent content;
     content.isOn = initialValue;
     content.onChange = [onEvent, nodeId](bool on) {
         sendEvent(onEvent, nodeId, on ? "change:true" : "change:false");
     };
-    return applyToggleStyles(views::toggle(std::move(label), std::move(content)),
+    return applyToggleStyles(kit::toggle(std::move(label), std::move(content)),
                              styles ? &*styles : nullptr);
 }
 
 }  // namespace
 
-views::View StatefulToggle::body() const {
-    return toggleOf(views::text(label), initialValue, styles, onEvent, nodeId);
+kit::View StatefulToggle::body() const {
+    return toggleOf(kit::text(label), initialValue, styles, onEvent, nodeId);
 }
 
-views::View StatefulToggleWithContent::body() const {
-    return toggleOf(content ? content() : views::empty(), initialValue, styles, onEvent, nodeId);
+kit::View StatefulToggleWithContent::body() const {
+    return toggleOf(content ? content() : kit::empty(), initialValue, styles, onEvent, nodeId);
 }
 
 }  // namespace zuv::ui

@@ -23,7 +23,7 @@ struct StatefulToggle {
     SharedEventCallback onEvent;
     std::string nodeId;
 
-    platform::views::View body() const;
+    kit::View body() const;
 };
 
 // Labelled with views (the node's children), which report under their own ids.
@@ -32,9 +32,9 @@ struct StatefulToggleWithContent {
     std::optional<ViewNode::ToggleStyles> styles;
     SharedEventCallback onEvent;
     std::string nodeId;
-    std::function<platform::views::View()> content;
+    std::function<kit::View()> content;
 
-    platform::views::View body() const;
+    kit::View body() const;
 };
 
 }  // namespace zuv::ui

@@ -7,12 +7,10 @@
 
 namespace zuv::ui {
 
-namespace views = platform::views;
-
-views::View applyContextMenu(views::View view, const ViewNode::NodeList* items,
-                             const SharedEventCallback& onEvent) {
+kit::View applyContextMenu(kit::View view, const ViewNode::NodeList* items,
+                           const SharedEventCallback& onEvent) {
     if (!items || items->empty()) return view;
-    std::vector<views::View> menu;
+    std::vector<kit::View> menu;
     menu.reserve(items->size());
     for (const Shared<ViewNode>& item : *items) menu.push_back(DynamicView(item, onEvent).body());
     return view.contextMenu(std::move(menu));

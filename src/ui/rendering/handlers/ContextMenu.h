@@ -9,7 +9,7 @@ namespace zuv::ui {
 
 // A context menu whose items are the nodes rendered like any other, each
 // reporting with its own id; an absent or empty list adds no menu.
-platform::views::View applyContextMenu(platform::views::View view, const ViewNode::NodeList* items,
-                                       const SharedEventCallback& onEvent);
+kit::View applyContextMenu(kit::View view, const ViewNode::NodeList* items,
+                           const SharedEventCallback& onEvent);
 
 }  // namespace zuv::ui

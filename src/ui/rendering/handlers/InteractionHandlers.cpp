@@ -7,8 +7,6 @@
 
 namespace zuv::ui {
 
-namespace views = platform::views;
-
 namespace {
 
 bool isOn(const bool* flag) {
@@ -26,18 +24,17 @@ std::string joinedLines(const std::vector<std::string>& items) {
 
 }  // namespace
 
-views::View applyInteractionHandlers(views::View view, const bool* onDrop, const bool* onHover,
-                                     const bool* onClick, const std::string* tooltip,
-                                     const std::string& nodeId,
-                                     const SharedEventCallback& onEvent) {
+kit::View applyInteractionHandlers(kit::View view, const bool* onDrop, const bool* onHover,
+                                   const bool* onClick, const std::string* tooltip,
+                                   const std::string& nodeId, const SharedEventCallback& onEvent) {
     view = applyDropHandler(std::move(view), isOn(onDrop), nodeId, onEvent);
     view = applyHoverHandler(std::move(view), isOn(onHover), nodeId, onEvent);
     view = applyClickHandler(std::move(view), isOn(onClick), nodeId, onEvent);
     return applyTooltip(std::move(view), tooltip);
 }
 
-views::View applyDropHandler(views::View view, bool enabled, const std::string& nodeId,
-                             const SharedEventCallback& onEvent) {
+kit::View applyDropHandler(kit::View view, bool enabled, const std::string& nodeId,
+                           const SharedEventCallback& onEvent) {
     if (!enabled) return view;
     // The drop is accepted at once; its items, all read by now, are reported
     // from the main queue afterwards, even when the view is gone by then.
@@ -49,21 +46,21 @@ views::View applyDropHandler(views::View view, bool enabled, const std::string& 
     });
 }
 
-views::View applyHoverHandler(views::View view, bool enabled, const std::string& nodeId,
-                              const SharedEventCallback& onEvent) {
+kit::View applyHoverHandler(kit::View view, bool enabled, const std::string& nodeId,
+                            const SharedEventCallback& onEvent) {
     if (!enabled) return view;
     return view.onHover([onEvent, nodeId](bool inside) {
         sendEvent(onEvent, nodeId, inside ? "hover:true" : "hover:false");
     });
 }
 
-views::View applyClickHandler(views::View view, bool enabled, const std::string& nodeId,
-                              const SharedEventCallback& onEvent) {
+kit::View applyClickHandler(kit::View view, bool enabled, const std::string& nodeId,
+                            const SharedEventCallback& onEvent) {
     if (!enabled) return view;
     return view.onTap([onEvent, nodeId] { sendEvent(onEvent, nodeId, "click"); });
 }
 
-views::View applyTooltip(views::View view, const std::string* tooltip) {
+kit::View applyTooltip(kit::View view, const std::string* tooltip) {
     if (!tooltip) return view;
     return view.tooltip(*tooltip);
 }

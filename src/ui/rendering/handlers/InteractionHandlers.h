@@ -12,26 +12,21 @@
 namespace zuv::ui {
 
 // Drop innermost, then hover, click, and the tooltip outermost.
-platform::views::View applyInteractionHandlers(platform::views::View view, const bool* onDrop,
-                                               const bool* onHover, const bool* onClick,
-                                               const std::string* tooltip,
-                                               const std::string& nodeId,
-                                               const SharedEventCallback& onEvent);
+kit::View applyInteractionHandlers(kit::View view, const bool* onDrop, const bool* onHover,
+                                   const bool* onClick, const std::string* tooltip,
+                                   const std::string& nodeId, const SharedEventCallback& onEvent);
 
 // "drop:" and the dropped items joined by line feeds, posted to the main queue
 // once every item is read; a drop that yields no item sends nothing.
-platform::views::View applyDropHandler(platform::views::View view, bool enabled,
-                                       const std::string& nodeId,
-                                       const SharedEventCallback& onEvent);
+kit::View applyDropHandler(kit::View view, bool enabled, const std::string& nodeId,
+                           const SharedEventCallback& onEvent);
 // "hover:true" on entering, "hover:false" on leaving.
-platform::views::View applyHoverHandler(platform::views::View view, bool enabled,
-                                        const std::string& nodeId,
-                                        const SharedEventCallback& onEvent);
+kit::View applyHoverHandler(kit::View view, bool enabled, const std::string& nodeId,
+                            const SharedEventCallback& onEvent);
 // "click" for each click anywhere in the view's frame, transparent parts included.
-platform::views::View applyClickHandler(platform::views::View view, bool enabled,
-                                        const std::string& nodeId,
-                                        const SharedEventCallback& onEvent);
+kit::View applyClickHandler(kit::View view, bool enabled, const std::string& nodeId,
+                            const SharedEventCallback& onEvent);
 // Attached verbatim, the empty text included.
-platform::views::View applyTooltip(platform::views::View view, const std::string* tooltip);
+kit::View applyTooltip(kit::View view, const std::string* tooltip);
 
 }  // namespace zuv::ui

@@ -16,8 +16,7 @@
 
 namespace zuv::ui::markdown {
 
-namespace views = platform::views;
-using views::View;
+using kit::View;
 
 namespace {
 
@@ -25,11 +24,11 @@ constexpr int kMaxNesting = 32;  // deeper quotes and lists are shown as plain t
 
 struct Context {
     const MarkdownLook& look;
-    views::Color color;
+    kit::Color color;
     int depth = 0;
 
     Context nested() const { return {look, color, depth + 1}; }
-    Context withColor(views::Color other) const { return {look, other, depth}; }
+    Context withColor(kit::Color other) const { return {look, other, depth}; }
 };
 
 View blockView(cmark_node* node, const Context& context);
@@ -39,14 +38,14 @@ bool isType(cmark_node* node, const char* name) {
 }
 
 View leadingColumn(std::vector<View> children, double spacing) {
-    return views::vstack(std::move(children), views::HorizontalAlignment::Leading, spacing);
+    return kit::vstack(std::move(children), kit::HorizontalAlignment::Leading, spacing);
 }
 
 // Stretches a block across the width it is offered, content at the leading edge.
 View fullWidth(const View& view) {
-    views::FlexibleFrame frame;
+    kit::FlexibleFrame frame;
     frame.maxWidth = std::numeric_limits<double>::infinity();
-    frame.alignment = views::Alignment::topLeading();
+    frame.alignment = kit::Alignment::topLeading();
     return view.frame(frame);
 }
 
@@ -60,10 +59,10 @@ std::vector<View> childBlocks(cmark_node* parent, const Context& context) {
 }
 
 View runsView(cmark_node* node, const Context& context, double size,
-              views::FontWeight weight = views::FontWeight::Regular) {
-    views::TextContent content;
+              kit::FontWeight weight = kit::FontWeight::Regular) {
+    kit::TextContent content;
     content.runs = inlineRuns(node, context.look, {size, weight, context.color});
-    return views::text(std::move(content));
+    return kit::text(std::move(content));
 }
 
 // An image, alone or alone inside a link: drawn as a picture of its own.
@@ -82,11 +81,11 @@ View pictureBlock(cmark_node* node, const Context& context) {
     cmark_node* image = pictureOf(node);
     View picture = pictureView(linkAddress(image), plainText(image), context.look);
     if (image == node) return picture;
-    views::EnvironmentPatch plain;
-    plain.controls.button = views::ButtonStyle::Plain;
-    return views::button(std::move(picture),
-                         {views::ButtonRole::None,
-                          [address = linkAddress(node)] { platform::openAddress(address); }})
+    kit::EnvironmentPatch plain;
+    plain.controls.button = kit::ButtonStyle::Plain;
+    return kit::button(std::move(picture),
+                       {kit::ButtonRole::None,
+                        [address = linkAddress(node)] { platform::openAddress(address); }})
         .environment(std::move(plain));
 }
 
@@ -105,10 +104,10 @@ View paragraph(cmark_node* node, const Context& context) {
     std::vector<cmark_node*> inlines;
     auto endText = [&] {
         if (blank(inlines)) return inlines.clear();
-        views::TextContent content;
+        kit::TextContent content;
         content.runs =
-            inlineRuns(inlines, look, {look.bodySize, views::FontWeight::Regular, context.color});
-        parts.push_back(views::text(std::move(content)));
+            inlineRuns(inlines, look, {look.bodySize, kit::FontWeight::Regular, context.color});
+        parts.push_back(kit::text(std::move(content)));
         inlines.clear();
     };
     for (cmark_node* child = cmark_node_first_child(node); child; child = cmark_node_next(child)) {
@@ -129,48 +128,48 @@ View heading(cmark_node* node, const Context& context) {
     const int level = std::clamp(cmark_node_get_heading_level(node), 1, 6);
     View title = runsView(node, context, look.headingSizes[level - 1], look.headingWeight);
     if (!look.rulesUnderTopHeadings || level > 2) return title;
-    return leadingColumn({title, views::divider()}, look.blockSpacing / 3);
+    return leadingColumn({title, kit::divider()}, look.blockSpacing / 3);
 }
 
 View codeBlock(cmark_node* node, const Context& context) {
     const MarkdownLook& look = context.look;
     std::string code = cmark_node_get_literal(node) ? cmark_node_get_literal(node) : "";
     while (!code.empty() && code.back() == '\n') code.pop_back();
-    views::TextRun run;
+    kit::TextRun run;
     run.text = code;
-    run.font = views::Font::system(look.codeSize);
+    run.font = kit::Font::system(look.codeSize);
     run.monospaced = true;
     run.color = context.color;
-    views::TextContent content;
+    kit::TextContent content;
     content.runs = {run};
-    return fullWidth(views::text(std::move(content)).padding(look.codePadding))
-        .background(views::shape(views::Shape::roundedRectangle(look.codeCornerRadius),
-                                 look.codeBackground));
+    return fullWidth(kit::text(std::move(content)).padding(look.codePadding))
+        .background(
+            kit::shape(kit::Shape::roundedRectangle(look.codeCornerRadius), look.codeBackground));
 }
 
 View quote(cmark_node* node, const Context& context) {
     const MarkdownLook& look = context.look;
     const Context inner = context.nested().withColor(look.secondaryColor);
     View bar =
-        views::color(look.quoteBar)
-            .frame(views::FixedFrame{look.quoteBarWidth, std::nullopt, views::Alignment::center()});
+        kit::color(look.quoteBar)
+            .frame(kit::FixedFrame{look.quoteBarWidth, std::nullopt, kit::Alignment::center()});
     View body = leadingColumn(childBlocks(node, inner), look.blockSpacing);
-    View quoted = views::hstack({bar, fullWidth(body.padding(views::EdgeInsets{4, 0, 4, 0}))},
-                                views::VerticalAlignment::Top, 12);
-    if (look.quoteBackground == views::Color::clear()) return quoted;
-    return quoted.background(views::color(look.quoteBackground));
+    View quoted = kit::hstack({bar, fullWidth(body.padding(kit::EdgeInsets{4, 0, 4, 0}))},
+                              kit::VerticalAlignment::Top, 12);
+    if (look.quoteBackground == kit::Color::clear()) return quoted;
+    return quoted.background(kit::color(look.quoteBackground));
 }
 
 View listMarker(cmark_node* list, cmark_node* item, int index, const Context& context) {
     const MarkdownLook& look = context.look;
     if (isType(item, "tasklist")) {
         const bool done = cmark_gfm_extensions_get_tasklist_item_checked(item);
-        return views::symbol(done ? "checkmark.square" : "square")
-            .font(views::Font::system(look.bodySize))
+        return kit::symbol(done ? "checkmark.square" : "square")
+            .font(kit::Font::system(look.bodySize))
             .foregroundColor(done ? look.linkColor : look.secondaryColor);
     }
-    views::TextRun marker;
-    marker.font = views::Font::system(look.bodySize);
+    kit::TextRun marker;
+    marker.font = kit::Font::system(look.bodySize);
     marker.color = context.color;
     if (cmark_node_get_list_type(list) == CMARK_ORDERED_LIST) {
         const char delimiter = cmark_node_get_list_delim(list) == CMARK_PAREN_DELIM ? ')' : '.';
@@ -178,9 +177,9 @@ View listMarker(cmark_node* list, cmark_node* item, int index, const Context& co
     } else {
         marker.text = context.depth % 2 == 0 ? "\u2022" : "\u25e6";
     }
-    views::TextContent content;
+    kit::TextContent content;
     content.runs = {marker};
-    return views::text(std::move(content));
+    return kit::text(std::move(content));
 }
 
 View list(cmark_node* node, const Context& context) {
@@ -193,13 +192,13 @@ View list(cmark_node* node, const Context& context) {
     for (cmark_node* item = cmark_node_first_child(node); item; item = cmark_node_next(item)) {
         View marker = listMarker(node, item, index++, context);
         View body = leadingColumn(childBlocks(item, inner), itemSpacing);
-        rows.push_back(views::hstack({marker, body}, views::VerticalAlignment::Top, 6));
+        rows.push_back(kit::hstack({marker, body}, kit::VerticalAlignment::Top, 6));
     }
     return leadingColumn(std::move(rows), itemSpacing);
 }
 
 View blockView(cmark_node* node, const Context& context) {
-    if (context.depth >= kMaxNesting) return views::text(plainText(node));
+    if (context.depth >= kMaxNesting) return kit::text(plainText(node));
     switch (cmark_node_get_type(node)) {
         case CMARK_NODE_PARAGRAPH:
             return paragraph(node, context);
@@ -209,7 +208,7 @@ View blockView(cmark_node* node, const Context& context) {
         case CMARK_NODE_HTML_BLOCK:  // shown as written, never interpreted
             return codeBlock(node, context);
         case CMARK_NODE_THEMATIC_BREAK:
-            return views::divider();
+            return kit::divider();
         case CMARK_NODE_BLOCK_QUOTE:
             return quote(node, context);
         case CMARK_NODE_LIST:

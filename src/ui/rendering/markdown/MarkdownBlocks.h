@@ -10,6 +10,6 @@ struct cmark_node;
 
 namespace zuv::ui::markdown {
 
-platform::views::View documentView(cmark_node* document, const MarkdownLook& look);
+kit::View documentView(cmark_node* document, const MarkdownLook& look);
 
 }  // namespace zuv::ui::markdown

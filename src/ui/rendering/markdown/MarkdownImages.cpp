@@ -15,8 +15,7 @@
 
 namespace zuv::ui::markdown {
 
-namespace views = platform::views;
-using views::View;
+using kit::View;
 
 namespace {
 
@@ -68,31 +67,31 @@ Loading load(const std::string& address) {
 }
 
 View standIn(const std::string& caption, const MarkdownLook& look) {
-    views::TextRun run;
+    kit::TextRun run;
     run.text = caption;
     run.color = look.secondaryColor;
-    run.font = views::Font::system(look.bodySize * 0.85);
-    views::TextContent text;
+    run.font = kit::Font::system(look.bodySize * 0.85);
+    kit::TextContent text;
     text.runs = {run};
-    std::vector<View> parts{views::symbol("photo").foregroundColor(look.secondaryColor)};
-    if (!caption.empty()) parts.push_back(views::text(std::move(text)));
-    return views::hstack(std::move(parts), views::VerticalAlignment::Center, 6)
+    std::vector<View> parts{kit::symbol("photo").foregroundColor(look.secondaryColor)};
+    if (!caption.empty()) parts.push_back(kit::text(std::move(text)));
+    return kit::hstack(std::move(parts), kit::VerticalAlignment::Center, 6)
         .padding(look.codePadding)
-        .background(views::shape(views::Shape::roundedRectangle(look.codeCornerRadius),
-                                 look.codeBackground));
+        .background(
+            kit::shape(kit::Shape::roundedRectangle(look.codeCornerRadius), look.codeBackground));
 }
 
 View shown(Picture picture) {
     const QSizeF natural = picture->deviceIndependentSize();
-    views::ImageContent content;
+    kit::ImageContent content;
     content.picture = std::move(picture);
     content.resizable = true;
-    content.contentMode = views::ContentMode::Fit;
-    views::FlexibleFrame frame;
+    content.contentMode = kit::ContentMode::Fit;
+    kit::FlexibleFrame frame;
     frame.maxWidth = natural.width();
     frame.maxHeight = natural.height();
-    frame.alignment = views::Alignment::topLeading();
-    return views::image(std::move(content)).frame(frame);
+    frame.alignment = kit::Alignment::topLeading();
+    return kit::image(std::move(content)).frame(frame);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 namespace zuv::ui::markdown {
 
 // At most as large as the picture itself, smaller when the width offered is.
-platform::views::View pictureView(const std::string& address, const std::string& caption,
-                                  const MarkdownLook& look);
+kit::View pictureView(const std::string& address, const std::string& caption,
+                      const MarkdownLook& look);
 
 }  // namespace zuv::ui::markdown

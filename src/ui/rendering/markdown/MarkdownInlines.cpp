@@ -7,8 +7,6 @@
 
 namespace zuv::ui::markdown {
 
-namespace views = platform::views;
-
 namespace {
 
 constexpr int kMaxNesting = 64;  // deeper emphasis is read as plain text
@@ -16,11 +14,11 @@ constexpr int kMaxNesting = 64;  // deeper emphasis is read as plain text
 class RunBuilder {
   public:
     RunBuilder(const MarkdownLook& look, const RunStyle& style) : look_(look) {
-        base_.font = views::Font::system(style.size, style.weight);
+        base_.font = kit::Font::system(style.size, style.weight);
         base_.color = style.color;
     }
 
-    void children(cmark_node* parent, const views::TextRun& style, int depth) {
+    void children(cmark_node* parent, const kit::TextRun& style, int depth) {
         for (cmark_node* child = cmark_node_first_child(parent); child;
              child = cmark_node_next(child)) {
             node(child, style, depth);
@@ -31,11 +29,11 @@ class RunBuilder {
         for (cmark_node* each : nodes) node(each, base_, 0);
     }
 
-    std::vector<views::TextRun> take() { return std::move(runs_); }
-    const views::TextRun& base() const { return base_; }
+    std::vector<kit::TextRun> take() { return std::move(runs_); }
+    const kit::TextRun& base() const { return base_; }
 
   private:
-    void node(cmark_node* node, views::TextRun style, int depth) {
+    void node(cmark_node* node, kit::TextRun style, int depth) {
         switch (cmark_node_get_type(node)) {
             case CMARK_NODE_TEXT:
             case CMARK_NODE_HTML_INLINE:  // shown as written, never interpreted
@@ -83,12 +81,12 @@ class RunBuilder {
     }
 
     // Neighbouring runs of one style merge into one.
-    void add(const std::string& text, const views::TextRun& style) {
+    void add(const std::string& text, const kit::TextRun& style) {
         if (text.empty()) return;
-        views::TextRun run = style;
+        kit::TextRun run = style;
         run.text.clear();
         if (!runs_.empty()) {
-            views::TextRun last = runs_.back();
+            kit::TextRun last = runs_.back();
             last.text.clear();
             if (last == run) {
                 runs_.back().text += text;
@@ -100,8 +98,8 @@ class RunBuilder {
     }
 
     const MarkdownLook& look_;
-    views::TextRun base_;
-    std::vector<views::TextRun> runs_;
+    kit::TextRun base_;
+    std::vector<kit::TextRun> runs_;
 };
 
 }  // namespace
@@ -123,15 +121,15 @@ std::string linkAddress(cmark_node* node) {
     return url ? url : "";
 }
 
-std::vector<views::TextRun> inlineRuns(cmark_node* block, const MarkdownLook& look,
-                                       const RunStyle& style) {
+std::vector<kit::TextRun> inlineRuns(cmark_node* block, const MarkdownLook& look,
+                                     const RunStyle& style) {
     RunBuilder builder(look, style);
     builder.children(block, builder.base(), 0);
     return builder.take();
 }
 
-std::vector<views::TextRun> inlineRuns(const std::vector<cmark_node*>& nodes,
-                                       const MarkdownLook& look, const RunStyle& style) {
+std::vector<kit::TextRun> inlineRuns(const std::vector<cmark_node*>& nodes,
+                                     const MarkdownLook& look, const RunStyle& style) {
     RunBuilder builder(look, style);
     builder.nodes(nodes);
     return builder.take();

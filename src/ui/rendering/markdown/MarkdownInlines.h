@@ -16,8 +16,8 @@ namespace zuv::ui::markdown {
 
 struct RunStyle {
     double size = 13;
-    platform::views::FontWeight weight = platform::views::FontWeight::Regular;
-    platform::views::Color color = platform::views::Color::primary();
+    kit::FontWeight weight = kit::FontWeight::Regular;
+    kit::Color color = kit::Color::primary();
 };
 
 // Every literal text below `node`, walked without recursion: what stands in
@@ -27,10 +27,10 @@ std::string plainText(cmark_node* node);
 // A link's or an image's address; empty when it has none.
 std::string linkAddress(cmark_node* node);
 
-std::vector<platform::views::TextRun> inlineRuns(cmark_node* block, const MarkdownLook& look,
-                                                 const RunStyle& style);
+std::vector<kit::TextRun> inlineRuns(cmark_node* block, const MarkdownLook& look,
+                                     const RunStyle& style);
 // The runs of some sibling inlines of one block, in order.
-std::vector<platform::views::TextRun> inlineRuns(const std::vector<cmark_node*>& nodes,
-                                                 const MarkdownLook& look, const RunStyle& style);
+std::vector<kit::TextRun> inlineRuns(const std::vector<cmark_node*>& nodes,
+                                     const MarkdownLook& look, const RunStyle& style);
 
 }  // namespace zuv::ui::markdown

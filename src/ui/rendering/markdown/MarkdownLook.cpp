@@ -8,8 +8,8 @@ namespace zuv::ui::markdown {
 
 namespace {
 
-using platform::views::Color;
-using platform::views::FontWeight;
+using kit::Color;
+using kit::FontWeight;
 
 Color hex(unsigned rgb) {
     return Color::rgb(((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0,

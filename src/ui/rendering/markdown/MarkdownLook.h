@@ -16,22 +16,22 @@ struct MarkdownLook {
     double bodySize;
     double blockSpacing;  // between blocks of one container
     std::array<double, 6> headingSizes;
-    platform::views::FontWeight headingWeight;
+    kit::FontWeight headingWeight;
     bool rulesUnderTopHeadings;  // a divider under levels 1 and 2
-    platform::views::Color textColor;
-    platform::views::Color secondaryColor;  // quotes, image captions
-    platform::views::Color linkColor;
-    platform::views::Color inlineCodeColor;
+    kit::Color textColor;
+    kit::Color secondaryColor;  // quotes, image captions
+    kit::Color linkColor;
+    kit::Color inlineCodeColor;
     double codeSize;
-    platform::views::Color codeBackground;
+    kit::Color codeBackground;
     double codePadding;
     double codeCornerRadius;
-    platform::views::Color quoteBar;
+    kit::Color quoteBar;
     double quoteBarWidth;
-    platform::views::Color quoteBackground;  // clear: none
-    platform::views::Color tableBorder;
-    platform::views::Color tableHeaderBackground;
-    platform::views::Color tableStripe;  // every second body row; clear: none
+    kit::Color quoteBackground;  // clear: none
+    kit::Color tableBorder;
+    kit::Color tableHeaderBackground;
+    kit::Color tableStripe;  // every second body row; clear: none
     double cellPaddingHorizontal;
     double cellPaddingVertical;
 };

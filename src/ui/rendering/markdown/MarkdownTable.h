@@ -10,7 +10,6 @@ struct cmark_node;
 
 namespace zuv::ui::markdown {
 
-platform::views::View tableView(cmark_node* table, const MarkdownLook& look,
-                                platform::views::Color textColor);
+kit::View tableView(cmark_node* table, const MarkdownLook& look, kit::Color textColor);
 
 }  // namespace zuv::ui::markdown

@@ -6,7 +6,7 @@
 
 namespace zuv::ui {
 
-platform::views::View markdownView(const std::string& text, const std::string& theme) {
+kit::View markdownView(const std::string& text, const std::string& theme) {
     const markdown::MarkdownDocument document(text);
     return markdown::documentView(document.root(), markdown::markdownLook(theme));
 }

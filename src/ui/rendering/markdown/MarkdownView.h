@@ -11,6 +11,6 @@
 
 namespace zuv::ui {
 
-platform::views::View markdownView(const std::string& text, const std::string& theme);
+kit::View markdownView(const std::string& text, const std::string& theme);
 
 }  // namespace zuv::ui

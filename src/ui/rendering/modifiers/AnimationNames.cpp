@@ -6,46 +6,44 @@
 
 namespace zuv::ui {
 
-namespace views = platform::views;
-
 namespace {
 
 constexpr double kDefaultDuration = 0.3;
 constexpr double kDefaultResponse = 0.3;
 constexpr double kDefaultDamping = 0.7;
 
-using Timed = views::Animation (*)(double);
+using Timed = kit::Animation (*)(double);
 constexpr Names<Timed, 4> kTimedCurves{{
-    {"linear", &views::Animation::linear},
-    {"easein", &views::Animation::easeIn},
-    {"easeout", &views::Animation::easeOut},
-    {"easeinout", &views::Animation::easeInOut},
+    {"linear", &kit::Animation::linear},
+    {"easein", &kit::Animation::easeIn},
+    {"easeout", &kit::Animation::easeOut},
+    {"easeinout", &kit::Animation::easeInOut},
 }};
 
-views::Animation curveNamed(const std::string& word, std::optional<double> duration,
-                            std::optional<double> response, std::optional<double> damping) {
+kit::Animation curveNamed(const std::string& word, std::optional<double> duration,
+                          std::optional<double> response, std::optional<double> damping) {
     if (const auto timed = lookup(kTimedCurves, word)) {
         return (*timed)(duration.value_or(kDefaultDuration));
     }
     if (word == "spring") {
-        return views::Animation::spring(response.value_or(kDefaultResponse),
-                                        damping.value_or(kDefaultDamping));
+        return kit::Animation::spring(response.value_or(kDefaultResponse),
+                                      damping.value_or(kDefaultDamping));
     }
-    return views::Animation{};
+    return kit::Animation{};
 }
 
 }  // namespace
 
-views::Animation zuvAnimation(std::string_view type, std::optional<double> duration,
-                              std::optional<double> delay, std::optional<double> response,
-                              std::optional<double> damping) {
-    views::Animation animation = curveNamed(lowercased(type), duration, response, damping);
+kit::Animation zuvAnimation(std::string_view type, std::optional<double> duration,
+                            std::optional<double> delay, std::optional<double> response,
+                            std::optional<double> damping) {
+    kit::Animation animation = curveNamed(lowercased(type), duration, response, damping);
     // NaN fails the comparison, so it stays undelayed like 0 and negatives.
     if (delay && *delay > 0) animation = animation.delayed(*delay);
     return animation;
 }
 
-views::Animation animationFromArgs(const Args& args) {
+kit::Animation animationFromArgs(const Args& args) {
     const std::string* type = args.animationType();
     return zuvAnimation(type ? *type : "default", optionalOf(args.animationDuration()),
                         optionalOf(args.animationDelay()), optionalOf(args.springResponse()),

@@ -13,11 +13,11 @@
 
 namespace zuv::ui {
 
-platform::views::Animation zuvAnimation(std::string_view type, std::optional<double> duration,
-                                        std::optional<double> delay, std::optional<double> response,
-                                        std::optional<double> damping);
+kit::Animation zuvAnimation(std::string_view type, std::optional<double> duration,
+                            std::optional<double> delay, std::optional<double> response,
+                            std::optional<double> damping);
 
 // The animation an "animation" modifier names; an absent type is "default".
-platform::views::Animation animationFromArgs(const view::ViewModifier::ModifierArgs& args);
+kit::Animation animationFromArgs(const view::ViewModifier::ModifierArgs& args);
 
 }  // namespace zuv::ui

@@ -12,7 +12,7 @@
 
 namespace zuv::ui {
 
-using platform::views::View;
+using kit::View;
 
 // Layout: flexible then fixed frames, padding (also "margin"), offset.
 View applyFrame(const View& view, const Args& args);

@@ -4,8 +4,6 @@
 
 namespace zuv::ui {
 
-namespace views = platform::views;
-
 View applyFont(const View& view, const Args& args) {
     if (const std::string* name = args.fontName()) {
         return view.font(
@@ -13,7 +11,7 @@ View applyFont(const View& view, const Args& args) {
     }
     if (const double* size = args.fontSize()) {
         return view.font(
-            views::Font::system(limits::length(*size), zuvFontWeight(args.fontWeight())));
+            kit::Font::system(limits::length(*size), zuvFontWeight(args.fontWeight())));
     }
     return view;
 }

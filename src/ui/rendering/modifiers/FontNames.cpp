@@ -11,12 +11,10 @@
 
 namespace zuv::ui {
 
-namespace views = platform::views;
-
 namespace {
 
-using views::FontWeight;
-using views::TextStyle;
+using kit::FontWeight;
+using kit::TextStyle;
 
 // The fonts registered when a build looked a font up by name.
 class FontsInput final : public BuildInput {
@@ -40,7 +38,7 @@ class FontsInput final : public BuildInput {
     std::uint64_t registrations_;
 };
 
-constexpr Names<TextStyle, views::kTextStyleCount> kTextStyles{{
+constexpr Names<TextStyle, kit::kTextStyleCount> kTextStyles{{
     {"largetitle", TextStyle::LargeTitle},
     {"title", TextStyle::Title},
     {"title2", TextStyle::Title2},
@@ -54,7 +52,7 @@ constexpr Names<TextStyle, views::kTextStyleCount> kTextStyles{{
     {"footnote", TextStyle::Footnote},
 }};
 
-constexpr Names<FontWeight, views::kFontWeightCount> kWeights{{
+constexpr Names<FontWeight, kit::kFontWeightCount> kWeights{{
     {"ultralight", FontWeight::UltraLight},
     {"thin", FontWeight::Thin},
     {"light", FontWeight::Light},
@@ -68,29 +66,29 @@ constexpr Names<FontWeight, views::kFontWeightCount> kWeights{{
 
 }  // namespace
 
-views::FontWeight zuvFontWeight(const std::string* name) {
+kit::FontWeight zuvFontWeight(const std::string* name) {
     if (!name) return FontWeight::Regular;
     return lookup(kWeights, lowercased(*name)).value_or(FontWeight::Regular);
 }
 
-views::Font zuvFont(std::string_view name, std::optional<double> size, const std::string* weight,
-                    const std::string* path) {
+kit::Font zuvFont(std::string_view name, std::optional<double> size, const std::string* weight,
+                  const std::string* path) {
     // A file not registered yet is tried again (and said so) at every build.
     if (path && !FontManager::shared().registerFont(*path)) noteBuildRepeats();
     if (const auto style = lookup(kTextStyles, lowercased(name))) {
-        return views::Font::textStyle(*style);
+        return kit::Font::textStyle(*style);
     }
-    if (!size) return views::Font::textStyle(TextStyle::Body);
+    if (!size) return kit::Font::textStyle(TextStyle::Body);
     const double points = limits::length(*size);
     const std::string given(name);
     noteBuildInput(FontsInput::now());
     const std::string resolved = FontManager::shared().resolvedFontName(given);
     for (const std::string* family : {&resolved, &given}) {
-        if (views::FontResolver::familyExists(QString::fromStdString(*family))) {
-            return views::Font::custom(*family, points);
+        if (kit::FontResolver::familyExists(QString::fromStdString(*family))) {
+            return kit::Font::custom(*family, points);
         }
     }
-    return views::Font::system(points, zuvFontWeight(weight));
+    return kit::Font::system(points, zuvFontWeight(weight));
 }
 
 }  // namespace zuv::ui

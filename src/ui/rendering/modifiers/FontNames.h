@@ -15,9 +15,9 @@ namespace zuv::ui {
 
 // A given font file is registered first, whatever the name; a custom name is
 // looked up in the font manager's map before the installed families.
-platform::views::Font zuvFont(std::string_view name, std::optional<double> size,
-                              const std::string* weight, const std::string* path = nullptr);
+kit::Font zuvFont(std::string_view name, std::optional<double> size, const std::string* weight,
+                  const std::string* path = nullptr);
 
-platform::views::FontWeight zuvFontWeight(const std::string* name);
+kit::FontWeight zuvFontWeight(const std::string* name);
 
 }  // namespace zuv::ui

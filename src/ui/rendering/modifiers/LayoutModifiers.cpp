@@ -7,8 +7,6 @@
 
 namespace zuv::ui {
 
-namespace views = platform::views;
-
 namespace {
 
 struct AxisFrame {
@@ -30,13 +28,13 @@ AxisFrame axisFrame(const double* length, const std::string* maximum) {
 View applyFrame(const View& view, const Args& args) {
     const AxisFrame width = axisFrame(args.width(), args.maxWidth());
     const AxisFrame height = axisFrame(args.height(), args.maxHeight());
-    views::FlexibleFrame flexible;
+    kit::FlexibleFrame flexible;
     flexible.minWidth = limits::length(optionalOf(args.minWidth()));
     flexible.maxWidth = width.flexibleMaximum;
     flexible.minHeight = limits::length(optionalOf(args.minHeight()));
     flexible.maxHeight = height.flexibleMaximum;
     return view.frame(flexible).frame(
-        views::FixedFrame{width.fixed, height.fixed, views::Alignment::center()});
+        kit::FixedFrame{width.fixed, height.fixed, kit::Alignment::center()});
 }
 
 View applyPadding(const View& view, const Args& args) {
@@ -44,12 +42,12 @@ View applyPadding(const View& view, const Args& args) {
     if (args.horizontal() || args.vertical()) {
         const double horizontal = limits::length(args.horizontal(), 0);
         const double vertical = limits::length(args.vertical(), 0);
-        return view.padding(views::EdgeInsets{0, horizontal, 0, horizontal})
-            .padding(views::EdgeInsets{vertical, 0, vertical, 0});
+        return view.padding(kit::EdgeInsets{0, horizontal, 0, horizontal})
+            .padding(kit::EdgeInsets{vertical, 0, vertical, 0});
     }
     return view.padding(
-        views::EdgeInsets{limits::length(args.top(), 0), limits::length(args.leading(), 0),
-                          limits::length(args.bottom(), 0), limits::length(args.trailing(), 0)});
+        kit::EdgeInsets{limits::length(args.top(), 0), limits::length(args.leading(), 0),
+                        limits::length(args.bottom(), 0), limits::length(args.trailing(), 0)});
 }
 
 View applyOffset(const View& view, const Args& args) {

@@ -7,13 +7,11 @@
 
 namespace zuv::ui {
 
-namespace views = platform::views;
-
 namespace {
 
-using views::Transition;
+using kit::Transition;
 
-views::Transition named(const std::string* name, std::string_view absent) {
+kit::Transition named(const std::string* name, std::string_view absent) {
     return zuvTransition(name ? std::string_view(*name) : absent);
 }
 

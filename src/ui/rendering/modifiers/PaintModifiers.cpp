@@ -14,14 +14,12 @@
 
 namespace zuv::ui {
 
-namespace views = platform::views;
-
 namespace {
 
 // A unit point is read from a list of at least two numbers; a shorter list,
 // or one whose first two are not finite, counts as absent. Far-off points are
 // bounded so gradients stay paintable.
-views::UnitPoint unitPoint(const std::vector<double>* list, views::UnitPoint absent) {
+kit::UnitPoint unitPoint(const std::vector<double>* list, kit::UnitPoint absent) {
     if (!list || list->size() < 2) return absent;
     const double x = (*list)[0];
     const double y = (*list)[1];
@@ -38,47 +36,47 @@ double fraction(const double* value, double absent) {
     return value && std::isfinite(*value) ? limits::bounded(*value, limits::kMaxScale) : absent;
 }
 
-views::Gradient gradientFromArgs(const Args& args) {
+kit::Gradient gradientFromArgs(const Args& args) {
     const std::vector<std::string>* names = args.colors();
-    if (!names) return views::Gradient::evenly({views::Color::clear()});
-    std::vector<views::Color> colors;
+    if (!names) return kit::Gradient::evenly({kit::Color::clear()});
+    std::vector<kit::Color> colors;
     colors.reserve(names->size());
     for (const auto& name : *names) colors.push_back(zuvColor(name));
-    return views::Gradient::evenly(colors);
+    return kit::Gradient::evenly(colors);
 }
 
-using FillMaker = views::GradientFill (*)(const Args&);
+using FillMaker = kit::GradientFill (*)(const Args&);
 
-views::GradientFill linearFill(const Args& args) {
-    views::GradientFill fill;
-    fill.kind = views::GradientKind::Linear;
-    fill.startPoint = unitPoint(args.startPoint(), views::UnitPoint::top());
-    fill.endPoint = unitPoint(args.endPoint(), views::UnitPoint::bottom());
+kit::GradientFill linearFill(const Args& args) {
+    kit::GradientFill fill;
+    fill.kind = kit::GradientKind::Linear;
+    fill.startPoint = unitPoint(args.startPoint(), kit::UnitPoint::top());
+    fill.endPoint = unitPoint(args.endPoint(), kit::UnitPoint::bottom());
     return fill;
 }
 
-views::GradientFill radialFill(const Args& args) {
-    views::GradientFill fill;
-    fill.kind = views::GradientKind::Radial;
-    fill.center = unitPoint(args.center(), views::UnitPoint::center());
+kit::GradientFill radialFill(const Args& args) {
+    kit::GradientFill fill;
+    fill.kind = kit::GradientKind::Radial;
+    fill.center = unitPoint(args.center(), kit::UnitPoint::center());
     fill.startRadius = limits::radius(args.startRadius() ? *args.startRadius() : 0);
     fill.endRadius = limits::radius(args.endRadius() ? *args.endRadius() : 100);
     return fill;
 }
 
-views::GradientFill angularFill(const Args& args) {
-    views::GradientFill fill;
-    fill.kind = views::GradientKind::Angular;
-    fill.center = unitPoint(args.center(), views::UnitPoint::center());
+kit::GradientFill angularFill(const Args& args) {
+    kit::GradientFill fill;
+    fill.kind = kit::GradientKind::Angular;
+    fill.center = unitPoint(args.center(), kit::UnitPoint::center());
     fill.startAngle = radians(args.startAngle(), 0);
     fill.endAngle = radians(args.endAngle(), 360);
     return fill;
 }
 
-views::GradientFill ellipticalFill(const Args& args) {
-    views::GradientFill fill;
-    fill.kind = views::GradientKind::Elliptical;
-    fill.center = unitPoint(args.center(), views::UnitPoint::center());
+kit::GradientFill ellipticalFill(const Args& args) {
+    kit::GradientFill fill;
+    fill.kind = kit::GradientKind::Elliptical;
+    fill.center = unitPoint(args.center(), kit::UnitPoint::center());
     fill.startRadiusFraction = fraction(args.startRadiusFraction(), 0);
     fill.endRadiusFraction = fraction(args.endRadiusFraction(), 0.5);
     return fill;
@@ -99,12 +97,12 @@ View applyBackground(const View& view, const Args& args) {
         // A kind outside the table gives no background at all, not even the colour.
         const auto make = lookup(kGradientKinds, *kind);
         if (!make) return view;
-        views::GradientFill fill = (*make)(args);
+        kit::GradientFill fill = (*make)(args);
         fill.gradient = gradientFromArgs(args);
-        return view.background(views::gradient(std::move(fill)));
+        return view.background(kit::gradient(std::move(fill)));
     }
     if (const std::string* color = args.color()) {
-        return view.background(views::color(zuvColor(*color)));
+        return view.background(kit::color(zuvColor(*color)));
     }
     return view;
 }
@@ -118,7 +116,7 @@ View applyCornerRadius(const View& view, const Args& args) {
     const double* radius = args.value();
     if (!radius) return view;
     return view.clipShape(
-        views::Shape::roundedRectangle(limits::radius(*radius), views::CornerStyle::Continuous));
+        kit::Shape::roundedRectangle(limits::radius(*radius), kit::CornerStyle::Continuous));
 }
 
 View applyOpacity(const View& view, const Args& args) {

@@ -6,29 +6,27 @@
 
 namespace zuv::ui {
 
-namespace views = platform::views;
-
 namespace {
 
-constexpr Names<views::ProgressStyle, 2> kProgressStyles{{
-    {"linear", views::ProgressStyle::Linear},
-    {"circular", views::ProgressStyle::Circular},
+constexpr Names<kit::ProgressStyle, 2> kProgressStyles{{
+    {"linear", kit::ProgressStyle::Linear},
+    {"circular", kit::ProgressStyle::Circular},
 }};
 
 }  // namespace
 
-views::View applyProgressStyles(const views::View& view, const std::string* style,
-                                const std::string* tint) {
-    views::View styled = view;
+kit::View applyProgressStyles(const kit::View& view, const std::string* style,
+                              const std::string* tint) {
+    kit::View styled = view;
     if (style) {
         if (const auto progress = lookup(kProgressStyles, lowercased(*style))) {
-            views::EnvironmentPatch patch;
+            kit::EnvironmentPatch patch;
             patch.controls.progress = *progress;
             styled = styled.environment(std::move(patch));
         }
     }
     if (tint) {
-        views::EnvironmentPatch patch;
+        kit::EnvironmentPatch patch;
         patch.tint = zuvColor(*tint);
         styled = styled.environment(std::move(patch));
     }

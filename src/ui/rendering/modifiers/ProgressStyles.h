@@ -10,7 +10,7 @@
 
 namespace zuv::ui {
 
-platform::views::View applyProgressStyles(const platform::views::View& view,
-                                          const std::string* style, const std::string* tint);
+kit::View applyProgressStyles(const kit::View& view, const std::string* style,
+                              const std::string* tint);
 
 }  // namespace zuv::ui

@@ -11,21 +11,19 @@
 
 namespace zuv::ui {
 
-namespace views = platform::views;
-
 namespace {
 
-std::optional<views::Shape> namedShape(const Args& args) {
+std::optional<kit::Shape> namedShape(const Args& args) {
     const std::string* name = args.shape();
     return name ? shapeNamed(*name, args.cornerRadius()) : std::nullopt;
 }
 
 // The shape's outline stroked along its edge, laid over the view.
-View strokedOutline(const View& view, const views::Shape& shape, views::Color color, double width) {
-    views::ShapeContent outline;
+View strokedOutline(const View& view, const kit::Shape& shape, kit::Color color, double width) {
+    kit::ShapeContent outline;
     outline.shape = shape;
-    outline.stroke = views::StrokeStyle{color, limits::radius(width)};
-    return view.overlay(views::shape(std::move(outline)));
+    outline.stroke = kit::StrokeStyle{color, limits::radius(width)};
+    return view.overlay(kit::shape(std::move(outline)));
 }
 
 }  // namespace
@@ -36,7 +34,7 @@ View applyClipShape(const View& view, const Args& args) {
 }
 
 View applyShadow(const View& view, const Args& args) {
-    views::ShadowWrapper shadow;
+    kit::ShadowWrapper shadow;
     if (const std::string* color = args.shadowColor()) shadow.color = zuvColor(*color);
     shadow.radius = limits::blurRadius(args.shadowRadius() ? *args.shadowRadius() : 4);
     shadow.x = limits::length(args.shadowX(), 0);
@@ -47,16 +45,16 @@ View applyShadow(const View& view, const Args& args) {
 View applyOverlay(const View& view, const Args& args) {
     const std::string* colorName = args.color();
     if (!colorName) return view;
-    const views::Color color = zuvColor(*colorName);
+    const kit::Color color = zuvColor(*colorName);
     if (const auto shape = namedShape(args)) {
         return strokedOutline(view, *shape, color, args.lineWidth() ? *args.lineWidth() : 1);
     }
-    return view.overlay(views::color(color));
+    return view.overlay(kit::color(color));
 }
 
 View applyBorder(const View& view, const Args& args) {
     const std::string* colorName = args.borderColor();
-    const views::Color color = colorName ? zuvColor(*colorName) : views::Color::gray();
+    const kit::Color color = colorName ? zuvColor(*colorName) : kit::Color::gray();
     const double width = limits::radius(args.borderWidth() ? *args.borderWidth() : 1);
     if (const auto shape = namedShape(args)) return strokedOutline(view, *shape, color, width);
     return view.border(color, width);

@@ -5,15 +5,13 @@
 
 namespace zuv::ui {
 
-namespace views = platform::views;
-
-std::optional<views::Shape> shapeNamed(std::string_view name, const double* cornerRadius) {
+std::optional<kit::Shape> shapeNamed(std::string_view name, const double* cornerRadius) {
     const std::string word = lowercased(name);
-    if (word == "capsule") return views::Shape::capsule(views::CornerStyle::Continuous);
-    if (word == "circle") return views::Shape::circle();
+    if (word == "capsule") return kit::Shape::capsule(kit::CornerStyle::Continuous);
+    if (word == "circle") return kit::Shape::circle();
     if (word == "roundedrectangle") {
-        return views::Shape::roundedRectangle(limits::length(cornerRadius ? *cornerRadius : 10),
-                                              views::CornerStyle::Continuous);
+        return kit::Shape::roundedRectangle(limits::length(cornerRadius ? *cornerRadius : 10),
+                                            kit::CornerStyle::Continuous);
     }
     return std::nullopt;
 }

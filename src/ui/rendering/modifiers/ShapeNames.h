@@ -11,6 +11,6 @@
 
 namespace zuv::ui {
 
-std::optional<platform::views::Shape> shapeNamed(std::string_view name, const double* cornerRadius);
+std::optional<kit::Shape> shapeNamed(std::string_view name, const double* cornerRadius);
 
 }  // namespace zuv::ui

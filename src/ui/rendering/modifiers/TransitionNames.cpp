@@ -9,12 +9,10 @@
 
 namespace zuv::ui {
 
-namespace views = platform::views;
-
 namespace {
 
-using views::Edge;
-using views::Transition;
+using kit::Edge;
+using kit::Transition;
 
 // Built on first use: transitions are values with shared parts.
 const Names<Transition, 9>& transitions() {
@@ -32,7 +30,7 @@ const Names<Transition, 9>& transitions() {
     return table;
 }
 
-using views::ContentTransition;
+using kit::ContentTransition;
 constexpr Names<ContentTransition, 5> kContentTransitions{{
     {"identity", ContentTransition::Identity},
     {"interpolate", ContentTransition::Interpolate},
@@ -41,8 +39,8 @@ constexpr Names<ContentTransition, 5> kContentTransitions{{
     {"opacity", ContentTransition::Opacity},
 }};
 
-using views::BlendMode;
-constexpr Names<BlendMode, views::kBlendModeCount> kBlendModes{{
+using kit::BlendMode;
+constexpr Names<BlendMode, kit::kBlendModeCount> kBlendModes{{
     {"normal", BlendMode::Normal},
     {"multiply", BlendMode::Multiply},
     {"screen", BlendMode::Screen},
@@ -66,30 +64,30 @@ std::optional<double> bounded(std::optional<double> value, double (*limit)(doubl
 }
 
 // A strict weak order even with NaN: every number before every NaN.
-bool earlier(const views::Keyframe& a, const views::Keyframe& b) {
+bool earlier(const kit::Keyframe& a, const kit::Keyframe& b) {
     if (std::isnan(a.progress)) return false;
     return std::isnan(b.progress) || a.progress < b.progress;
 }
 
 }  // namespace
 
-views::Transition zuvTransition(std::string_view name) {
+kit::Transition zuvTransition(std::string_view name) {
     return lookup(transitions(), lowercased(name)).value_or(Transition::identity());
 }
 
-views::ContentTransition zuvContentTransition(std::string_view name) {
+kit::ContentTransition zuvContentTransition(std::string_view name) {
     return lookup(kContentTransitions, lowercased(name)).value_or(ContentTransition::Identity);
 }
 
-views::BlendMode zuvBlendMode(std::string_view name) {
+kit::BlendMode zuvBlendMode(std::string_view name) {
     return lookup(kBlendModes, lowercased(name)).value_or(BlendMode::Normal);
 }
 
-std::vector<views::Keyframe> parseKeyframes(const std::vector<view::CustomKeyframe>& keyframes) {
-    std::vector<views::Keyframe> parsed;
+std::vector<kit::Keyframe> parseKeyframes(const std::vector<view::CustomKeyframe>& keyframes) {
+    std::vector<kit::Keyframe> parsed;
     parsed.reserve(keyframes.size());
     for (const auto& keyframe : keyframes) {
-        views::Keyframe frame;
+        kit::Keyframe frame;
         frame.progress = keyframe.progress;
         if (const auto& m = keyframe.modifiers) {
             frame.opacity = m->opacity;

@@ -12,13 +12,12 @@
 
 namespace zuv::ui {
 
-platform::views::Transition zuvTransition(std::string_view name);
-platform::views::ContentTransition zuvContentTransition(std::string_view name);
-platform::views::BlendMode zuvBlendMode(std::string_view name);
+kit::Transition zuvTransition(std::string_view name);
+kit::ContentTransition zuvContentTransition(std::string_view name);
+kit::BlendMode zuvBlendMode(std::string_view name);
 
 // Keyframes sorted by progress, stably; a progress that is not a number sorts
 // after every other, so the rest keep a well-defined order.
-std::vector<platform::views::Keyframe> parseKeyframes(
-    const std::vector<view::CustomKeyframe>& keyframes);
+std::vector<kit::Keyframe> parseKeyframes(const std::vector<view::CustomKeyframe>& keyframes);
 
 }  // namespace zuv::ui

@@ -7,32 +7,30 @@
 
 namespace zuv::ui {
 
-namespace views = platform::views;
-
 namespace {
 
-views::Color rgb255(int red, int green, int blue) {
-    return views::Color::rgb(red / 255.0, green / 255.0, blue / 255.0);
+kit::Color rgb255(int red, int green, int blue) {
+    return kit::Color::rgb(red / 255.0, green / 255.0, blue / 255.0);
 }
 
 // The light-appearance values of the named colours, in the table's order.
-views::Color named(view::ViewColorName name) {
+kit::Color named(view::ViewColorName name) {
     using N = view::ViewColorName;
     switch (name) {
         case N::primary:
-            return views::Color::primary();
+            return kit::Color::primary();
         case N::secondary:
-            return views::Color::secondary();
+            return kit::Color::secondary();
         case N::accentColor:
-            return views::Color::accent();
+            return kit::Color::accent();
         case N::clear:
-            return views::Color::clear();
+            return kit::Color::clear();
         case N::white:
-            return views::Color::white();
+            return kit::Color::white();
         case N::black:
-            return views::Color::black();
+            return kit::Color::black();
         case N::gray:
-            return views::Color::gray();
+            return kit::Color::gray();
         default:
             break;
     }
@@ -60,12 +58,12 @@ views::Color named(view::ViewColorName name) {
 
 }  // namespace
 
-views::Color zuvColor(std::string_view text) {
+kit::Color zuvColor(std::string_view text) {
     const view::ViewColor parsed = view::ViewColor::fromZuvColor(text);
-    const views::Color base = std::visit(
+    const kit::Color base = std::visit(
         [](const auto& value) {
             if constexpr (std::is_same_v<std::decay_t<decltype(value)>, view::RgbaColor>) {
-                return views::Color::rgb(value.red, value.green, value.blue, value.opacity);
+                return kit::Color::rgb(value.red, value.green, value.blue, value.opacity);
             } else {
                 return named(value);
             }

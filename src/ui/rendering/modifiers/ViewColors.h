@@ -9,6 +9,6 @@
 
 namespace zuv::ui {
 
-platform::views::Color zuvColor(std::string_view text);
+kit::Color zuvColor(std::string_view text);
 
 }  // namespace zuv::ui

@@ -13,8 +13,7 @@
 namespace zuv::ui {
 
 struct ZuvModifierChain {
-    static platform::views::View apply(platform::views::View content,
-                                       const std::vector<view::ViewModifier>& modifiers);
+    static kit::View apply(kit::View content, const std::vector<view::ViewModifier>& modifiers);
 };
 
 }  // namespace zuv::ui

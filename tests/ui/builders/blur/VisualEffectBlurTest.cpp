@@ -71,9 +71,9 @@ TEST(VisualEffectBlur, WithinTheWindowWhatLiesBelowIsBlurred) {
     for (const double scale : {1.0, 2.0}) {
         SCOPED_TRACE(scale);
         testing::Events events;
-        const QImage within = platform::views::renderToImage(
+        const QImage within = kit::renderToImage(
             testing::render(effectOverHalves("withinWindow"), events), {200, 100}, {}, scale);
-        const QImage behind = platform::views::renderToImage(
+        const QImage behind = kit::renderToImage(
             testing::render(effectOverHalves("behindWindow"), events), {200, 100}, {}, scale);
         // Outside the effect the seam is sharp in both; inside only behind-window keeps it.
         EXPECT_GT(seamContrast(within, scale, 10), 300);
@@ -90,7 +90,7 @@ TEST(VisualEffectBlur, WithinTheWindowWhatLiesBelowIsBlurred) {
 
 TEST(VisualEffectBlur, TheLiveHostBlursWhatItDrewBelow) {
     testing::Events events;
-    platform::views::ViewHost host;
+    kit::ViewHost host;
     host.resize(200, 100);
     host.render(testing::render(effectOverHalves("withinWindow"), events));
     const QImage image = host.grabImage();

@@ -18,7 +18,6 @@
 namespace zuv::ui {
 namespace {
 
-namespace views = platform::views;
 using testing::Events;
 using testing::findPlaced;
 
@@ -31,7 +30,7 @@ std::string listOf(int rows) {
     return R"({"id":"list","type":"List","children":[)" + children + "]}";
 }
 
-int countPlaced(const views::PlacedView& placed, views::ViewKind kind) {
+int countPlaced(const kit::PlacedView& placed, kit::ViewKind kind) {
     int count = placed.kind() == kind ? 1 : 0;
     for (const auto& child : placed.children) count += countPlaced(child, kind);
     return count;
@@ -44,27 +43,27 @@ class ContainersLive : public ::testing::Test {
     // Laid out and, after the scrolling of the list it may sit in, in sight.
     bool shown(const std::string& id) const {
         const auto frame = host.frameOf(id);
-        const auto* list = findPlaced(host.placedRoot(), [](const views::PlacedView& p) {
-            return p.kind() == views::ViewKind::List;
+        const auto* list = findPlaced(host.placedRoot(), [](const kit::PlacedView& p) {
+            return p.kind() == kit::ViewKind::List;
         });
         const QPointF scrolled = list ? list->contentOffset : QPointF();
         return frame && frame->translated(-scrolled).intersects(QRectF(host.rect()));
     }
 
-    views::ViewHost host;
+    kit::ViewHost host;
     Events events;
 };
 
 TEST_F(ContainersLive, ALongListLaysOutAndPaintsOnlyTheRowsInSight) {
     show(listOf(4000));
-    const int placedTexts = countPlaced(host.placedRoot(), views::ViewKind::Divider);
+    const int placedTexts = countPlaced(host.placedRoot(), kit::ViewKind::Divider);
     EXPECT_GT(placedTexts, 10);
     EXPECT_LT(placedTexts, 60);
     EXPECT_TRUE(shown("r0"));
     EXPECT_FALSE(host.frameOf("r3999").has_value());
     // The content is as long as all rows would be.
-    const auto* list = findPlaced(host.placedRoot(), [](const views::PlacedView& p) {
-        return p.kind() == views::ViewKind::List;
+    const auto* list = findPlaced(host.placedRoot(), [](const kit::PlacedView& p) {
+        return p.kind() == kit::ViewKind::List;
     });
     ASSERT_NE(list, nullptr);
     const QRectF first = *host.frameOf("r0");
@@ -81,7 +80,7 @@ TEST_F(ContainersLive, AThousandRowListScrollsWithTheWheel) {
         host.scroll(inside, QPointF(0, -120));
         const auto placed = host.placedRoot();
         const auto* list = findPlaced(
-            placed, [](const views::PlacedView& p) { return p.kind() == views::ViewKind::List; });
+            placed, [](const kit::PlacedView& p) { return p.kind() == kit::ViewKind::List; });
         ASSERT_NE(list, nullptr);
         EXPECT_NEAR(list->contentOffset.y(), 120.0 * (notch + 1), 0.01);
     }
@@ -90,7 +89,7 @@ TEST_F(ContainersLive, AThousandRowListScrollsWithTheWheel) {
     for (int i = 0; i < 100; ++i) host.scroll(inside, QPointF(0, -400));
     EXPECT_TRUE(shown("r999"));
     EXPECT_FALSE(host.frameOf("r0").has_value());
-    EXPECT_LT(countPlaced(host.placedRoot(), views::ViewKind::Divider), 60);
+    EXPECT_LT(countPlaced(host.placedRoot(), kit::ViewKind::Divider), 60);
     // And back to the top.
     for (int i = 0; i < 120; ++i) host.scroll(inside, QPointF(0, 400));
     EXPECT_TRUE(shown("r0"));
@@ -98,9 +97,9 @@ TEST_F(ContainersLive, AThousandRowListScrollsWithTheWheel) {
     EXPECT_TRUE(events.empty());
 }
 
-const views::PlacedView* scrollerNamed(const views::ViewHost& host, const std::string& id) {
-    return findPlaced(host.placedRoot(), [&id](const views::PlacedView& p) {
-        return p.kind() == views::ViewKind::ScrollView && p.view.id() == id;
+const kit::PlacedView* scrollerNamed(const kit::ViewHost& host, const std::string& id) {
+    return findPlaced(host.placedRoot(), [&id](const kit::PlacedView& p) {
+        return p.kind() == kit::ViewKind::ScrollView && p.view.id() == id;
     });
 }
 
@@ -228,8 +227,8 @@ TEST_F(ContainersLive, ANavigationLinkPushesItsPageAndTheBackButtonReturns) {
          "children":[{"id":"page","type":"Divider"},{"id":"more","type":"Divider"}]}]})");
     EXPECT_TRUE(shown("page"));
     EXPECT_TRUE(shown("more"));
-    const auto* back = findPlaced(host.placedRoot(), [](const views::PlacedView& p) {
-        return p.kind() == views::ViewKind::Button;
+    const auto* back = findPlaced(host.placedRoot(), [](const kit::PlacedView& p) {
+        return p.kind() == kit::ViewKind::Button;
     });
     ASSERT_NE(back, nullptr);
     host.click(back->frame.center());
@@ -245,8 +244,8 @@ TEST_F(ContainersLive, APushedPageIsCentredUnderTheBackButton) {
         {"id":"go","type":"NavigationLink","props":{"label":"Details"},"children":[
             {"id":"page","type":"Rectangle","modifiers":[{"type":"frame","args":{"width":40.0,"height":40.0}}]}]}]})");
     ASSERT_TRUE(host.click("go"));
-    const auto* back = findPlaced(host.placedRoot(), [](const views::PlacedView& p) {
-        return p.kind() == views::ViewKind::Button;
+    const auto* back = findPlaced(host.placedRoot(), [](const kit::PlacedView& p) {
+        return p.kind() == kit::ViewKind::Button;
     });
     ASSERT_NE(back, nullptr);
     EXPECT_LT(back->frame.left(), 1);
@@ -267,15 +266,15 @@ TEST_F(ContainersLive, AGroupedFormDrawsHeadersAndFootersOutsideTheCards) {
     const QImage shot = host.grabImage().convertToFormat(QImage::Format_ARGB32);
     shot.save(QString::fromStdString(::testing::TempDir() + "grouped-form.png"));
     const double ratio = shot.width() / double(host.width());
-    const auto* section = findPlaced(host.placedRoot(), [](const views::PlacedView& p) {
-        return p.kind() == views::ViewKind::Section;
+    const auto* section = findPlaced(host.placedRoot(), [](const kit::PlacedView& p) {
+        return p.kind() == kit::ViewKind::Section;
     });
     ASSERT_NE(section, nullptr);
-    const views::PlacedView* header = nullptr;
-    const views::PlacedView* footer = nullptr;
+    const kit::PlacedView* header = nullptr;
+    const kit::PlacedView* footer = nullptr;
     for (const auto& part : section->children) {
-        if (part.slot == views::SlotName::Header) header = &part;
-        if (part.slot == views::SlotName::Footer) footer = &part;
+        if (part.slot == kit::SlotName::Header) header = &part;
+        if (part.slot == kit::SlotName::Footer) footer = &part;
     }
     ASSERT_NE(header, nullptr);
     ASSERT_NE(footer, nullptr);

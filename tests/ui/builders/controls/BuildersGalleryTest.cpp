@@ -15,8 +15,6 @@
 namespace zuv::ui {
 namespace {
 
-namespace views = platform::views;
-
 constexpr const char* kGallery = R"({"id":"root","type":"VStack",
  "props":{"spacing":10.0,"alignment":"leading"},"children":[
   {"id":"t1","type":"Text","props":{"content":"Plain text, bold and underlined in orange",
@@ -77,30 +75,30 @@ constexpr const char* kGallery = R"({"id":"root","type":"VStack",
    {"id":"k4","type":"ShareLink","props":{"items":["a","b"],"label":"Send","icon":"paperplane"}}]}
  ]})";
 
-views::View symbolRow() {
-    std::vector<views::View> symbols;
+kit::View symbolRow() {
+    std::vector<kit::View> symbols;
     for (const auto mode :
-         {views::SymbolRenderingMode::Monochrome, views::SymbolRenderingMode::Hierarchical,
-          views::SymbolRenderingMode::Palette, views::SymbolRenderingMode::Multicolor}) {
+         {kit::SymbolRenderingMode::Monochrome, kit::SymbolRenderingMode::Hierarchical,
+          kit::SymbolRenderingMode::Palette, kit::SymbolRenderingMode::Multicolor}) {
         for (const char* name : {"checkmark.circle.fill", "xmark.circle", "star.fill"}) {
-            views::ImageContent content;
+            kit::ImageContent content;
             content.symbolName = name;
             content.symbolRenderingMode = mode;
-            symbols.push_back(views::image(std::move(content)));
+            symbols.push_back(kit::image(std::move(content)));
         }
     }
-    return views::hstack(std::move(symbols), views::VerticalAlignment::Center, 6)
-        .foregroundColor(views::Color::rgb(0.2, 0.4, 0.9))
-        .font(views::Font::system(22));
+    return kit::hstack(std::move(symbols), kit::VerticalAlignment::Center, 6)
+        .foregroundColor(kit::Color::rgb(0.2, 0.4, 0.9))
+        .font(kit::Font::system(22));
 }
 
 TEST(BuildersGallery, TextsControlsAndSymbols) {
     testing::Events events;
-    views::ViewHost host;
+    kit::ViewHost host;
     host.resize(460, 560);
     ::testing::internal::CaptureStdout();
-    host.render(views::vstack({testing::render(kGallery, events), symbolRow()},
-                              views::HorizontalAlignment::Leading, 12)
+    host.render(kit::vstack({testing::render(kGallery, events), symbolRow()},
+                            kit::HorizontalAlignment::Leading, 12)
                     .padding(12));
     ::testing::internal::GetCapturedStdout();
     const QImage image = host.grabImage();

@@ -10,8 +10,7 @@
 namespace zuv::ui {
 namespace {
 
-namespace views = platform::views;
-using views::ViewKind;
+using kit::ViewKind;
 
 class ButtonBuilder : public testing::HostedTree {};
 
@@ -46,10 +45,10 @@ TEST_F(ButtonBuilder, AChildsOwnEventsKeepTheChildsId) {
     EXPECT_EQ(events, (testing::Events{"inner change:true"}));
 }
 
-views::View built(const std::string& json) {
+kit::View built(const std::string& json) {
     testing::Events events;
     ::testing::internal::CaptureStdout();
-    views::View view = testing::render(json, events);
+    kit::View view = testing::render(json, events);
     ::testing::internal::GetCapturedStdout();
     return view;
 }
@@ -75,19 +74,19 @@ TEST(ButtonLabels, ChildrenElseSymbolAndTitleElseTitle) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.node);
-        const views::View view = built(c.node);
-        const views::View* label =
-            testing::firstOfKind(view, ViewKind::Button).slot(views::SlotName::Label);
+        const kit::View view = built(c.node);
+        const kit::View* label =
+            testing::firstOfKind(view, ViewKind::Button).slot(kit::SlotName::Label);
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->kind(), c.labelKind);
         if (c.labelText) {
             const auto texts = testing::viewsOfKind(*label, ViewKind::Text);
             ASSERT_EQ(texts.size(), 1u);
-            EXPECT_EQ(texts[0]->as<views::TextContent>().runs.at(0).text, c.labelText);
+            EXPECT_EQ(texts[0]->as<kit::TextContent>().runs.at(0).text, c.labelText);
         }
         if (c.labelKind == ViewKind::Label) {
             EXPECT_EQ(
-                testing::firstOfKind(*label, ViewKind::Image).as<views::ImageContent>().symbolName,
+                testing::firstOfKind(*label, ViewKind::Image).as<kit::ImageContent>().symbolName,
                 "star");
         }
     }
@@ -96,26 +95,26 @@ TEST(ButtonLabels, ChildrenElseSymbolAndTitleElseTitle) {
 TEST(ButtonRoles, RoleWordsMatchInAnyCase) {
     struct Case {
         const char* styles;
-        views::ButtonRole role;
+        kit::ButtonRole role;
     };
     const Case cases[] = {
-        {R"({"role":"DESTRUCTIVE"})", views::ButtonRole::Destructive},
-        {R"({"role":"Cancel"})", views::ButtonRole::Cancel},
-        {R"({"role":"ok"})", views::ButtonRole::None},
-        {R"({"style":"plain"})", views::ButtonRole::None},
+        {R"({"role":"DESTRUCTIVE"})", kit::ButtonRole::Destructive},
+        {R"({"role":"Cancel"})", kit::ButtonRole::Cancel},
+        {R"({"role":"ok"})", kit::ButtonRole::None},
+        {R"({"style":"plain"})", kit::ButtonRole::None},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.styles);
-        const views::View view = built(std::string(R"({"id":"b","type":"Button","props":{
+        const kit::View view = built(std::string(R"({"id":"b","type":"Button","props":{
             "buttonStyles":)") + c.styles +
-                                       "}}");
-        EXPECT_EQ(testing::firstOfKind(view, ViewKind::Button).as<views::ButtonContent>().role,
+                                     "}}");
+        EXPECT_EQ(testing::firstOfKind(view, ViewKind::Button).as<kit::ButtonContent>().role,
                   c.role);
     }
 }
 
 TEST(ButtonStyles, OneLayerWithWhatTheWordsName) {
-    using Patch = views::EnvironmentPatch;
+    using Patch = kit::EnvironmentPatch;
     struct Case {
         const char* styles;
         std::function<void(Patch&)> expect;
@@ -123,40 +122,38 @@ TEST(ButtonStyles, OneLayerWithWhatTheWordsName) {
     const Case cases[] = {
         {R"({})", [](Patch&) {}},
         {R"({"style":"BorderedProminent"})",
-         [](Patch& p) { p.controls.button = views::ButtonStyle::BorderedProminent; }},
-        {R"({"style":"link"})", [](Patch& p) { p.controls.button = views::ButtonStyle::Link; }},
+         [](Patch& p) { p.controls.button = kit::ButtonStyle::BorderedProminent; }},
+        {R"({"style":"link"})", [](Patch& p) { p.controls.button = kit::ButtonStyle::Link; }},
         {R"({"style":"fancy"})", [](Patch&) {}},
         {R"({"borderShape":"roundedRectangle"})",
-         [](Patch& p) {
-             p.controls.buttonBorderShape = views::ButtonBorderShape::RoundedRectangle;
-         }},
+         [](Patch& p) { p.controls.buttonBorderShape = kit::ButtonBorderShape::RoundedRectangle; }},
         {R"({"borderShape":"RoundedRectangle","cornerRadius":4.0})",
          [](Patch& p) {
-             p.controls.buttonBorderShape = views::ButtonBorderShape::RoundedRectangle;
+             p.controls.buttonBorderShape = kit::ButtonBorderShape::RoundedRectangle;
              p.controls.buttonCornerRadius = 4.0;
          }},
         {R"({"borderShape":"capsule","cornerRadius":4.0})",
-         [](Patch& p) { p.controls.buttonBorderShape = views::ButtonBorderShape::Capsule; }},
+         [](Patch& p) { p.controls.buttonBorderShape = kit::ButtonBorderShape::Capsule; }},
         {R"({"cornerRadius":4.0})", [](Patch&) {}},
         {R"({"controlSize":"ExtraLarge"})",
-         [](Patch& p) { p.controls.controlSize = views::ControlSize::ExtraLarge; }},
+         [](Patch& p) { p.controls.controlSize = kit::ControlSize::ExtraLarge; }},
         {R"({"controlSize":"huge"})", [](Patch&) {}},
         {R"({"labelStyle":"iconOnly"})",
-         [](Patch& p) { p.controls.label = views::LabelStyle::IconOnly; }},
+         [](Patch& p) { p.controls.label = kit::LabelStyle::IconOnly; }},
         {R"({"tint":"no such colour"})", [](Patch& p) { p.tint = zuvColor("no such colour"); }},
         {R"({"disabled":false})", [](Patch&) {}},
         {R"({"disabled":true})", [](Patch& p) { p.disable = true; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.styles);
-        const views::View view = built(std::string(R"({"id":"b","type":"Button","props":{
+        const kit::View view = built(std::string(R"({"id":"b","type":"Button","props":{
             "buttonStyles":)") + c.styles +
-                                       "}}");
+                                     "}}");
         ASSERT_EQ(view.kind(), ViewKind::Environment);
         EXPECT_EQ(view.data().content().kind(), ViewKind::Button);
         Patch expected;
         c.expect(expected);
-        EXPECT_EQ(view.data().as<views::EnvironmentWrapper>().patch, expected);
+        EXPECT_EQ(view.data().as<kit::EnvironmentWrapper>().patch, expected);
     }
     EXPECT_EQ(built(R"({"id":"b","type":"Button"})").kind(), ViewKind::Button);
 }

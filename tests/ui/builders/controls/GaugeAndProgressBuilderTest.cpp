@@ -12,24 +12,22 @@
 namespace zuv::ui {
 namespace {
 
-namespace views = platform::views;
-using views::SlotName;
-using views::ViewKind;
+using kit::SlotName;
+using kit::ViewKind;
 
-views::View built(const std::string& json) {
+kit::View built(const std::string& json) {
     testing::Events events;
     ::testing::internal::CaptureStdout();
-    views::View view = testing::render(json, events);
+    kit::View view = testing::render(json, events);
     ::testing::internal::GetCapturedStdout();
     return view;
 }
 
 // The slot's text, "<view id>" for a child view, or nothing.
-std::optional<std::string> slotText(const views::ViewData& gauge, SlotName name) {
-    const views::View* slot = gauge.slot(name);
+std::optional<std::string> slotText(const kit::ViewData& gauge, SlotName name) {
+    const kit::View* slot = gauge.slot(name);
     if (!slot) return std::nullopt;
-    if (slot->kind() == ViewKind::Text)
-        return slot->data().as<views::TextContent>().runs.at(0).text;
+    if (slot->kind() == ViewKind::Text) return slot->data().as<kit::TextContent>().runs.at(0).text;
     return "<" + slot->id() + ">";
 }
 
@@ -65,8 +63,8 @@ TEST(GaugeBuilder, LabelsComeFromSlotChildrenElseFromTexts) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.node);
-        const views::View view = built(c.node);
-        const views::ViewData& gauge = testing::firstOfKind(view, ViewKind::Gauge);
+        const kit::View view = built(c.node);
+        const kit::ViewData& gauge = testing::firstOfKind(view, ViewKind::Gauge);
         EXPECT_EQ(slotText(gauge, SlotName::Label), c.label);
         EXPECT_EQ(slotText(gauge, SlotName::CurrentValueLabel), c.current);
         EXPECT_EQ(slotText(gauge, SlotName::MinimumValueLabel), c.minimum);
@@ -76,14 +74,14 @@ TEST(GaugeBuilder, LabelsComeFromSlotChildrenElseFromTexts) {
 }
 
 TEST(GaugeBuilder, ValueAndBoundsDefaultAndPassUnclamped) {
-    const views::View bare = built(R"({"id":"g","type":"Gauge"})");
-    const auto& none = testing::firstOfKind(bare, ViewKind::Gauge).as<views::GaugeContent>();
+    const kit::View bare = built(R"({"id":"g","type":"Gauge"})");
+    const auto& none = testing::firstOfKind(bare, ViewKind::Gauge).as<kit::GaugeContent>();
     EXPECT_EQ(none.value, 0);
     EXPECT_EQ(none.minimum, 0);
     EXPECT_EQ(none.maximum, 1);
-    const views::View over = built(
+    const kit::View over = built(
         R"({"id":"g","type":"Gauge","props":{"value":150.0,"minValue":10.0,"maxValue":100.0}})");
-    const auto& content = testing::firstOfKind(over, ViewKind::Gauge).as<views::GaugeContent>();
+    const auto& content = testing::firstOfKind(over, ViewKind::Gauge).as<kit::GaugeContent>();
     EXPECT_EQ(content.value, 150);
     EXPECT_EQ(content.minimum, 10);
     EXPECT_EQ(content.maximum, 100);
@@ -92,34 +90,34 @@ TEST(GaugeBuilder, ValueAndBoundsDefaultAndPassUnclamped) {
 TEST(GaugeBuilder, StyleNamesMatchExactlyAndTheTintIsOutside) {
     struct Case {
         const char* style;  // null: absent
-        views::GaugeStyle expected;
+        kit::GaugeStyle expected;
     };
     const Case cases[] = {
-        {nullptr, views::GaugeStyle::Automatic},
-        {"automatic", views::GaugeStyle::Automatic},
-        {"linearCapacity", views::GaugeStyle::LinearCapacity},
-        {"circularCapacity", views::GaugeStyle::AccessoryCircularCapacity},
-        {"accessoryLinear", views::GaugeStyle::AccessoryLinear},
-        {"accessoryLinearCapacity", views::GaugeStyle::AccessoryLinearCapacity},
-        {"accessoryCircular", views::GaugeStyle::AccessoryCircular},
-        {"accessoryCircularCapacity", views::GaugeStyle::AccessoryCircularCapacity},
-        {"AccessoryCircular", views::GaugeStyle::Automatic},
-        {"linearcapacity", views::GaugeStyle::Automatic},
+        {nullptr, kit::GaugeStyle::Automatic},
+        {"automatic", kit::GaugeStyle::Automatic},
+        {"linearCapacity", kit::GaugeStyle::LinearCapacity},
+        {"circularCapacity", kit::GaugeStyle::AccessoryCircularCapacity},
+        {"accessoryLinear", kit::GaugeStyle::AccessoryLinear},
+        {"accessoryLinearCapacity", kit::GaugeStyle::AccessoryLinearCapacity},
+        {"accessoryCircular", kit::GaugeStyle::AccessoryCircular},
+        {"accessoryCircularCapacity", kit::GaugeStyle::AccessoryCircularCapacity},
+        {"AccessoryCircular", kit::GaugeStyle::Automatic},
+        {"linearcapacity", kit::GaugeStyle::Automatic},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.style ? c.style : "(absent)");
         const std::string style =
             c.style ? std::string(R"(,"gaugeStyle":")") + c.style + "\"" : std::string();
-        const views::View view =
+        const kit::View view =
             built(R"({"id":"g","type":"Gauge","props":{"value":0.5)" + style + "}}");
         ASSERT_EQ(view.kind(), ViewKind::Environment);
-        EXPECT_EQ(view.data().as<views::EnvironmentWrapper>().patch.controls.gauge, c.expected);
+        EXPECT_EQ(view.data().as<kit::EnvironmentWrapper>().patch.controls.gauge, c.expected);
         EXPECT_EQ(view.data().content().kind(), ViewKind::Gauge);
     }
-    const views::View tinted = built(R"({"id":"g","type":"Gauge","props":{"tint":"orange"}})");
+    const kit::View tinted = built(R"({"id":"g","type":"Gauge","props":{"tint":"orange"}})");
     ASSERT_EQ(tinted.kind(), ViewKind::Environment);
-    EXPECT_EQ(tinted.data().as<views::EnvironmentWrapper>().patch.tint, zuvColor("orange"));
-    EXPECT_EQ(tinted.data().content().data().as<views::EnvironmentWrapper>().patch.tint,
+    EXPECT_EQ(tinted.data().as<kit::EnvironmentWrapper>().patch.tint, zuvColor("orange"));
+    EXPECT_EQ(tinted.data().content().data().as<kit::EnvironmentWrapper>().patch.tint,
               std::nullopt);
 }
 
@@ -146,24 +144,24 @@ TEST(ProgressBuilder, FourFormsByProgressAndLabel) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.props);
-        const views::View view =
+        const kit::View view =
             built(std::string(R"({"id":"p","type":"ProgressView","props":)") + c.props + "}");
         ASSERT_EQ(view.kind(), ViewKind::Progress);
-        const auto& content = view.data().as<views::ProgressContent>();
+        const auto& content = view.data().as<kit::ProgressContent>();
         EXPECT_EQ(content.value, c.value);
         EXPECT_EQ(content.label, c.label);
     }
 }
 
 TEST(ProgressBuilder, StylesAreLayersAroundIt) {
-    const views::View view = built(R"({"id":"p","type":"ProgressView","props":{"progress":0.3,
+    const kit::View view = built(R"({"id":"p","type":"ProgressView","props":{"progress":0.3,
         "progressStyles":{"style":"CIRCULAR","tint":"green"}}})");
     ASSERT_EQ(view.kind(), ViewKind::Environment);
-    EXPECT_EQ(view.data().as<views::EnvironmentWrapper>().patch.tint, zuvColor("green"));
-    const views::View& inner = view.data().content();
+    EXPECT_EQ(view.data().as<kit::EnvironmentWrapper>().patch.tint, zuvColor("green"));
+    const kit::View& inner = view.data().content();
     ASSERT_EQ(inner.kind(), ViewKind::Environment);
-    EXPECT_EQ(inner.data().as<views::EnvironmentWrapper>().patch.controls.progress,
-              views::ProgressStyle::Circular);
+    EXPECT_EQ(inner.data().as<kit::EnvironmentWrapper>().patch.controls.progress,
+              kit::ProgressStyle::Circular);
     EXPECT_EQ(inner.data().content().kind(), ViewKind::Progress);
 }
 
@@ -171,9 +169,9 @@ class ProgressHosted : public testing::HostedTree {};
 
 TEST_F(ProgressHosted, DroppingTheProgressMakesItIndeterminate) {
     show(R"({"id":"p","type":"ProgressView","props":{"progress":0.4}})");
-    EXPECT_EQ(live("p", ViewKind::Progress)->view.data().as<views::ProgressContent>().value, 0.4);
+    EXPECT_EQ(live("p", ViewKind::Progress)->view.data().as<kit::ProgressContent>().value, 0.4);
     show(R"({"id":"p","type":"ProgressView"})");
-    EXPECT_EQ(live("p", ViewKind::Progress)->view.data().as<views::ProgressContent>().value,
+    EXPECT_EQ(live("p", ViewKind::Progress)->view.data().as<kit::ProgressContent>().value,
               std::nullopt);
 }
 

@@ -27,9 +27,8 @@ class HostedTree : public ::testing::Test {
     }
 
     // The live control of that kind at or inside the node of `id`.
-    const platform::views::LiveNode* live(const std::string& id,
-                                          platform::views::ViewKind kind) const {
-        const platform::views::LiveNode* node = host.findNode(id);
+    const kit::LiveNode* live(const std::string& id, kit::ViewKind kind) const {
+        const kit::LiveNode* node = host.findNode(id);
         while (node && node->kind != kind && !node->children.empty()) {
             node = node->children.front().get();
         }
@@ -37,14 +36,13 @@ class HostedTree : public ::testing::Test {
     }
 
     // Counts the placed views of a kind at or under `placed`.
-    static int placedCount(const platform::views::PlacedView& placed,
-                           platform::views::ViewKind kind) {
+    static int placedCount(const kit::PlacedView& placed, kit::ViewKind kind) {
         int count = placed.kind() == kind ? 1 : 0;
         for (const auto& child : placed.children) count += placedCount(child, kind);
         return count;
     }
 
-    platform::views::ViewHost host;
+    kit::ViewHost host;
     Events events;
 };
 

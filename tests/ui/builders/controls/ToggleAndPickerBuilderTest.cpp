@@ -9,19 +9,18 @@
 namespace zuv::ui {
 namespace {
 
-namespace views = platform::views;
-using views::ViewKind;
+using kit::ViewKind;
 
 class ToggleBuilder : public testing::HostedTree {
   public:
     bool isOn(const std::string& id) const {
-        const views::LiveNode* toggle = live(id, ViewKind::Toggle);
+        const kit::LiveNode* toggle = live(id, ViewKind::Toggle);
         EXPECT_NE(toggle, nullptr);
         return toggle && std::get<bool>(toggle->value);
     }
-    const views::View* label(const std::string& id) const {
-        const views::LiveNode* toggle = live(id, ViewKind::Toggle);
-        return toggle ? toggle->view.data().slot(views::SlotName::Label) : nullptr;
+    const kit::View* label(const std::string& id) const {
+        const kit::LiveNode* toggle = live(id, ViewKind::Toggle);
+        return toggle ? toggle->view.data().slot(kit::SlotName::Label) : nullptr;
     }
 };
 
@@ -64,7 +63,7 @@ TEST_F(ToggleBuilder, ChildrenReplaceTheTitleAndAnEmptyListDoesNot) {
     show(R"({"id":"t","type":"Toggle","props":{"label":"Title"},"children":[]})");
     ASSERT_NE(label("t"), nullptr);
     ASSERT_EQ(label("t")->kind(), ViewKind::Text);
-    EXPECT_EQ(label("t")->data().as<views::TextContent>().runs.at(0).text, "Title");
+    EXPECT_EQ(label("t")->data().as<kit::TextContent>().runs.at(0).text, "Title");
 }
 
 TEST_F(ToggleBuilder, ALaterIsOnChangesNothingButAFirstChildStartsAfresh) {
@@ -89,9 +88,9 @@ class PickerBuilder : public testing::HostedTree {};
 
 TEST_F(PickerBuilder, ABarePickerHasNoTitleNoOptionsAndNoSelection) {
     show(R"({"id":"p","type":"Picker"})");
-    const views::LiveNode* picker = live("p", ViewKind::Picker);
+    const kit::LiveNode* picker = live("p", ViewKind::Picker);
     ASSERT_NE(picker, nullptr);
-    const auto& content = picker->view.data().as<views::PickerContent>();
+    const auto& content = picker->view.data().as<kit::PickerContent>();
     EXPECT_EQ(content.label, "");
     EXPECT_EQ(content.selection, "");
     EXPECT_TRUE(content.options.empty());

@@ -17,7 +17,6 @@
 namespace zuv::ui {
 namespace {
 
-namespace views = platform::views;
 using testing::Events;
 
 std::string editor(const std::string& props) {
@@ -118,7 +117,7 @@ class TextEditorLive : public ::testing::Test {
         host.render(testing::render(editor(R"("text":")" + text + "\""), events));
     }
     QTextEdit* area() const {
-        const views::LiveNode* node = host.findNode("notes");
+        const kit::LiveNode* node = host.findNode("notes");
         while (node && !node->native && !node->children.empty())
             node = node->children.front().get();
         return node && node->native ? qobject_cast<QTextEdit*>(&node->native->widget()) : nullptr;
@@ -129,7 +128,7 @@ class TextEditorLive : public ::testing::Test {
             ASSERT_TRUE(host.key("notes", QChar(c).toUpper().unicode(), QString(QChar(c))));
     }
 
-    views::ViewHost host;
+    kit::ViewHost host;
     Events events;
 };
 

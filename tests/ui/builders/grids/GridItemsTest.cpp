@@ -9,8 +9,7 @@
 namespace zuv::ui {
 namespace {
 
-namespace views = platform::views;
-using Item = views::GridItem;
+using Item = kit::GridItem;
 constexpr double kOpen = std::numeric_limits<double>::infinity();
 
 TEST(GridItems, RecordsToItems) {
@@ -25,10 +24,10 @@ TEST(GridItems, RecordsToItems) {
     Item spaced = Item::flexible(10, kOpen);
     spaced.spacing = 4;
     Item centred = Item::flexible(10, kOpen);
-    centred.alignment = views::Alignment::center();
+    centred.alignment = kit::Alignment::center();
     Item leading = Item::flexible(10, kOpen);
     leading.alignment =
-        views::Alignment{views::HorizontalAlignment::Leading, views::VerticalAlignment::Center};
+        kit::Alignment{kit::HorizontalAlignment::Leading, kit::VerticalAlignment::Center};
     const Case cases[] = {
         {{"fixed", {}, {}, {}, {}}, Item::fixed(100)},
         {{"fixed", 40.0, 60.0, {}, {}}, Item::fixed(40)},
@@ -62,18 +61,18 @@ TEST(GridItems, PinnedWords) {
         {{"top", "pinned", ""}, false, false},
     };
     for (const Case& c : cases) {
-        const views::PinnedViews pinned = parsePinnedViews(&c.words);
+        const kit::PinnedViews pinned = parsePinnedViews(&c.words);
         EXPECT_EQ(pinned.headers, c.headers);
         EXPECT_EQ(pinned.footers, c.footers);
     }
-    EXPECT_EQ(parsePinnedViews(nullptr), views::PinnedViews{});
+    EXPECT_EQ(parsePinnedViews(nullptr), kit::PinnedViews{});
 }
 
 // The cells as described: the children, or the rows of a lazy grid's source.
-std::vector<views::View> cellsOf(const views::View& view) {
-    const auto* lazy = std::get_if<views::LazyGridContent>(&view.data().payload);
+std::vector<kit::View> cellsOf(const kit::View& view) {
+    const auto* lazy = std::get_if<kit::LazyGridContent>(&view.data().payload);
     if (!lazy || !lazy->source) return view.data().children;
-    std::vector<views::View> cells;
+    std::vector<kit::View> cells;
     for (std::size_t i = 0; i < lazy->source->count(); ++i) cells.push_back(lazy->source->row(i));
     return cells;
 }
@@ -93,7 +92,7 @@ TEST(GridItems, GridCellsAreTheChildrenWithTheirOwnIds) {
         const auto cells = cellsOf(filled);
         ASSERT_EQ(cells.size(), 2u);
         EXPECT_EQ(cells[1].id(), "b");
-        cells[0].data().as<views::TapWrapper>().onTap();
+        cells[0].data().as<kit::TapWrapper>().onTap();
         EXPECT_EQ(events, testing::Events{"a click"});
     }
 }

@@ -17,7 +17,6 @@
 namespace zuv::ui {
 namespace {
 
-namespace views = platform::views;
 using testing::Events;
 using testing::findPlaced;
 
@@ -59,9 +58,9 @@ std::string coloredSection(const char* id, const char* color) {
 
 const std::string kTwoSections = coloredSection("a", "red") + "," + coloredSection("b", "blue");
 
-const views::PlacedView* placedOf(const views::ViewHost& host, views::ViewKind kind) {
+const kit::PlacedView* placedOf(const kit::ViewHost& host, kit::ViewKind kind) {
     return findPlaced(host.placedRoot(),
-                      [kind](const views::PlacedView& p) { return p.kind() == kind; });
+                      [kind](const kit::PlacedView& p) { return p.kind() == kind; });
 }
 
 class LazyGridCells : public ::testing::Test {
@@ -72,7 +71,7 @@ class LazyGridCells : public ::testing::Test {
     // On screen, after the scroll view's scrolling.
     std::optional<QRectF> shownFrame(const std::string& id) const {
         const auto frame = host.frameOf(id);
-        const auto* scroller = placedOf(host, views::ViewKind::ScrollView);
+        const auto* scroller = placedOf(host, kit::ViewKind::ScrollView);
         if (!frame || !scroller) return std::nullopt;
         return frame->translated(-scroller->contentOffset);
     }
@@ -81,9 +80,9 @@ class LazyGridCells : public ::testing::Test {
         return frame && frame->intersects(QRectF(host.rect()));
     }
     // The id and on-screen frame of the first header or footer the grid placed.
-    std::optional<std::pair<std::string, QRectF>> shownSpan(views::SlotName slot) const {
-        const auto* grid = placedOf(host, views::ViewKind::LazyVGrid);
-        const auto* scroller = placedOf(host, views::ViewKind::ScrollView);
+    std::optional<std::pair<std::string, QRectF>> shownSpan(kit::SlotName slot) const {
+        const auto* grid = placedOf(host, kit::ViewKind::LazyVGrid);
+        const auto* scroller = placedOf(host, kit::ViewKind::ScrollView);
         if (!grid || !scroller) return std::nullopt;
         for (const auto& child : grid->children) {
             if (child.slot == slot) {
@@ -99,15 +98,14 @@ class LazyGridCells : public ::testing::Test {
         }
     }
 
-    views::ViewHost host;
+    kit::ViewHost host;
     Events events;
 };
 
 TEST_F(LazyGridCells, TenThousandCellsBuildOnlyThoseInSightAndScrollingBuildsTheNext) {
     for (const bool horizontal : {false, true}) {
         SCOPED_TRACE(horizontal ? "LazyHGrid" : "LazyVGrid");
-        const views::ViewKind kind =
-            horizontal ? views::ViewKind::LazyHGrid : views::ViewKind::LazyVGrid;
+        const kit::ViewKind kind = horizontal ? kit::ViewKind::LazyHGrid : kit::ViewKind::LazyVGrid;
         show(scrollingGrid(horizontal, cells(10000, "c", squares(horizontal))));
         // A screenful is four or five lines of four cells.
         EXPECT_LT(liveCells(), 80u);
@@ -137,12 +135,12 @@ TEST_F(LazyGridCells, TenThousandCellsBuildOnlyThoseInSightAndScrollingBuildsThe
 TEST_F(LazyGridCells, AFooterStaysPinnedWhileItsSectionOfUnbuiltCellsShows) {
     show(scrollingGrid(false, kTwoSections, R"(["footer"])"));
     // The first section's footer lies a hundred lines down, its cells unbuilt.
-    auto footer = shownSpan(views::SlotName::Footer);
+    auto footer = shownSpan(kit::SlotName::Footer);
     ASSERT_TRUE(footer);
     EXPECT_EQ(footer->first, "a/footer");
     EXPECT_DOUBLE_EQ(footer->second.bottom(), 150);
     scrollBy(false, 100, 40);
-    footer = shownSpan(views::SlotName::Footer);
+    footer = shownSpan(kit::SlotName::Footer);
     ASSERT_TRUE(footer);
     EXPECT_EQ(footer->first, "b/footer");
     EXPECT_DOUBLE_EQ(footer->second.bottom(), 150);
@@ -191,7 +189,7 @@ TEST_F(LazyGridCells, AHeaderStaysPinnedFarIntoItsSectionOfUnbuiltCells) {
     // Deep into the second section: its header is not among the cells in sight.
     scrollBy(false, 100, 40);
     EXPECT_LT(liveCells(), 80u);
-    const auto header = shownSpan(views::SlotName::Header);
+    const auto header = shownSpan(kit::SlotName::Header);
     ASSERT_TRUE(header);
     EXPECT_EQ(header->first, "b/header");
     const QRectF pinned = header->second;

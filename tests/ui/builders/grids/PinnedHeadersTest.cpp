@@ -10,8 +10,6 @@
 namespace zuv::ui {
 namespace {
 
-namespace views = platform::views;
-
 // Two sections of ten 30-point cells under a 200 × 150 scroll view.
 std::string scrollingGrid(const char* pinned, bool horizontal = false) {
     auto section = [&](const char* id, const char* color) {
@@ -32,7 +30,7 @@ std::string scrollingGrid(const char* pinned, bool horizontal = false) {
            "},\"children\":[" + section("a", "red") + "," + section("b", "blue") + "]}]}";
 }
 
-const views::PlacedView* findKind(const views::PlacedView& placed, views::ViewKind kind) {
+const kit::PlacedView* findKind(const kit::PlacedView& placed, kit::ViewKind kind) {
     if (placed.kind() == kind) return &placed;
     for (const auto& child : placed.children) {
         if (const auto* found = findKind(child, kind)) return found;
@@ -46,15 +44,15 @@ struct Spans {
     std::vector<QRectF> footers;
 };
 
-Spans spansOf(const views::ViewHost& host, views::ViewKind gridKind) {
-    const auto* scroller = findKind(host.placedRoot(), views::ViewKind::ScrollView);
+Spans spansOf(const kit::ViewHost& host, kit::ViewKind gridKind) {
+    const auto* scroller = findKind(host.placedRoot(), kit::ViewKind::ScrollView);
     const auto* grid = findKind(host.placedRoot(), gridKind);
     Spans spans;
     if (!scroller || !grid) return spans;
     for (const auto& child : grid->children) {
         if (!child.slot) continue;
         const QRectF shown = child.frame.translated(-scroller->contentOffset);
-        (*child.slot == views::SlotName::Header ? spans.headers : spans.footers).push_back(shown);
+        (*child.slot == kit::SlotName::Header ? spans.headers : spans.footers).push_back(shown);
     }
     return spans;
 }
@@ -70,13 +68,13 @@ TEST(PinnedHeaders, HeadersStayAtTheTopOfTheirSection) {
           Case{R"(["sectionHeaders"])", 200, true}, Case{R"(["footer"])", 100, false}}) {
         SCOPED_TRACE(std::string(c.pinned) + " scrolled " + std::to_string(c.scrolled));
         testing::Events events;
-        views::ViewHost host;
+        kit::ViewHost host;
         host.resize(200, 150);
         host.render(testing::render(scrollingGrid(c.pinned), events));
-        const Spans before = spansOf(host, views::ViewKind::LazyVGrid);
+        const Spans before = spansOf(host, kit::ViewKind::LazyVGrid);
         ASSERT_EQ(before.headers.size(), 2u);
         host.scroll({100, 75}, {0, -c.scrolled});
-        const Spans after = spansOf(host, views::ViewKind::LazyVGrid);
+        const Spans after = spansOf(host, kit::ViewKind::LazyVGrid);
         ASSERT_EQ(after.headers.size(), 2u);
         EXPECT_DOUBLE_EQ(after.headers[0].top(),
                          c.headerPinned ? 0 : before.headers[0].top() - c.scrolled);
@@ -87,14 +85,14 @@ TEST(PinnedHeaders, HeadersStayAtTheTopOfTheirSection) {
 
 TEST(PinnedHeaders, TheNextSectionPushesAPinnedHeaderOut) {
     testing::Events events;
-    views::ViewHost host;
+    kit::ViewHost host;
     host.resize(200, 150);
     host.render(testing::render(scrollingGrid(R"(["header","footer"])"), events));
-    const Spans before = spansOf(host, views::ViewKind::LazyVGrid);
+    const Spans before = spansOf(host, kit::ViewKind::LazyVGrid);
     ASSERT_EQ(before.footers.size(), 2u);
     // Scrolled until the second header is 5 points below the top.
     host.scroll({100, 75}, {0, -(before.headers[1].top() - 5)});
-    const Spans after = spansOf(host, views::ViewKind::LazyVGrid);
+    const Spans after = spansOf(host, kit::ViewKind::LazyVGrid);
     EXPECT_DOUBLE_EQ(after.headers[1].top(), 5);
     // The first section's footer, pinned, never rises above its own header.
     EXPECT_LE(after.headers[0].bottom(), after.footers[0].top());
@@ -103,10 +101,10 @@ TEST(PinnedHeaders, TheNextSectionPushesAPinnedHeaderOut) {
 
 TEST(PinnedHeaders, FootersStayAtTheBottomWhileTheirSectionIsShown) {
     testing::Events events;
-    views::ViewHost host;
+    kit::ViewHost host;
     host.resize(200, 150);
     host.render(testing::render(scrollingGrid(R"(["sectionfooters"])"), events));
-    const Spans spans = spansOf(host, views::ViewKind::LazyVGrid);
+    const Spans spans = spansOf(host, kit::ViewKind::LazyVGrid);
     ASSERT_EQ(spans.footers.size(), 2u);
     EXPECT_DOUBLE_EQ(spans.footers[0].bottom(), 150);
     EXPECT_GT(spans.footers[1].top(), 150);  // its section is not in sight yet
@@ -114,24 +112,24 @@ TEST(PinnedHeaders, FootersStayAtTheBottomWhileTheirSectionIsShown) {
 
 TEST(PinnedHeaders, AHorizontalGridPinsAtItsLeadingEdge) {
     testing::Events events;
-    views::ViewHost host;
+    kit::ViewHost host;
     host.resize(150, 200);
     host.render(testing::render(scrollingGrid(R"(["header"])", true), events));
     host.scroll({75, 100}, {-100, 0});
-    const Spans spans = spansOf(host, views::ViewKind::LazyHGrid);
+    const Spans spans = spansOf(host, kit::ViewKind::LazyHGrid);
     ASSERT_EQ(spans.headers.size(), 2u);
     EXPECT_DOUBLE_EQ(spans.headers[0].left(), 0);
 }
 
 TEST(PinnedHeaders, APinnedHeaderIsDrawnOverTheCells) {
     testing::Events events;
-    views::ViewHost host;
+    kit::ViewHost host;
     host.resize(200, 150);
     host.render(testing::render(scrollingGrid(R"(["header"])"), events));
     host.scroll({100, 75}, {0, -100});
     const QImage image = host.grabImage();
     const double scale = image.width() / 200.0;
-    const QRectF header = spansOf(host, views::ViewKind::LazyVGrid).headers[0];
+    const QRectF header = spansOf(host, kit::ViewKind::LazyVGrid).headers[0];
     // The header's text shows where a red cell lies below it.
     bool dark = false;
     for (double x = header.left(); x < header.right(); x += 0.5) {

@@ -17,8 +17,7 @@
 namespace zuv::ui {
 namespace {
 
-namespace views = platform::views;
-using views::ViewKind;
+using kit::ViewKind;
 
 using testing::UrlCatcher;
 
@@ -51,19 +50,19 @@ TEST_F(Links, AClickOpensTheAddressAndReportsNothing) {
     }
 }
 
-views::View built(const std::string& json) {
+kit::View built(const std::string& json) {
     testing::Events events;
     ::testing::internal::CaptureStdout();
-    views::View view = testing::render(json, events);
+    kit::View view = testing::render(json, events);
     ::testing::internal::GetCapturedStdout();
     return view;
 }
 
 // The texts a view shows, in order, and the ids of views that are no text.
-std::string shown(const views::View& view) {
+std::string shown(const kit::View& view) {
     std::string out;
     for (const auto* text : testing::viewsOfKind(view, ViewKind::Text)) {
-        out += (out.empty() ? "" : "|") + text->as<views::TextContent>().runs.at(0).text;
+        out += (out.empty() ? "" : "|") + text->as<kit::TextContent>().runs.at(0).text;
     }
     return out;
 }
@@ -90,8 +89,8 @@ TEST(LinkLabels, ChildrenElseLabelElseTheAddressAsSent) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.props) + " " + c.children);
-        const views::View view = built(std::string(R"({"id":"l","type":"Link","props":)") +
-                                       c.props + R"(,"children":)" + c.children + "}");
+        const kit::View view = built(std::string(R"({"id":"l","type":"Link","props":)") + c.props +
+                                     R"(,"children":)" + c.children + "}");
         EXPECT_EQ(!testing::viewsOfKind(view, ViewKind::Button).empty(), c.clickable);
         EXPECT_EQ(shown(view), c.texts);
     }
@@ -115,14 +114,14 @@ TEST(ShareLinkLabels, FirstChildElseLabelAndIconElseLabelElseTheDefault) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.props);
-        const views::View view = built(std::string(R"({"id":"s","type":"ShareLink","props":)") +
-                                       c.props + R"(,"children":)" + c.children + "}");
+        const kit::View view = built(std::string(R"({"id":"s","type":"ShareLink","props":)") +
+                                     c.props + R"(,"children":)" + c.children + "}");
         ASSERT_EQ(view.kind(), ViewKind::Button);
         EXPECT_EQ(shown(view), c.texts);
         const auto images = testing::viewsOfKind(view, ViewKind::Image);
         ASSERT_EQ(images.size(), c.symbol ? 1u : 0u);
         if (c.symbol) {
-            EXPECT_EQ(images[0]->as<views::ImageContent>().symbolName, c.symbol);
+            EXPECT_EQ(images[0]->as<kit::ImageContent>().symbolName, c.symbol);
         }
     }
 }

@@ -45,7 +45,7 @@ constexpr double kProbeScale = 4;
 
 inline QImage renderNodeImage(const std::string& json, QSizeF size, double scale = kProbeScale) {
     Events events;
-    return platform::views::renderToImage(render(json, events), size, {}, scale);
+    return kit::renderToImage(render(json, events), size, {}, scale);
 }
 
 inline QColor colorAt(const QImage& image, QPointF at, double scale = kProbeScale) {

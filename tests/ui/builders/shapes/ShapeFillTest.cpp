@@ -69,7 +69,7 @@ TEST(ShapeFill, AnInvisibleShapeStillTakesItsPlace) {
             {"id":"a","type":"Rectangle","modifiers":[{"type":"frame","args":{"width":30.0}}]},
             {"id":"b","type":"Rectangle","modifiers":[{"type":"fill","args":{"color":"red"}}]}]})",
         events);
-    const QImage image = platform::views::renderToImage(view, {90, 20}, {}, testing::kProbeScale);
+    const QImage image = kit::renderToImage(view, {90, 20}, {}, testing::kProbeScale);
     testing::expectTones(image, {{{15, 10}, Tone::Clear}, {{60, 10}, Tone::Red}});
 }
 

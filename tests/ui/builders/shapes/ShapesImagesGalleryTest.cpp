@@ -17,18 +17,17 @@
 namespace zuv::ui {
 namespace {
 
-namespace views = platform::views;
 using namespace std::chrono_literals;
 
-views::View tile(const std::string& name, const std::string& json) {
+kit::View tile(const std::string& name, const std::string& json) {
     testing::Events events;
-    return views::vstack({testing::render(json, events).frame(110, 70),
-                          views::text(name)
-                              .font(views::Font::textStyle(views::TextStyle::Caption))
-                              .foregroundColor(views::Color::secondary())},
-                         views::HorizontalAlignment::Center, 4)
+    return kit::vstack({testing::render(json, events).frame(110, 70),
+                        kit::text(name)
+                            .font(kit::Font::textStyle(kit::TextStyle::Caption))
+                            .foregroundColor(kit::Color::secondary())},
+                       kit::HorizontalAlignment::Center, 4)
         .padding(6)
-        .border(views::Color::black().opacity(0.08), 1);
+        .border(kit::Color::black().opacity(0.08), 1);
 }
 
 std::string fill(const std::string& args) {
@@ -91,7 +90,7 @@ TEST(ShapesImagesGallery, DrawsEveryBuilder) {
 
     const std::string uneven = R"({"cornerRadii":{"topLeading":18.0,"topTrailing":0.0,
         "bottomLeading":0.0,"bottomTrailing":18.0},"stroke":"black","strokeWidth":2.0})";
-    const std::vector<views::View> tiles{
+    const std::vector<kit::View> tiles{
         tile("rectangle", node("Rectangle", "{}", fill(R"({"color":"blue"})"))),
         tile("rounded 12",
              node("RoundedRectangle", R"({"cornerRadius":12.0})", fill(R"({"color":"orange"})"))),
@@ -134,18 +133,18 @@ TEST(ShapesImagesGallery, DrawsEveryBuilder) {
         tile("tint behind", overStripes("behindWindow")),
         tile("pinned grid", pinnedGrid()),
     };
-    std::vector<views::View> rows;
+    std::vector<kit::View> rows;
     for (std::size_t i = 0; i < tiles.size(); i += 4) {
-        rows.push_back(views::hstack(
-            std::vector<views::View>(tiles.begin() + long(i),
-                                     tiles.begin() + long(std::min(tiles.size(), i + 4))),
-            views::VerticalAlignment::Top));
+        rows.push_back(
+            kit::hstack(std::vector<kit::View>(tiles.begin() + long(i),
+                                               tiles.begin() + long(std::min(tiles.size(), i + 4))),
+                        kit::VerticalAlignment::Top));
     }
-    views::ViewHost host;
+    kit::ViewHost host;
     host.resize(530, 680);
-    host.render(views::vstack(rows, views::HorizontalAlignment::Leading)
+    host.render(kit::vstack(rows, kit::HorizontalAlignment::Leading)
                     .padding(10)
-                    .background(views::color(views::Color::white())));
+                    .background(kit::color(kit::Color::white())));
     const QImage image = host.grabImage();
     QDir().mkpath("views-gallery");
     EXPECT_TRUE(image.save("views-gallery/shapes-images.png"));

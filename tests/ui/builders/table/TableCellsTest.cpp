@@ -74,7 +74,7 @@ class TableCells : public ::testing::TestWithParam<CellCase> {};
 TEST_P(TableCells, SitInTheirRowAndColumnOrNowhere) {
     const CellCase& c = GetParam();
     testing::Events events;
-    platform::views::ViewHost host;
+    kit::ViewHost host;
     host.resize(400, 300);
     host.render(testing::render(c.tree.json(), events));
     const auto* rows = testing::tableRowsOf(host);

@@ -26,7 +26,7 @@ std::string columns(const std::string& xWidth, const std::string& xTitle = "X") 
 
 struct Table {
     Events events;
-    platform::views::ViewHost host;
+    kit::ViewHost host;
     TableTree tree;
 
     explicit Table(const std::string& xWidth) {
@@ -58,10 +58,9 @@ const DragCase kDrags[] = {
     {"ARangeStopsAtItsMinimum", R"({"type":"range","min":50.0,"ideal":100.0,"max":150.0})", 100,
      -80, 50},
     {"ARangeWithoutAMinimumStopsAtTheLeastColumnWidth",
-     R"({"type":"range","min":0.0,"ideal":100.0})", 100, -150,
-     platform::views::kTableColumnMinWidth},
+     R"({"type":"range","min":0.0,"ideal":100.0})", 100, -150, kit::kTableColumnMinWidth},
     {"ANegativeMinimumCountsAsNone", R"({"type":"range","min":-5.0,"ideal":100.0})", 100, -150,
-     platform::views::kTableColumnMinWidth},
+     kit::kTableColumnMinWidth},
     {"AnUnknownKindKeepsTheDefaultsWhichMayBeDragged", R"({"type":"auto"})", kShared, 40,
      kShared + 40},
     {"FixedWithoutValueMayBeDragged", R"({"type":"fixed"})", kShared, -40, kShared - 40},

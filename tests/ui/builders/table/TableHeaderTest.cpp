@@ -67,7 +67,7 @@ class TableSort : public ::testing::TestWithParam<SortCase> {};
 TEST_P(TableSort, ReportsHeaderClicks) {
     const SortCase& c = GetParam();
     Events events;
-    platform::views::ViewHost host;
+    kit::ViewHost host;
     host.resize(400, 200);
     TableTree tree;
     tree.rows = {"a", "b"};
@@ -107,7 +107,7 @@ class TableWidths : public ::testing::TestWithParam<WidthCase> {};
 TEST_P(TableWidths, ShapeTheColumns) {
     const WidthCase& c = GetParam();
     Events events;
-    platform::views::ViewHost host;
+    kit::ViewHost host;
     host.resize(408, 200);
     TableTree tree;
     tree.rows = {"a"};

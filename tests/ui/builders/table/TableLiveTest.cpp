@@ -24,14 +24,14 @@ std::vector<std::string> rowIds(int count) {
     return ids;
 }
 
-std::size_t builtRows(const platform::views::ViewHost& host) {
+std::size_t builtRows(const kit::ViewHost& host) {
     const auto* rows = testing::tableRowsOf(host);
     return rows ? rows->children.size() : 0;
 }
 
 TEST(TableLive, TenThousandRowsBuildOnlyThoseInSightAndScrollWithTheWheel) {
     Events events;
-    platform::views::ViewHost host;
+    kit::ViewHost host;
     host.resize(400, 300);
     TableTree tree;
     tree.rows = rowIds(10000);
@@ -56,14 +56,13 @@ TEST(TableLive, TenThousandRowsBuildOnlyThoseInSightAndScrollWithTheWheel) {
     EXPECT_FALSE(host.findNode("c0"));
     EXPECT_LT(builtRows(host), 30u);
     // The selection made above is still there, out of sight.
-    EXPECT_EQ(rows->data().as<platform::views::TableRowsContent>().selected,
-              (std::vector<std::size_t>{1}));
+    EXPECT_EQ(rows->data().as<kit::TableRowsContent>().selected, (std::vector<std::size_t>{1}));
     EXPECT_EQ(events.size(), 1u);
 }
 
 TEST(TableLive, ACellKeepsItsStateWhileItsRowAndColumnStay) {
     Events events;
-    platform::views::ViewHost host;
+    kit::ViewHost host;
     host.resize(400, 300);
     TableTree tree;
     tree.rows = {"a", "b"};

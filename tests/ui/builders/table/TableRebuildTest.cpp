@@ -59,7 +59,7 @@ int textsBuiltBy(const std::function<void()>& step) {
 
 TEST(TableRebuild, OnlyTheCellsWhoseNodeChangedAreBuiltAgain) {
     Events events;
-    platform::views::ViewHost host;
+    kit::ViewHost host;
     host.resize(400, 300);
     TextTable table;
     auto show = [&] { host.render(testing::render(table.json(), events)); };
@@ -92,13 +92,13 @@ TEST(TableRebuild, OnlyTheCellsWhoseNodeChangedAreBuiltAgain) {
 
 TEST(TableRebuild, AScrollBuildsOnlyTheRowsThatCameIntoSight) {
     Events events;
-    platform::views::ViewHost host;
+    kit::ViewHost host;
     host.resize(400, 300);
     TextTable table;
     table.rows = 1000;
     host.render(testing::render(table.json(), events));
     const auto* live = host.findNode("t");
-    ASSERT_TRUE(live && live->kind == platform::views::ViewKind::Table);
+    ASSERT_TRUE(live && live->kind == kit::ViewKind::Table);
     const QPointF inside(200, 150);
     // Down and back up: the rows that left sight are built again, not kept.
     for (const double by : {-3.0 * 28, -10.0, 3.0 * 28 + 10, -3.0 * 28 - 10, -400.0}) {
@@ -118,7 +118,7 @@ TEST(TableRebuild, AScrollBuildsOnlyTheRowsThatCameIntoSight) {
 }
 
 TEST(TableRebuild, KeptCellsReportThroughTheLatestRender) {
-    platform::views::ViewHost host;
+    kit::ViewHost host;
     host.resize(400, 300);
     const std::string tree =
         R"({"id":"t","type":"Table","props":{"numColumns":1,"rowIds":["a"],)"

@@ -123,7 +123,7 @@ std::vector<std::string> split(const std::string& text) {
 
 TEST_P(TableSelection, FollowsTheUserAndTheDriver) {
     Events events;
-    platform::views::ViewHost host;
+    kit::ViewHost host;
     host.resize(400, 300);
     for (const auto& step : GetParam().steps) {
         const std::size_t colon = step.find(':');
@@ -155,7 +155,7 @@ TEST_P(TableSelection, FollowsTheUserAndTheDriver) {
     }
     const auto* rows = testing::tableRowsOf(host);
     ASSERT_NE(rows, nullptr);
-    EXPECT_EQ(rows->data().as<platform::views::TableRowsContent>().selected, GetParam().selected);
+    EXPECT_EQ(rows->data().as<kit::TableRowsContent>().selected, GetParam().selected);
     EXPECT_EQ(events, GetParam().events);
 }
 
@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TableSelection, ::testing::ValuesIn(kCases),
 
 TEST(TableKeys, ArrowsScrollTheChosenRowIntoSight) {
     Events events;
-    platform::views::ViewHost host;
+    kit::ViewHost host;
     host.resize(400, 200);
     TableTree tree;
     for (int i = 0; i < 40; ++i) tree.rows.push_back("r" + std::to_string(i));

@@ -40,7 +40,7 @@ struct TableTree {
 };
 
 // A key pressed and released on the host, as the keyboard sends it.
-inline void pressKey(platform::views::ViewHost& host, int key,
+inline void pressKey(kit::ViewHost& host, int key,
                      Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QKeyEvent press(QEvent::KeyPress, key, modifiers);
     QKeyEvent release(QEvent::KeyRelease, key, modifiers);
@@ -48,10 +48,9 @@ inline void pressKey(platform::views::ViewHost& host, int key,
     QApplication::sendEvent(&host, &release);
 }
 
-inline const platform::views::PlacedView* tableRowsOf(const platform::views::ViewHost& host) {
-    return findPlaced(host.placedRoot(), [](const platform::views::PlacedView& p) {
-        return p.kind() == platform::views::ViewKind::Table;
-    });
+inline const kit::PlacedView* tableRowsOf(const kit::ViewHost& host) {
+    return findPlaced(host.placedRoot(),
+                      [](const kit::PlacedView& p) { return p.kind() == kit::ViewKind::Table; });
 }
 
 }  // namespace zuv::ui::testing

@@ -9,27 +9,24 @@
 
 namespace zuv::ui::testing {
 
-inline void collectKind(const platform::views::View& view, platform::views::ViewKind kind,
-                        std::vector<const platform::views::ViewData*>& found) {
+inline void collectKind(const kit::View& view, kit::ViewKind kind,
+                        std::vector<const kit::ViewData*>& found) {
     if (view.kind() == kind) found.push_back(&view.data());
     for (const auto& child : view.data().children) collectKind(child, kind, found);
     for (const auto& slot : view.data().slotViews) collectKind(slot.view, kind, found);
 }
 
-inline std::vector<const platform::views::ViewData*> viewsOfKind(const platform::views::View& view,
-                                                                 platform::views::ViewKind kind) {
-    std::vector<const platform::views::ViewData*> found;
+inline std::vector<const kit::ViewData*> viewsOfKind(const kit::View& view, kit::ViewKind kind) {
+    std::vector<const kit::ViewData*> found;
     collectKind(view, kind, found);
     return found;
 }
 
 // The first view of the kind; fails the test when there is none.
-inline const platform::views::ViewData& firstOfKind(const platform::views::View& view,
-                                                    platform::views::ViewKind kind) {
-    static const platform::views::View none;
+inline const kit::ViewData& firstOfKind(const kit::View& view, kit::ViewKind kind) {
+    static const kit::View none;
     const auto found = viewsOfKind(view, kind);
-    EXPECT_FALSE(found.empty()) << "no " << platform::views::kindName(kind) << " in\n"
-                                << view.dump();
+    EXPECT_FALSE(found.empty()) << "no " << kit::kindName(kind) << " in\n" << view.dump();
     return found.empty() ? none.data() : *found.front();
 }
 

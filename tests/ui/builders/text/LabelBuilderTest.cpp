@@ -9,8 +9,7 @@
 namespace zuv::ui {
 namespace {
 
-namespace views = platform::views;
-using views::ViewKind;
+using kit::ViewKind;
 
 struct LabelCase {
     const char* node;
@@ -35,12 +34,12 @@ const LabelCase kCases[] = {
      ViewKind::Spacer, "i", ViewKind::Divider, "t"},
 };
 
-std::string textOf(const views::View& view) {
+std::string textOf(const kit::View& view) {
     switch (view.kind()) {
         case ViewKind::Image:
-            return view.data().as<views::ImageContent>().symbolName;
+            return view.data().as<kit::ImageContent>().symbolName;
         case ViewKind::Text:
-            return view.data().as<views::TextContent>().runs.at(0).text;
+            return view.data().as<kit::TextContent>().runs.at(0).text;
         default:
             return view.id();
     }
@@ -50,7 +49,7 @@ TEST(LabelBuilder, TitleAndIconFromChildrenOrProperties) {
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.node);
         testing::Events events;
-        const views::View view = testing::render(c.node, events);
+        const kit::View view = testing::render(c.node, events);
         ASSERT_EQ(view.kind(), ViewKind::Label);
         const auto& parts = view.data().children;
         ASSERT_EQ(parts.size(), 2u);  // icon, then title; never a third child

@@ -14,17 +14,16 @@
 namespace zuv::ui {
 namespace {
 
-namespace views = platform::views;
-using Mode = views::SymbolRenderingMode;
+using Mode = kit::SymbolRenderingMode;
 
-views::View symbolView(const std::string& name, std::optional<Mode> mode, double fontSize) {
-    views::ImageContent content;
+kit::View symbolView(const std::string& name, std::optional<Mode> mode, double fontSize) {
+    kit::ImageContent content;
     content.symbolName = name;
     content.symbolRenderingMode = mode;
-    return views::image(std::move(content))
+    return kit::image(std::move(content))
         .withId("s")
-        .foregroundColor(views::Color::rgb(1, 0, 0))
-        .font(views::Font::system(fontSize));
+        .foregroundColor(kit::Color::rgb(1, 0, 0))
+        .font(kit::Font::system(fontSize));
 }
 
 class SymbolPixels : public ::testing::Test {
@@ -32,7 +31,7 @@ class SymbolPixels : public ::testing::Test {
     SymbolPixels() { host.resize(120, 120); }
 
     QImage paint(const std::string& name, std::optional<Mode> mode, double fontSize = 40) {
-        host.render(views::vstack({symbolView(name, mode, fontSize)}));
+        host.render(kit::vstack({symbolView(name, mode, fontSize)}));
         return host.grabImage();
     }
     // The colour at a point given in fractions of the symbol's frame.
@@ -57,7 +56,7 @@ class SymbolPixels : public ::testing::Test {
         return all ? double(hits) / all : 0;
     }
 
-    views::ViewHost host;
+    kit::ViewHost host;
 };
 
 TEST_F(SymbolPixels, TheSymbolGrowsWithTheFont) {

@@ -12,8 +12,7 @@
 namespace zuv::ui {
 namespace {
 
-namespace views = platform::views;
-using views::ViewKind;
+using kit::ViewKind;
 
 struct LineCase {
     const char* name;
@@ -53,33 +52,33 @@ TEST_P(TextLines, EachBuildWritesItsLine) {
 INSTANTIATE_TEST_SUITE_P(Text, TextLines, ::testing::ValuesIn(kLines),
                          [](const auto& info) { return std::string(info.param.name); });
 
-views::View textView(const std::string& props) {
+kit::View textView(const std::string& props) {
     testing::Events events;
     ::testing::internal::CaptureStdout();
-    views::View view =
+    kit::View view =
         testing::render(std::string(R"({"id":"t","type":"Text","props":)") + props + "}", events);
     ::testing::internal::GetCapturedStdout();
     return view;
 }
 
-views::TextRun runOf(const std::string& text) {
-    views::TextRun run;
+kit::TextRun runOf(const std::string& text) {
+    kit::TextRun run;
     run.text = text;
     return run;
 }
 
-const views::TextContent& contentOf(const views::View& view) {
-    return testing::firstOfKind(view, ViewKind::Text).as<views::TextContent>();
+const kit::TextContent& contentOf(const kit::View& view) {
+    return testing::firstOfKind(view, ViewKind::Text).as<kit::TextContent>();
 }
 
 TEST(TextBuilder, PlainTextCarriesItsCharacterStyles) {
-    const views::View view = textView(R"({"content":"Hi","textStyles":{"bold":true,
+    const kit::View view = textView(R"({"content":"Hi","textStyles":{"bold":true,
         "italic":true,"monospaced":true,"strikethrough":true,"strikethroughColor":"red",
         "underline":true,"underlineColor":"#00ff00","kerning":1.5,"tracking":2.0,
         "baselineOffset":3.0}})");
     const auto& text = contentOf(view);
     ASSERT_EQ(text.runs.size(), 1u);
-    const views::TextRun& run = text.runs[0];
+    const kit::TextRun& run = text.runs[0];
     EXPECT_EQ(run.text, "Hi");
     EXPECT_TRUE(run.bold && run.italic && run.monospaced && run.strikethrough && run.underline);
     EXPECT_EQ(run.strikethroughColor, zuvColor("red"));
@@ -90,7 +89,7 @@ TEST(TextBuilder, PlainTextCarriesItsCharacterStyles) {
 }
 
 TEST(TextBuilder, FalseFlagsAndLoneLineColoursChangeNothing) {
-    const views::View view = textView(R"({"content":"Hi","textStyles":{"bold":false,
+    const kit::View view = textView(R"({"content":"Hi","textStyles":{"bold":false,
         "strikethrough":false,"strikethroughColor":"red","underlineColor":"blue",
         "allowsTightening":false}})");
     EXPECT_EQ(contentOf(view).runs.at(0), runOf("Hi"));
@@ -98,7 +97,7 @@ TEST(TextBuilder, FalseFlagsAndLoneLineColoursChangeNothing) {
 }
 
 TEST(TextBuilder, SegmentsKeepTheirOwnStylesAndIgnoreTheWholeTextsCharacterStyles) {
-    const views::View view = textView(R"({"content":"not shown","textStyles":{"bold":true,
+    const kit::View view = textView(R"({"content":"not shown","textStyles":{"bold":true,
         "lineLimit":1},"attributedStrings":[{"content":"a","styles":{"italic":true,
         "color":"blue"}},{"content":"b","styles":{"bold":true,"font":{"fontSize":20.0}}},
         {"content":"c","styles":{"font":{"fontWeight":"bold"}}}]})");
@@ -109,7 +108,7 @@ TEST(TextBuilder, SegmentsKeepTheirOwnStylesAndIgnoreTheWholeTextsCharacterStyle
     EXPECT_FALSE(text.runs[0].bold);
     EXPECT_EQ(text.runs[0].color, zuvColor("blue"));
     EXPECT_TRUE(text.runs[1].bold);
-    EXPECT_EQ(text.runs[1].font, views::Font::system(20, views::FontWeight::Regular));
+    EXPECT_EQ(text.runs[1].font, kit::Font::system(20, kit::FontWeight::Regular));
     EXPECT_FALSE(text.runs[2].font.has_value());  // a weight alone sets no font
     EXPECT_EQ(text.lineLimit, 1);
 }
@@ -117,23 +116,23 @@ TEST(TextBuilder, SegmentsKeepTheirOwnStylesAndIgnoreTheWholeTextsCharacterStyle
 TEST(TextBuilder, LayoutStylesReachBothForms) {
     struct Case {
         const char* styles;
-        views::TruncationMode truncation;
+        kit::TruncationMode truncation;
         std::optional<int> lineLimit;
         double minimumScale;
         bool tightening;
     };
     const Case cases[] = {
-        {R"({"truncationMode":"MIDDLE"})", views::TruncationMode::Middle, {}, 1, false},
-        {R"({"truncationMode":"Head"})", views::TruncationMode::Head, {}, 1, false},
-        {R"({"truncationMode":"start"})", views::TruncationMode::Tail, {}, 1, false},
+        {R"({"truncationMode":"MIDDLE"})", kit::TruncationMode::Middle, {}, 1, false},
+        {R"({"truncationMode":"Head"})", kit::TruncationMode::Head, {}, 1, false},
+        {R"({"truncationMode":"start"})", kit::TruncationMode::Tail, {}, 1, false},
         {R"({"lineLimit":2,"minimumScaleFactor":0.5,"allowsTightening":true})",
-         views::TruncationMode::Tail, 2, 0.5, true},
+         kit::TruncationMode::Tail, 2, 0.5, true},
     };
     for (const auto& c : cases) {
         for (const std::string body :
              {R"("content":"x")", R"("attributedStrings":[{"content":"x"}])"}) {
             SCOPED_TRACE(std::string(c.styles) + " " + body);
-            const views::View view = textView("{" + body + R"(,"textStyles":)" + c.styles + "}");
+            const kit::View view = textView("{" + body + R"(,"textStyles":)" + c.styles + "}");
             const auto& text = contentOf(view);
             EXPECT_EQ(text.truncation, c.truncation);
             EXPECT_EQ(text.lineLimit, c.lineLimit);
@@ -146,24 +145,24 @@ TEST(TextBuilder, LayoutStylesReachBothForms) {
 TEST(TextBuilder, TheCaseIsTheOutermostLayerAndCancelsAnOuterOne) {
     struct Case {
         const char* styles;
-        std::optional<views::TextCase> textCase;  // absent: no case layer at all
+        std::optional<kit::TextCase> textCase;  // absent: no case layer at all
     };
     const Case cases[] = {
-        {R"({"textCase":"UpperCase"})", views::TextCase::Uppercase},
-        {R"({"textCase":"lowercase"})", views::TextCase::Lowercase},
-        {R"({"textCase":"none"})", views::TextCase::None},
+        {R"({"textCase":"UpperCase"})", kit::TextCase::Uppercase},
+        {R"({"textCase":"lowercase"})", kit::TextCase::Lowercase},
+        {R"({"textCase":"none"})", kit::TextCase::None},
         {R"({"bold":true})", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.styles);
-        const views::View view =
+        const kit::View view =
             textView(std::string(R"({"content":"x","textStyles":)") + c.styles + "}");
         if (!c.textCase) {
             EXPECT_EQ(view.kind(), ViewKind::Text);
             continue;
         }
         ASSERT_EQ(view.kind(), ViewKind::Environment);
-        EXPECT_EQ(view.data().as<views::EnvironmentWrapper>().patch.textCase, c.textCase);
+        EXPECT_EQ(view.data().as<kit::EnvironmentWrapper>().patch.textCase, c.textCase);
         EXPECT_EQ(view.data().content().kind(), ViewKind::Text);
     }
 }
@@ -176,11 +175,11 @@ TEST(TextBuilder, WithoutStylesTheTextIsBare) {
     };
     for (const auto& [props, shown] : cases) {
         SCOPED_TRACE(props);
-        const views::View view = textView(props);
+        const kit::View view = textView(props);
         ASSERT_EQ(view.kind(), ViewKind::Text);
-        views::TextContent expected;
+        kit::TextContent expected;
         expected.runs.push_back(runOf(shown));
-        EXPECT_EQ(view.data().as<views::TextContent>(), expected);
+        EXPECT_EQ(view.data().as<kit::TextContent>(), expected);
     }
 }
 

@@ -160,7 +160,7 @@ TEST_F(CameraPreviewTest, FramesFromTheCameraThreadFillTheView) {
 TEST_F(CameraPreviewTest, ThePreviewLivesAndStopsWithItsNode) {
     installCameraPreviewSetup(setup({kDesk, kDoor}));
     testing::Events events;
-    platform::views::ViewHost host;
+    kit::ViewHost host;
     host.resize(120, 90);
     auto tree = [&](const std::string& preview) {
         return testing::render(R"({"id":"root","type":"VStack","children":[)" + preview + "]}",

@@ -203,7 +203,7 @@ TEST(CanvasImage, StandsUprightInItsRectangleOrAtItsPixelSize) {
 
 TEST(CanvasView, WithoutPropertiesIsAClearHundredPointSquare) {
     testing::Events events;
-    platform::views::ViewHost host;
+    kit::ViewHost host;
     host.resize(200, 200);
     host.render(testing::render(R"({"id":"c","type":"Canvas"})", events));
     EXPECT_EQ(host.frameOf("c").value_or(QRectF()).size(), QSizeF(100, 100));
@@ -224,7 +224,7 @@ TEST(CanvasView, BackgroundIsAHexColourUnderTheCommands) {
 
 TEST(CanvasView, ANegativeSideIsEmpty) {
     testing::Events events;
-    platform::views::ViewHost host;
+    kit::ViewHost host;
     host.resize(200, 200);
     host.render(testing::render(R"({"id":"c","type":"Canvas","props":{"canvasWidth":-5.0,
         "commands":[{"type":"fill","fill":"#ff0000"}]}})",

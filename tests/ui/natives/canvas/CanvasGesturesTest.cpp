@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
 // the host's less (50, 50).
 struct GestureHost {
     testing::Events events;
-    platform::views::ViewHost host;
+    kit::ViewHost host;
 
     explicit GestureHost(bool gestures) {
         host.resize(200, 200);

@@ -43,10 +43,10 @@ inline ViewNode canvasNode(const std::string& commandsJson, int width = 100, int
 // The node shown in a host of its canvas's size, white behind the canvas.
 inline CanvasShot shootNode(const ViewNode& node, int width = 100, int height = 100) {
     Events events;
-    platform::views::ViewHost host;
+    kit::ViewHost host;
     host.resize(width, height);
-    host.render(platform::views::zstack({platform::views::color(platform::views::Color::white()),
-                                         DynamicView(node, recordInto(events)).body()}));
+    host.render(kit::zstack(
+        {kit::color(kit::Color::white()), DynamicView(node, recordInto(events)).body()}));
     CanvasShot shot;
     shot.image = host.grabImage().convertToFormat(QImage::Format_ARGB32);
     shot.scale = shot.image.width() / double(width);

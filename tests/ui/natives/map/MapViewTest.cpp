@@ -54,7 +54,7 @@ class MapView : public ::testing::Test {
     }
     QRectF frameOf(const std::string& id) { return host.frameOf(id).value_or(QRectF()); }
 
-    platform::views::ViewHost host;
+    kit::ViewHost host;
     Events events;
 };
 

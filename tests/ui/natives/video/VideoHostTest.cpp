@@ -50,7 +50,7 @@ class VideoHostTest : public ::testing::Test {
     zuv::testing::ScratchDir dir;
     std::filesystem::path file = testing::writeY4m(dir.path() / "clip.y4m", 10);
     testing::Events events;
-    platform::views::ViewHost host;
+    kit::ViewHost host;
 };
 
 TEST_F(VideoHostTest, PlaysItsFramesAndClosesItsFileWhenTheNodeGoes) {

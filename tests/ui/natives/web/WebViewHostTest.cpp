@@ -27,7 +27,7 @@ class WebViewHostTest : public ::testing::Test {
         host.resize(240, 160);
     }
     void TearDown() override {
-        host.render(platform::views::empty());
+        host.render(kit::empty());
         platform::MainQueue::install(nullptr);
     }
 
@@ -39,7 +39,7 @@ class WebViewHostTest : public ::testing::Test {
     platform::QtMainQueue queue;
     testing::CapturedCout out;
     testing::Events events;
-    platform::views::ViewHost host;
+    kit::ViewHost host;
 };
 
 TEST_F(WebViewHostTest, ThePageTakesActionsUnderItsNodeIdUntilTheNodeGoes) {

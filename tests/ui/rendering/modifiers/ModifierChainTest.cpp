@@ -13,7 +13,6 @@ namespace {
 
 using testing::modifier;
 using testing::Mp;
-namespace views = platform::views;
 
 struct ChainCase {
     const char* name;
@@ -22,7 +21,7 @@ struct ChainCase {
 };
 
 std::string chainDump(const std::vector<view::ViewModifier>& modifiers) {
-    return ZuvModifierChain::apply(views::text("x"), modifiers).dump();
+    return ZuvModifierChain::apply(kit::text("x"), modifiers).dump();
 }
 
 class ChainDumps : public ::testing::TestWithParam<ChainCase> {};

@@ -18,10 +18,9 @@
 namespace zuv::ui {
 namespace {
 
-namespace views = platform::views;
+using kit::Animation;
 using testing::modifier;
 using testing::Mp;
-using views::Animation;
 
 struct AnimationCase {
     const char* type;
@@ -59,35 +58,32 @@ TEST(AnimationNames, FromModifierArguments) {
 
 TEST(FontNames, WeightsCompareLowercased) {
     const std::string semibold = "SemiBold", unknown = "hefty";
-    EXPECT_EQ(zuvFontWeight(&semibold), views::FontWeight::Semibold);
-    EXPECT_EQ(zuvFontWeight(&unknown), views::FontWeight::Regular);
-    EXPECT_EQ(zuvFontWeight(nullptr), views::FontWeight::Regular);
+    EXPECT_EQ(zuvFontWeight(&semibold), kit::FontWeight::Semibold);
+    EXPECT_EQ(zuvFontWeight(&unknown), kit::FontWeight::Regular);
+    EXPECT_EQ(zuvFontWeight(nullptr), kit::FontWeight::Regular);
 }
 
 TEST(FontNames, StylesCustomFontsAndFallbacks) {
     const std::string bold = "bold";
-    EXPECT_EQ(zuvFont("LARGETITLE", 40, &bold),
-              views::Font::textStyle(views::TextStyle::LargeTitle));
+    EXPECT_EQ(zuvFont("LARGETITLE", 40, &bold), kit::Font::textStyle(kit::TextStyle::LargeTitle));
     EXPECT_EQ(zuvFont("Title2", std::nullopt, nullptr),
-              views::Font::textStyle(views::TextStyle::Title2));
+              kit::Font::textStyle(kit::TextStyle::Title2));
     // A space before the digit makes it a custom name, which falls back.
-    EXPECT_EQ(zuvFont("title 2", 13, &bold), views::Font::system(13, views::FontWeight::Bold));
-    EXPECT_EQ(zuvFont("DejaVu Serif", 13, &bold), views::Font::custom("DejaVu Serif", 13));
+    EXPECT_EQ(zuvFont("title 2", 13, &bold), kit::Font::system(13, kit::FontWeight::Bold));
+    EXPECT_EQ(zuvFont("DejaVu Serif", 13, &bold), kit::Font::custom("DejaVu Serif", 13));
     EXPECT_EQ(zuvFont("DejaVu Serif", std::nullopt, nullptr),
-              views::Font::textStyle(views::TextStyle::Body));
+              kit::Font::textStyle(kit::TextStyle::Body));
 }
 
 TEST(FontNames, DriverFontsResolveThroughTheFontManager) {
     const std::string iconFont =
         "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf";
     // Unknown to the manager: the name is tried as an installed family.
-    EXPECT_EQ(zuvFont("Brand Icons", 12, nullptr),
-              views::Font::system(12, views::FontWeight::Regular));
+    EXPECT_EQ(zuvFont("Brand Icons", 12, nullptr), kit::Font::system(12, kit::FontWeight::Regular));
     FontManager::shared().registerFonts({{"Brand Icons", iconFont}});
-    EXPECT_EQ(zuvFont("Brand Icons", 12, nullptr), views::Font::custom("Material Icons", 12));
+    EXPECT_EQ(zuvFont("Brand Icons", 12, nullptr), kit::Font::custom("Material Icons", 12));
     const std::string missing = "/nowhere/font.ttf";
-    EXPECT_EQ(zuvFont("body", 12, nullptr, &missing),
-              views::Font::textStyle(views::TextStyle::Body))
+    EXPECT_EQ(zuvFont("body", 12, nullptr, &missing), kit::Font::textStyle(kit::TextStyle::Body))
         << "a path that cannot register changes nothing";
 }
 
@@ -113,14 +109,14 @@ TEST(TransitionNames, KeyframesSortWithNotANumberLast) {
     EXPECT_EQ(sorted[5].opacity, 0.2);
 
     const auto outOfOrder = parseKeyframes({frame(1, 1), frame(0, 0)});
-    EXPECT_DOUBLE_EQ(views::interpolateKeyframes(outOfOrder, 0.5).opacity, 0.5);
+    EXPECT_DOUBLE_EQ(kit::interpolateKeyframes(outOfOrder, 0.5).opacity, 0.5);
     const auto inner = parseKeyframes({frame(0.25, 0), frame(0.75, 1)});
-    EXPECT_DOUBLE_EQ(views::interpolateKeyframes(inner, 0).opacity, -0.5);
-    EXPECT_DOUBLE_EQ(views::interpolateKeyframes(inner, 1).opacity, 1.5);
+    EXPECT_DOUBLE_EQ(kit::interpolateKeyframes(inner, 0).opacity, -0.5);
+    EXPECT_DOUBLE_EQ(kit::interpolateKeyframes(inner, 1).opacity, 1.5);
 }
 
 TEST(ProgressStyles, StyleThenTint) {
-    const views::View base = views::progress({});
+    const kit::View base = kit::progress({});
     const std::string circular = "Circular", unknown = "bar", tint = "nonsense";
     EXPECT_EQ(applyProgressStyles(base, &circular, nullptr).dump(),
               "Environment styles={progress=circular}\n  Progress\n");

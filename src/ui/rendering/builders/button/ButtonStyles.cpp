@@ -9,41 +9,39 @@
 
 namespace zuv::ui {
 
-namespace views = platform::views;
-
 namespace {
 
-constexpr Names<views::ButtonRole, 2> kRoles{{
-    {"destructive", views::ButtonRole::Destructive},
-    {"cancel", views::ButtonRole::Cancel},
+constexpr Names<kit::ButtonRole, 2> kRoles{{
+    {"destructive", kit::ButtonRole::Destructive},
+    {"cancel", kit::ButtonRole::Cancel},
 }};
 
-constexpr Names<views::ButtonStyle, 5> kStyles{{
-    {"bordered", views::ButtonStyle::Bordered},
-    {"borderedprominent", views::ButtonStyle::BorderedProminent},
-    {"borderless", views::ButtonStyle::Borderless},
-    {"plain", views::ButtonStyle::Plain},
-    {"link", views::ButtonStyle::Link},
+constexpr Names<kit::ButtonStyle, 5> kStyles{{
+    {"bordered", kit::ButtonStyle::Bordered},
+    {"borderedprominent", kit::ButtonStyle::BorderedProminent},
+    {"borderless", kit::ButtonStyle::Borderless},
+    {"plain", kit::ButtonStyle::Plain},
+    {"link", kit::ButtonStyle::Link},
 }};
 
-constexpr Names<views::ButtonBorderShape, 3> kBorderShapes{{
-    {"capsule", views::ButtonBorderShape::Capsule},
-    {"roundedrectangle", views::ButtonBorderShape::RoundedRectangle},
-    {"circle", views::ButtonBorderShape::Circle},
+constexpr Names<kit::ButtonBorderShape, 3> kBorderShapes{{
+    {"capsule", kit::ButtonBorderShape::Capsule},
+    {"roundedrectangle", kit::ButtonBorderShape::RoundedRectangle},
+    {"circle", kit::ButtonBorderShape::Circle},
 }};
 
-constexpr Names<views::ControlSize, 5> kControlSizes{{
-    {"mini", views::ControlSize::Mini},
-    {"small", views::ControlSize::Small},
-    {"regular", views::ControlSize::Regular},
-    {"large", views::ControlSize::Large},
-    {"extralarge", views::ControlSize::ExtraLarge},
+constexpr Names<kit::ControlSize, 5> kControlSizes{{
+    {"mini", kit::ControlSize::Mini},
+    {"small", kit::ControlSize::Small},
+    {"regular", kit::ControlSize::Regular},
+    {"large", kit::ControlSize::Large},
+    {"extralarge", kit::ControlSize::ExtraLarge},
 }};
 
-constexpr Names<views::LabelStyle, 3> kLabelStyles{{
-    {"icononly", views::LabelStyle::IconOnly},
-    {"titleonly", views::LabelStyle::TitleOnly},
-    {"titleandicon", views::LabelStyle::TitleAndIcon},
+constexpr Names<kit::LabelStyle, 3> kLabelStyles{{
+    {"icononly", kit::LabelStyle::IconOnly},
+    {"titleonly", kit::LabelStyle::TitleOnly},
+    {"titleandicon", kit::LabelStyle::TitleAndIcon},
 }};
 
 template <class T, std::size_t N>
@@ -54,18 +52,18 @@ std::optional<T> named(const Names<T, N>& table, const std::optional<std::string
 
 }  // namespace
 
-views::ButtonRole buttonRoleNamed(const std::string* role) {
-    if (!role) return views::ButtonRole::None;
-    return lookup(kRoles, lowercased(*role)).value_or(views::ButtonRole::None);
+kit::ButtonRole buttonRoleNamed(const std::string* role) {
+    if (!role) return kit::ButtonRole::None;
+    return lookup(kRoles, lowercased(*role)).value_or(kit::ButtonRole::None);
 }
 
-views::View applyButtonStyles(views::View view, const ViewNode::ButtonStyles* styles) {
+kit::View applyButtonStyles(kit::View view, const ViewNode::ButtonStyles* styles) {
     if (!styles) return view;
-    views::EnvironmentPatch patch;
+    kit::EnvironmentPatch patch;
     patch.controls.button = named(kStyles, styles->style);
     patch.controls.buttonBorderShape = named(kBorderShapes, styles->borderShape);
     // The radius belongs to the rounded rectangle alone.
-    if (patch.controls.buttonBorderShape == views::ButtonBorderShape::RoundedRectangle)
+    if (patch.controls.buttonBorderShape == kit::ButtonBorderShape::RoundedRectangle)
         patch.controls.buttonCornerRadius = styles->cornerRadius;
     patch.controls.controlSize = named(kControlSizes, styles->controlSize);
     if (styles->tint) patch.tint = zuvColor(*styles->tint);

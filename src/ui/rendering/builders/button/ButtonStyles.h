@@ -13,12 +13,11 @@
 namespace zuv::ui {
 
 // "destructive", "cancel"; anything else, or nothing, is no role.
-platform::views::ButtonRole buttonRoleNamed(const std::string* role);
+kit::ButtonRole buttonRoleNamed(const std::string* role);
 
 // Style, border shape (with its corner radius), control size, tint, label
 // style and disabled, as one environment layer; absent styles leave the view
 // as it is.
-platform::views::View applyButtonStyles(platform::views::View view,
-                                        const ViewNode::ButtonStyles* styles);
+kit::View applyButtonStyles(kit::View view, const ViewNode::ButtonStyles* styles);
 
 }  // namespace zuv::ui

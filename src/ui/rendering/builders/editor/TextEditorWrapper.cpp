@@ -11,8 +11,6 @@
 
 namespace zuv::ui {
 
-namespace views = platform::views;
-
 namespace {
 
 using Styles = ViewNode::TextEditorStyles;
@@ -30,22 +28,22 @@ std::optional<T> styleOr(const std::optional<Styles>& styles, std::optional<T> S
     return styled ? std::optional<T>(*styled) : legacy;
 }
 
-views::TextLineAlignment lineAlignment(const std::string* name) {
+kit::TextLineAlignment lineAlignment(const std::string* name) {
     const std::string alignment = name ? lowercased(*name) : std::string();
-    if (alignment == "center") return views::TextLineAlignment::Center;
-    if (alignment == "trailing") return views::TextLineAlignment::Trailing;
-    return views::TextLineAlignment::Leading;
+    if (alignment == "center") return kit::TextLineAlignment::Center;
+    if (alignment == "trailing") return kit::TextLineAlignment::Trailing;
+    return kit::TextLineAlignment::Leading;
 }
 
 }  // namespace
 
-views::View TextEditorWrapper::body() const {
-    views::TextFieldContent content;
+kit::View TextEditorWrapper::body() const {
+    kit::TextFieldContent content;
     content.text = text;
     content.onChange = [onEvent = onEvent, nodeId = nodeId](const std::string& now) {
         sendEvent(onEvent, nodeId, "change:" + now);
     };
-    views::TextEditorLook& look = content.editor;
+    kit::TextEditorLook& look = content.editor;
     if (const double* spacing = styleField(styles, &Styles::lineSpacing))
         look.lineSpacing = *spacing;
     look.alignment = lineAlignment(styleField(styles, &Styles::textAlignment));
@@ -65,7 +63,7 @@ views::View TextEditorWrapper::body() const {
     look.plainStyle = style && lowercased(*style) == "plain";
     // The find navigator has no effect.
 
-    views::View editor = views::textEditor(std::move(content));
+    kit::View editor = kit::textEditor(std::move(content));
     const auto* font = styleField(styles, &Styles::font);
     if (font && font->fontName) {
         const std::string* weight = font->fontWeight ? &*font->fontWeight : nullptr;
@@ -75,7 +73,7 @@ views::View TextEditorWrapper::body() const {
     if (const std::string* color = styleField(styles, &Styles::foregroundColor)) {
         editor = editor.foregroundColor(zuvColor(*color));
     }
-    if (!hidden && background) editor = editor.background(views::color(zuvColor(*background)));
+    if (!hidden && background) editor = editor.background(kit::color(zuvColor(*background)));
     return editor;
 }
 

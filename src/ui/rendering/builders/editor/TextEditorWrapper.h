@@ -29,7 +29,7 @@ struct TextEditorWrapper {
     std::optional<std::string> legacyContentBackground;
     SharedEventCallback onEvent;
 
-    platform::views::View body() const;
+    kit::View body() const;
 };
 
 }  // namespace zuv::ui

@@ -10,8 +10,6 @@
 
 namespace zuv::ui {
 
-namespace views = platform::views;
-
 namespace {
 
 template <class Value>
@@ -20,17 +18,17 @@ struct Named {
     Value value;
 };
 
-constexpr std::array<Named<views::SymbolRenderingMode>, 4> kRenderingModes{{
-    {"monochrome", views::SymbolRenderingMode::Monochrome},
-    {"hierarchical", views::SymbolRenderingMode::Hierarchical},
-    {"palette", views::SymbolRenderingMode::Palette},
-    {"multicolor", views::SymbolRenderingMode::Multicolor},
+constexpr std::array<Named<kit::SymbolRenderingMode>, 4> kRenderingModes{{
+    {"monochrome", kit::SymbolRenderingMode::Monochrome},
+    {"hierarchical", kit::SymbolRenderingMode::Hierarchical},
+    {"palette", kit::SymbolRenderingMode::Palette},
+    {"multicolor", kit::SymbolRenderingMode::Multicolor},
 }};
 
-constexpr std::array<Named<views::SymbolScale>, 3> kScales{{
-    {"small", views::SymbolScale::Small},
-    {"medium", views::SymbolScale::Medium},
-    {"large", views::SymbolScale::Large},
+constexpr std::array<Named<kit::SymbolScale>, 3> kScales{{
+    {"small", kit::SymbolScale::Small},
+    {"medium", kit::SymbolScale::Medium},
+    {"large", kit::SymbolScale::Large},
 }};
 
 template <class Value, std::size_t N>
@@ -50,8 +48,8 @@ const std::string* weightName(const view::ImageStyles& styles) {
 
 }  // namespace
 
-views::View symbolImage(const std::string& name, const view::ImageStyles* styles) {
-    views::ImageContent content;
+kit::View symbolImage(const std::string& name, const view::ImageStyles* styles) {
+    kit::ImageContent content;
     content.symbolName = name;
     if (styles) {
         content.symbolRenderingMode = lookup(kRenderingModes, styles->symbolRenderingMode);
@@ -60,31 +58,31 @@ views::View symbolImage(const std::string& name, const view::ImageStyles* styles
             content.symbolWeight = zuvFontWeight(weightName(*styles));
         }
     }
-    return views::image(std::move(content));
+    return kit::image(std::move(content));
 }
 
-views::View pictureImage(Picture picture, const view::ImageStyles* styles) {
-    views::ImageContent content;
+kit::View pictureImage(Picture picture, const view::ImageStyles* styles) {
+    kit::ImageContent content;
     content.picture = std::move(picture);
-    if (!styles) return views::image(std::move(content));
+    if (!styles) return kit::image(std::move(content));
     content.resizable = styles->resizable.value_or(false);
-    content.contentMode = styles->scaledToFit.value_or(false)    ? views::ContentMode::Fit
-                          : styles->scaledToFill.value_or(false) ? views::ContentMode::Fill
-                                                                 : views::ContentMode::Natural;
+    content.contentMode = styles->scaledToFit.value_or(false)    ? kit::ContentMode::Fit
+                          : styles->scaledToFill.value_or(false) ? kit::ContentMode::Fill
+                                                                 : kit::ContentMode::Natural;
     // Unsmoothed whenever asked, fitted or filled alike: a pixel-art picture
     // stays crisp at any size.
     content.interpolation = styles->antialiased.value_or(true);
-    views::View view = views::image(std::move(content));
+    kit::View view = kit::image(std::move(content));
     if (styles->blur && *styles->blur > 0) view = view.blur(limits::blurRadius(*styles->blur));
     return view;
 }
 
-views::View imagePlaceholder() {
-    return views::symbol("photo").foregroundColor(views::Color::secondary());
+kit::View imagePlaceholder() {
+    return kit::symbol("photo").foregroundColor(kit::Color::secondary());
 }
 
-views::View imageLoadingIndicator() {
-    return views::progress({});
+kit::View imageLoadingIndicator() {
+    return kit::progress({});
 }
 
 }  // namespace zuv::ui

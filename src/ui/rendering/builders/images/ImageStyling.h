@@ -16,15 +16,15 @@ namespace zuv::ui {
 // Rendering mode ("monochrome", "hierarchical", "palette", "multicolor") and
 // scale ("small", "medium", "large") after lowercasing; a weight with a scale,
 // or alone.
-platform::views::View symbolImage(const std::string& name, const view::ImageStyles* styles);
+kit::View symbolImage(const std::string& name, const view::ImageStyles* styles);
 
 // Resizable, fitted (before filled), drawn without interpolation when not
 // antialiased, blurred by a radius above 0.
-platform::views::View pictureImage(Picture picture, const view::ImageStyles* styles);
+kit::View pictureImage(Picture picture, const view::ImageStyles* styles);
 
 // "photo" in the secondary colour, without styles.
-platform::views::View imagePlaceholder();
+kit::View imagePlaceholder();
 
-platform::views::View imageLoadingIndicator();
+kit::View imageLoadingIndicator();
 
 }  // namespace zuv::ui

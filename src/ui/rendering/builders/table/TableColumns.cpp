@@ -8,8 +8,6 @@
 
 namespace zuv::ui {
 
-namespace views = platform::views;
-
 namespace {
 
 std::optional<double> positive(const std::optional<double>& value) {
@@ -19,9 +17,9 @@ std::optional<double> positive(const std::optional<double>& value) {
 // Kinds matched exactly. Without a width the column only shares what the
 // others leave; a kind this table does not know leaves the defaults, which
 // the user may drag.
-views::TableColumnLayout widthLayout(
+kit::TableColumnLayout widthLayout(
     const std::optional<ViewNode::TableColumnSpec::ColumnWidthSpec>& width) {
-    views::TableColumnLayout layout;
+    kit::TableColumnLayout layout;
     if (!width) return layout;
     layout.resizable = true;
     if (width->type == "fixed" && width->value) {
@@ -37,11 +35,11 @@ views::TableColumnLayout widthLayout(
     return layout;
 }
 
-views::HorizontalAlignment cellAlignment(const std::optional<std::string>& name) {
+kit::HorizontalAlignment cellAlignment(const std::optional<std::string>& name) {
     const std::string alignment = name ? lowercased(*name) : std::string();
-    if (alignment == "center") return views::HorizontalAlignment::Center;
-    if (alignment == "trailing") return views::HorizontalAlignment::Trailing;
-    return views::HorizontalAlignment::Leading;
+    if (alignment == "center") return kit::HorizontalAlignment::Center;
+    if (alignment == "trailing") return kit::HorizontalAlignment::Trailing;
+    return kit::HorizontalAlignment::Leading;
 }
 
 }  // namespace

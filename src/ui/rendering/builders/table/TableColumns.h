@@ -20,7 +20,7 @@ struct TableColumn {
     std::size_t cellIndex = 0;  // within a row of the cell list: the first description of the id
     bool sortable = true;
     std::optional<bool> sortAscending;  // set on the column showing the sort indicator
-    platform::views::TableColumnLayout layout;
+    kit::TableColumnLayout layout;
 };
 
 std::vector<TableColumn> tableColumns(const view::Props& props);

@@ -6,8 +6,6 @@
 
 namespace zuv::ui {
 
-namespace views = platform::views;
-
 TableRowCache::TableRowCache()
     : latest_(std::make_shared<SharedEventCallback>()),
       relay_(std::make_shared<const EventCallback>(
@@ -15,7 +13,7 @@ TableRowCache::TableRowCache()
               sendEvent(*latest, nodeId, event);
           })) {}
 
-TableRowCache& TableRowCache::in(std::shared_ptr<views::TableRowsMemo>& memo) {
+TableRowCache& TableRowCache::in(std::shared_ptr<kit::TableRowsMemo>& memo) {
     auto* cache = dynamic_cast<TableRowCache*>(memo.get());
     if (!cache) {
         memo.reset(new TableRowCache());
@@ -24,11 +22,11 @@ TableRowCache& TableRowCache::in(std::shared_ptr<views::TableRowsMemo>& memo) {
     return *cache;
 }
 
-std::vector<views::View> TableRowCache::rows(const TableCells& cells, std::size_t first,
-                                             std::size_t last, const SharedEventCallback& onEvent) {
+std::vector<kit::View> TableRowCache::rows(const TableCells& cells, std::size_t first,
+                                           std::size_t last, const SharedEventCallback& onEvent) {
     *latest_ = onEvent;
     ++build_;
-    std::vector<views::View> built;
+    std::vector<kit::View> built;
     built.reserve(last - first);
     for (std::size_t r = first; r < last; ++r) built.push_back(row(cells, r));
     std::erase_if(rows_, [this](const auto& kept) { return kept.second.build != build_; });
@@ -50,7 +48,7 @@ const TableRowCache::Cell* TableRowCache::keptCell(const Row& row, std::size_t p
     return !node || *kept->node == **node ? kept : nullptr;
 }
 
-views::View TableRowCache::row(const TableCells& cells, std::size_t r) {
+kit::View TableRowCache::row(const TableCells& cells, std::size_t r) {
     Row& kept = rows_[cells.rowId(r)];
     // A repeated row id builds its rows anew.
     const bool known = kept.build != 0 && kept.build != build_;
@@ -68,15 +66,15 @@ views::View TableRowCache::row(const TableCells& cells, std::size_t r) {
         }
         same = false;
         const BuildInputGathering gathering;
-        views::View view = node ? DynamicView(*node, relay_).body() : views::empty();
+        kit::View view = node ? DynamicView(*node, relay_).body() : kit::empty();
         shown.push_back({columns[c].id, node ? *node : Shared<ViewNode>(), std::move(view),
                          gathering.inputs()});
     }
     if (!same) {
-        std::vector<views::View> views;
+        std::vector<kit::View> views;
         views.reserve(shown.size());
         for (const Cell& cell : shown) views.push_back(cell.view);
-        kept.view = views::zstack(std::move(views)).withId(cells.rowId(r));
+        kept.view = kit::zstack(std::move(views)).withId(cells.rowId(r));
     }
     kept.cells = std::move(shown);
     kept.build = build_;

@@ -21,14 +21,14 @@
 
 namespace zuv::ui {
 
-class TableRowCache final : public platform::views::TableRowsMemo {
+class TableRowCache final : public kit::TableRowsMemo {
   public:
     // The cache `memo` holds, made there when it holds none.
-    static TableRowCache& in(std::shared_ptr<platform::views::TableRowsMemo>& memo);
+    static TableRowCache& in(std::shared_ptr<kit::TableRowsMemo>& memo);
 
     // Rows first..last-1 of `cells`; their cells report through `onEvent`.
-    std::vector<platform::views::View> rows(const TableCells& cells, std::size_t first,
-                                            std::size_t last, const SharedEventCallback& onEvent);
+    std::vector<kit::View> rows(const TableCells& cells, std::size_t first, std::size_t last,
+                                const SharedEventCallback& onEvent);
 
   private:
     TableRowCache();
@@ -36,12 +36,12 @@ class TableRowCache final : public platform::views::TableRowsMemo {
     struct Cell {
         std::string columnId;
         Shared<ViewNode> node;  // empty: an empty cell
-        platform::views::View view;
+        kit::View view;
         BuildInputs inputs;  // what its build read from outside its node
     };
     struct Row {
         std::vector<Cell> cells;  // in column order
-        platform::views::View view;
+        kit::View view;
         std::uint64_t build = 0;
     };
 
@@ -49,7 +49,7 @@ class TableRowCache final : public platform::views::TableRowsMemo {
     // and what it read elsewhere reads the same.
     static const Cell* keptCell(const Row& row, std::size_t position, const std::string& column,
                                 const Shared<ViewNode>* node);
-    platform::views::View row(const TableCells& cells, std::size_t row);
+    kit::View row(const TableCells& cells, std::size_t row);
 
     std::map<std::string, Row> rows_;  // by row id
     std::uint64_t build_ = 0;

@@ -22,7 +22,7 @@ struct ZuvTableView {
     Shared<ViewNode> node;
     SharedEventCallback onEvent;
 
-    platform::views::View body() const;
+    kit::View body() const;
 };
 
 }  // namespace zuv::ui

@@ -14,33 +14,30 @@
 
 namespace zuv::ui {
 
-namespace views = platform::views;
-
 namespace {
 
-constexpr Names<views::TruncationMode, 2> kTruncationModes{{
-    {"head", views::TruncationMode::Head},
-    {"middle", views::TruncationMode::Middle},
+constexpr Names<kit::TruncationMode, 2> kTruncationModes{{
+    {"head", kit::TruncationMode::Head},
+    {"middle", kit::TruncationMode::Middle},
 }};
 
-constexpr Names<views::TextCase, 2> kTextCases{{
-    {"uppercase", views::TextCase::Uppercase},
-    {"lowercase", views::TextCase::Lowercase},
+constexpr Names<kit::TextCase, 2> kTextCases{{
+    {"uppercase", kit::TextCase::Uppercase},
+    {"lowercase", kit::TextCase::Lowercase},
 }};
 
 bool isTrue(const std::optional<bool>& flag) {
     return flag.value_or(false);
 }
 
-std::optional<views::Font> segmentFont(
-    const view::AttributedStringItem::AttributedStringStyles& s) {
+std::optional<kit::Font> segmentFont(const view::AttributedStringItem::AttributedStringStyles& s) {
     if (!s.font) return std::nullopt;
     const auto& f = *s.font;
     const std::string* weight = f.fontWeight ? &*f.fontWeight : nullptr;
     if (f.fontName) {
         return zuvFont(*f.fontName, f.fontSize, weight, f.fontPath ? &*f.fontPath : nullptr);
     }
-    if (f.fontSize) return views::Font::system(*f.fontSize, zuvFontWeight(weight));
+    if (f.fontSize) return kit::Font::system(*f.fontSize, zuvFontWeight(weight));
     return std::nullopt;
 }
 
@@ -55,15 +52,15 @@ double scaleFactorOf(double factor) {
 
 }  // namespace
 
-views::TruncationMode truncationModeNamed(const std::string& name) {
-    return lookup(kTruncationModes, lowercased(name)).value_or(views::TruncationMode::Tail);
+kit::TruncationMode truncationModeNamed(const std::string& name) {
+    return lookup(kTruncationModes, lowercased(name)).value_or(kit::TruncationMode::Tail);
 }
 
-views::TextCase textCaseNamed(const std::string& name) {
-    return lookup(kTextCases, lowercased(name)).value_or(views::TextCase::None);
+kit::TextCase textCaseNamed(const std::string& name) {
+    return lookup(kTextCases, lowercased(name)).value_or(kit::TextCase::None);
 }
 
-void applyCharacterStyles(views::TextRun& run, const view::CharacterStyles& s) {
+void applyCharacterStyles(kit::TextRun& run, const view::CharacterStyles& s) {
     if (isTrue(s.bold)) run.bold = true;
     if (isTrue(s.italic)) run.italic = true;
     if (isTrue(s.monospaced)) run.monospaced = true;
@@ -81,8 +78,8 @@ void applyCharacterStyles(views::TextRun& run, const view::CharacterStyles& s) {
     if (s.baselineOffset) run.baselineOffset = *s.baselineOffset;
 }
 
-views::TextRun segmentRun(const view::AttributedStringItem& item) {
-    views::TextRun run;
+kit::TextRun segmentRun(const view::AttributedStringItem& item) {
+    kit::TextRun run;
     run.text = item.content;
     if (!item.styles) return run;
     const auto& s = *item.styles;
@@ -92,16 +89,16 @@ views::TextRun segmentRun(const view::AttributedStringItem& item) {
     return run;
 }
 
-views::View applyTextViewModifiers(views::TextContent text, const view::TextStyles* styles) {
-    if (!styles) return views::text(std::move(text));
+kit::View applyTextViewModifiers(kit::TextContent text, const view::TextStyles* styles) {
+    if (!styles) return kit::text(std::move(text));
     if (styles->lineLimit) text.lineLimit = lineLimitOf(*styles->lineLimit);
     if (styles->truncationMode) text.truncation = truncationModeNamed(*styles->truncationMode);
     if (styles->minimumScaleFactor)
         text.minimumScaleFactor = scaleFactorOf(*styles->minimumScaleFactor);
     if (isTrue(styles->allowsTightening)) text.allowsTightening = true;
-    views::View view = views::text(std::move(text));
+    kit::View view = kit::text(std::move(text));
     if (!styles->textCase) return view;
-    views::EnvironmentPatch patch;
+    kit::EnvironmentPatch patch;
     patch.textCase = textCaseNamed(*styles->textCase);
     return view.environment(std::move(patch));
 }

@@ -14,21 +14,20 @@
 namespace zuv::ui {
 
 // "head", "middle"; anything else is the tail.
-platform::views::TruncationMode truncationModeNamed(const std::string& name);
+kit::TruncationMode truncationModeNamed(const std::string& name);
 // "uppercase", "lowercase"; anything else is explicitly no case.
-platform::views::TextCase textCaseNamed(const std::string& name);
+kit::TextCase textCaseNamed(const std::string& name);
 
 // Bold to baseline offset, of a whole text or a segment: flags only when
 // true, numbers only when present; line colours only with their line.
-void applyCharacterStyles(platform::views::TextRun& run, const view::CharacterStyles& styles);
+void applyCharacterStyles(kit::TextRun& run, const view::CharacterStyles& styles);
 
 // One segment: its content verbatim, its font (a named font, else the system
 // font at a size), its colour, then its character styles.
-platform::views::TextRun segmentRun(const view::AttributedStringItem& item);
+kit::TextRun segmentRun(const view::AttributedStringItem& item);
 
 // The text with the layout styles and, outermost, the letter case; absent
 // styles leave the text bare.
-platform::views::View applyTextViewModifiers(platform::views::TextContent text,
-                                             const view::TextStyles* styles);
+kit::View applyTextViewModifiers(kit::TextContent text, const view::TextStyles* styles);
 
 }  // namespace zuv::ui

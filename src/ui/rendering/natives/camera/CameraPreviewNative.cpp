@@ -5,16 +5,14 @@
 namespace zuv::ui {
 namespace {
 
-namespace views = platform::views;
-
-class CameraPreviewModel final : public views::NativeModel {
+class CameraPreviewModel final : public kit::NativeModel {
   public:
     explicit CameraPreviewModel(std::optional<std::string> deviceId)
         : deviceId_(std::move(deviceId)) {}
 
     const std::optional<std::string>& deviceId() const { return deviceId_; }
 
-    std::unique_ptr<views::LiveNative> makeLive(const views::NativeLink& link) const override;
+    std::unique_ptr<kit::LiveNative> makeLive(const kit::NativeLink& link) const override;
     std::string describe() const override {
         return "camera preview " + deviceId_.value_or("(default camera)");
     }
@@ -23,16 +21,16 @@ class CameraPreviewModel final : public views::NativeModel {
     std::optional<std::string> deviceId_;
 };
 
-class LiveCameraPreview final : public views::LiveNative {
+class LiveCameraPreview final : public kit::LiveNative {
   public:
-    explicit LiveCameraPreview(const views::NativeLink& link)
+    explicit LiveCameraPreview(const kit::NativeLink& link)
         : session_(cameraPreviewSetup(), link.repaint) {}
 
-    void rendered(const views::NativeModel& latest) override {
+    void rendered(const kit::NativeModel& latest) override {
         session_.show(static_cast<const CameraPreviewModel&>(latest).deviceId());
     }
 
-    void paint(QPainter& painter, const QRectF& rect, const views::Environment&) const override {
+    void paint(QPainter& painter, const QRectF& rect, const kit::Environment&) const override {
         session_.paint(painter, rect);
     }
 
@@ -40,15 +38,13 @@ class LiveCameraPreview final : public views::LiveNative {
     CameraPreviewSession session_;
 };
 
-std::unique_ptr<views::LiveNative> CameraPreviewModel::makeLive(
-    const views::NativeLink& link) const {
+std::unique_ptr<kit::LiveNative> CameraPreviewModel::makeLive(const kit::NativeLink& link) const {
     return std::make_unique<LiveCameraPreview>(link);
 }
 
 }  // namespace
 
-std::shared_ptr<const platform::views::NativeModel> cameraPreviewModel(
-    std::optional<std::string> deviceId) {
+std::shared_ptr<const kit::NativeModel> cameraPreviewModel(std::optional<std::string> deviceId) {
     return std::make_shared<const CameraPreviewModel>(std::move(deviceId));
 }
 

@@ -11,7 +11,6 @@
 
 namespace zuv::ui {
 
-std::shared_ptr<const platform::views::NativeModel> cameraPreviewModel(
-    std::optional<std::string> deviceId);
+std::shared_ptr<const kit::NativeModel> cameraPreviewModel(std::optional<std::string> deviceId);
 
 }  // namespace zuv::ui

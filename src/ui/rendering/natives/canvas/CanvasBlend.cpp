@@ -7,7 +7,7 @@ namespace zuv::ui::canvas {
 namespace {
 
 using Mode = QPainter::CompositionMode;
-using platform::views::BlendMode;
+using kit::BlendMode;
 
 struct Row {
     std::string_view name;

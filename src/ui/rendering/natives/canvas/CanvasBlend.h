@@ -15,7 +15,7 @@ struct CanvasBlend {
     enum class Kind { Composition, NonSeparable, PlusDarker };
     Kind kind = Kind::Composition;
     QPainter::CompositionMode composition = QPainter::CompositionMode_SourceOver;
-    platform::views::BlendMode nonSeparable = platform::views::BlendMode::Normal;
+    kit::BlendMode nonSeparable = kit::BlendMode::Normal;
 
     bool perPixel() const { return kind != Kind::Composition; }
 };

@@ -22,31 +22,30 @@ namespace zuv::ui::canvas {
 
 namespace {
 
-namespace views = platform::views;
 using view::DrawCommand;
 
 constexpr double kDefaultTextSize = 14;
 
-views::FontWeight weightOf(std::string name) {
+kit::FontWeight weightOf(std::string name) {
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return char(std::tolower(c)); });
-    static constexpr std::array<std::string_view, views::kFontWeightCount> names{
+    static constexpr std::array<std::string_view, kit::kFontWeightCount> names{
         "ultralight", "thin", "light", "regular", "medium", "semibold", "bold", "heavy", "black"};
     for (std::size_t i = 0; i < names.size(); ++i) {
-        if (names[i] == name) return views::FontWeight(i);
+        if (names[i] == name) return kit::FontWeight(i);
     }
-    return views::FontWeight::Regular;
+    return kit::FontWeight::Regular;
 }
 
 QFont fontOf(const DrawCommand& command) {
     double size = kDefaultTextSize;
-    views::FontWeight weight = views::FontWeight::Regular;
+    kit::FontWeight weight = kit::FontWeight::Regular;
     if (command.font) {
         size = command.font->size.value_or(kDefaultTextSize);
         if (command.font->weight) weight = weightOf(*command.font->weight);
     }
     if (!std::isfinite(size) || size <= 0) size = kDefaultTextSize;
-    return views::FontResolver::resolve(views::Font::system(size, weight));
+    return kit::FontResolver::resolve(kit::Font::system(size, weight));
 }
 
 Qt::Alignment alignmentOf(const std::optional<std::string>& name) {
@@ -84,7 +83,7 @@ void drawText(CommandTarget& target, const DrawCommand& c) {
     if (!c.content) return;
     QString text = QString::fromStdString(*c.content);
     text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    QTextLayout layout(text, fontOf(c), views::FontResolver::referenceDevice());
+    QTextLayout layout(text, fontOf(c), kit::FontResolver::referenceDevice());
     QTextOption option(alignmentOf(c.alignment));
     option.setWrapMode(QTextOption::NoWrap);
     layout.setTextOption(option);
@@ -129,13 +128,13 @@ void drawShadow(CommandTarget& target, const DrawCommand& c) {
     const QRectF reach = polygon.boundingRect()
                              .translated(0, elevation * 0.5)
                              .adjusted(-3 * sigma, -3 * sigma, 3 * sigma, 3 * sigma);
-    views::Layer mask(p, reach);
+    kit::Layer mask(p, reach);
     if (mask.isEmpty()) return;
     mask.painter().setRenderHint(QPainter::Antialiasing);
     mask.painter().translate(0, elevation * 0.5);
     mask.painter().fillPath(polygon, color);
     mask.finish();
-    views::blurImage(mask.image(), sigma * target.deviceScale);
+    kit::blurImage(mask.image(), sigma * target.deviceScale);
     mask.composite(1, p.compositionMode());
 }
 

@@ -7,22 +7,20 @@ namespace zuv::ui::canvas {
 
 namespace {
 
-namespace views = platform::views;
-
-class LiveCanvas : public views::LiveNative {
+class LiveCanvas : public kit::LiveNative {
   public:
-    LiveCanvas(const CanvasModel& model, views::NativeLink link)
+    LiveCanvas(const CanvasModel& model, kit::NativeLink link)
         : settings_(model.settings()), link_(std::move(link)) {}
 
-    void rendered(const views::NativeModel& latest) override {
+    void rendered(const kit::NativeModel& latest) override {
         settings_ = static_cast<const CanvasModel&>(latest).settings();
     }
 
-    void paint(QPainter& painter, const QRectF& rect, const views::Environment&) const override {
+    void paint(QPainter& painter, const QRectF& rect, const kit::Environment&) const override {
         paintCanvas(painter, rect, settings_.background, settings_.commands);
     }
 
-    bool pointer(const views::NativePointer& event) override {
+    bool pointer(const kit::NativePointer& event) override {
         if (!settings_.gestures || !settings_.onEvent) return false;
         const std::string_view prefix = prefixOf(event.phase);
         if (prefix.empty()) return false;
@@ -34,15 +32,15 @@ class LiveCanvas : public views::LiveNative {
     }
 
   private:
-    static std::string_view prefixOf(views::NativePointer::Phase phase) {
+    static std::string_view prefixOf(kit::NativePointer::Phase phase) {
         switch (phase) {
-            case views::NativePointer::Phase::Press:
+            case kit::NativePointer::Phase::Press:
                 return kPanStart;
-            case views::NativePointer::Phase::Move:
+            case kit::NativePointer::Phase::Move:
                 return kPanUpdate;
-            case views::NativePointer::Phase::Release:
+            case kit::NativePointer::Phase::Release:
                 return kPanEnd;
-            case views::NativePointer::Phase::Hover:
+            case kit::NativePointer::Phase::Hover:
                 return kHover;
             default:
                 return {};
@@ -50,16 +48,16 @@ class LiveCanvas : public views::LiveNative {
     }
 
     CanvasModel::Settings settings_;
-    views::NativeLink link_;
+    kit::NativeLink link_;
 };
 
 }  // namespace
 
-std::unique_ptr<views::LiveNative> CanvasModel::makeLive(const views::NativeLink& link) const {
+std::unique_ptr<kit::LiveNative> CanvasModel::makeLive(const kit::NativeLink& link) const {
     return std::make_unique<LiveCanvas>(*this, link);
 }
 
-void CanvasDrawing::paint(QPainter& painter, const QRectF& rect, const views::Environment&) const {
+void CanvasDrawing::paint(QPainter& painter, const QRectF& rect, const kit::Environment&) const {
     paintCanvas(painter, rect, model_->settings().background, model_->settings().commands);
 }
 

@@ -19,7 +19,7 @@
 
 namespace zuv::ui::canvas {
 
-class CanvasModel : public platform::views::NativeModel {
+class CanvasModel : public kit::NativeModel {
   public:
     struct Settings {
         std::vector<view::DrawCommand> commands;
@@ -31,8 +31,7 @@ class CanvasModel : public platform::views::NativeModel {
 
     explicit CanvasModel(Settings settings) : settings_(std::move(settings)) {}
 
-    std::unique_ptr<platform::views::LiveNative> makeLive(
-        const platform::views::NativeLink& link) const override;
+    std::unique_ptr<kit::LiveNative> makeLive(const kit::NativeLink& link) const override;
     std::string describe() const override;
 
     const Settings& settings() const { return settings_; }
@@ -43,12 +42,11 @@ class CanvasModel : public platform::views::NativeModel {
 
 // The canvas as a still picture, drawn as its live half draws it, for where
 // nothing lives to paint it (a status icon given as a view).
-class CanvasDrawing : public platform::views::NativeDrawing {
+class CanvasDrawing : public kit::NativeDrawing {
   public:
     explicit CanvasDrawing(std::shared_ptr<const CanvasModel> model) : model_(std::move(model)) {}
 
-    void paint(QPainter& painter, const QRectF& rect,
-               const platform::views::Environment& env) const override;
+    void paint(QPainter& painter, const QRectF& rect, const kit::Environment& env) const override;
     std::string describe() const override { return model_->describe(); }
 
   private:

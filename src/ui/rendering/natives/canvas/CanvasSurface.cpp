@@ -13,16 +13,15 @@ namespace zuv::ui::canvas {
 
 namespace {
 
-namespace views = platform::views;
 using view::DrawCommand;
 
 class Pass {
   public:
-    Pass(views::Layer& layer, const QRectF& rect)
+    Pass(kit::Layer& layer, const QRectF& rect)
         : layer_(layer),
           toCanvas_(layer.painter().transform()),
           bounds_(0, 0, rect.width(), rect.height()),
-          deviceScale_(views::Layer::deviceScale(layer.painter())) {
+          deviceScale_(kit::Layer::deviceScale(layer.painter())) {
         toCanvas_ = QTransform::fromTranslate(rect.x(), rect.y()) * toCanvas_;
         begin(layer_.painter(), layer_.image());
     }
@@ -77,14 +76,14 @@ class Pass {
         QPainter& painter = layer_.painter();
         painter.end();
         if (blend.kind == CanvasBlend::Kind::PlusDarker) {
-            views::blendPlusDarker(layer_.image(), {0, 0}, source);
+            kit::blendPlusDarker(layer_.image(), {0, 0}, source);
         } else {
-            views::blendNonSeparable(layer_.image(), {0, 0}, source, blend.nonSeparable);
+            kit::blendNonSeparable(layer_.image(), {0, 0}, source, blend.nonSeparable);
         }
         begin(painter, layer_.image());
     }
 
-    views::Layer& layer_;
+    kit::Layer& layer_;
     QTransform toCanvas_;
     QRectF bounds_;
     double deviceScale_;
@@ -95,7 +94,7 @@ class Pass {
 void paintCanvas(QPainter& target, const QRectF& rect, const std::optional<QColor>& background,
                  const std::vector<DrawCommand>& commands) {
     if (!std::isfinite(rect.width()) || !std::isfinite(rect.height())) return;
-    views::Layer layer(target, rect);
+    kit::Layer layer(target, rect);
     if (layer.isEmpty()) return;
     Pass pass(layer, rect);
     if (background) pass.fill(*background);

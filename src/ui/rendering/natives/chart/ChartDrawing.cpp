@@ -7,8 +7,7 @@ namespace zuv::ui::chart {
 ChartDrawing::ChartDrawing(Shared<ViewNode> node, ChartModel model)
     : node_(std::move(node)), model_(std::move(model)) {}
 
-void ChartDrawing::paint(QPainter& painter, const QRectF& rect,
-                         const platform::views::Environment& env) const {
+void ChartDrawing::paint(QPainter& painter, const QRectF& rect, const kit::Environment& env) const {
     paintChart(painter, rect, model_, env);
 }
 

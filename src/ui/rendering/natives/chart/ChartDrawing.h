@@ -13,13 +13,12 @@
 
 namespace zuv::ui::chart {
 
-class ChartDrawing : public platform::views::NativeDrawing {
+class ChartDrawing : public kit::NativeDrawing {
   public:
     // `node` keeps the gradient channels the model points into alive.
     ChartDrawing(Shared<ViewNode> node, ChartModel model);
 
-    void paint(QPainter& painter, const QRectF& rect,
-               const platform::views::Environment& env) const override;
+    void paint(QPainter& painter, const QRectF& rect, const kit::Environment& env) const override;
     std::string describe() const override;
 
     const ChartModel& model() const { return model_; }

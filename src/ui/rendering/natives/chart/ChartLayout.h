@@ -20,8 +20,8 @@ struct AxisLook {
     bool shown = true;
     bool gridLines = true;
     bool ticks = true;
-    platform::views::Color labelColor = platform::views::Color::primary();
-    platform::views::Color gridColor = platform::views::Color::gray().opacity(0.3);
+    kit::Color labelColor = kit::Color::primary();
+    kit::Color gridColor = kit::Color::gray().opacity(0.3);
     std::string title;
 };
 AxisLook axisLook(const std::optional<view::ChartAxisConfig>& config);

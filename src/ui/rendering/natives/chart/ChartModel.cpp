@@ -13,7 +13,6 @@ namespace zuv::ui::chart {
 
 namespace {
 
-namespace views = platform::views;
 using view::PlottableField;
 using view::ViewType;
 
@@ -277,20 +276,20 @@ ChartModel resolveChart(const ViewNode& chart, const ColumnTable& table) {
     return model;
 }
 
-views::Color seriesColor(std::size_t index) {
-    static const std::array<views::Color, 8> palette{
-        views::Color::rgb(0, 122 / 255.0, 1),
-        views::Color::rgb(52 / 255.0, 199 / 255.0, 89 / 255.0),
-        views::Color::rgb(1, 149 / 255.0, 0),
-        views::Color::rgb(175 / 255.0, 82 / 255.0, 222 / 255.0),
-        views::Color::rgb(1, 59 / 255.0, 48 / 255.0),
-        views::Color::rgb(90 / 255.0, 200 / 255.0, 250 / 255.0),
-        views::Color::rgb(1, 204 / 255.0, 0),
-        views::Color::rgb(1, 45 / 255.0, 85 / 255.0)};
+kit::Color seriesColor(std::size_t index) {
+    static const std::array<kit::Color, 8> palette{
+        kit::Color::rgb(0, 122 / 255.0, 1),
+        kit::Color::rgb(52 / 255.0, 199 / 255.0, 89 / 255.0),
+        kit::Color::rgb(1, 149 / 255.0, 0),
+        kit::Color::rgb(175 / 255.0, 82 / 255.0, 222 / 255.0),
+        kit::Color::rgb(1, 59 / 255.0, 48 / 255.0),
+        kit::Color::rgb(90 / 255.0, 200 / 255.0, 250 / 255.0),
+        kit::Color::rgb(1, 204 / 255.0, 0),
+        kit::Color::rgb(1, 45 / 255.0, 85 / 255.0)};
     return palette[index % palette.size()];
 }
 
-views::Color defaultMarkColor() {
+kit::Color defaultMarkColor() {
     return seriesColor(0);
 }
 

@@ -25,7 +25,7 @@ struct Foreground {
     enum class Kind { Default, Series, Gradient, Color };
     Kind kind = Kind::Default;
     std::size_t series = 0;  // index into ChartModel::series
-    platform::views::Color color = platform::views::Color::black();
+    kit::Color color = kit::Color::black();
     const view::PlottableField* gradient = nullptr;  // the channel, owned by the node
 };
 
@@ -71,7 +71,7 @@ struct ChartModel {
 
     std::optional<view::ChartAxisConfig> xAxis, yAxis;
     std::optional<view::ChartLegendConfig> legend;
-    std::optional<platform::views::Color> chartBackground, plotBackground;
+    std::optional<kit::Color> chartBackground, plotBackground;
 
     bool showsLegend() const;
 };
@@ -81,7 +81,7 @@ struct ChartModel {
 ChartModel resolveChart(const ViewNode& chart, const ColumnTable& table);
 
 // The colour of series `index` in the chart's palette, and of marks without one.
-platform::views::Color seriesColor(std::size_t index);
-platform::views::Color defaultMarkColor();
+kit::Color seriesColor(std::size_t index);
+kit::Color defaultMarkColor();
 
 }  // namespace zuv::ui::chart

@@ -21,8 +21,6 @@ namespace zuv::ui::chart {
 
 namespace {
 
-namespace views = platform::views;
-
 constexpr double kLabelSize = 10;
 constexpr double kBarShare = 0.6;   // of a category's band
 constexpr double kRectShare = 0.8;  // likewise, for rectangles
@@ -42,12 +40,12 @@ struct ChannelGeometry {
 
 class Painter {
   public:
-    Painter(QPainter& p, const ChartModel& model, const views::Environment& env)
+    Painter(QPainter& p, const ChartModel& model, const kit::Environment& env)
         : p_(p),
           model_(model),
           env_(env),
-          font_(views::FontResolver::resolve(views::Font::system(kLabelSize))),
-          metrics_(font_, views::FontResolver::referenceDevice()) {}
+          font_(kit::FontResolver::resolve(kit::Font::system(kLabelSize))),
+          metrics_(font_, kit::FontResolver::referenceDevice()) {}
 
     void paint(const QRectF& rect) {
         if (model_.chartBackground) p_.fillRect(rect, env_.resolve(*model_.chartBackground));
@@ -67,17 +65,17 @@ class Painter {
     QBrush brushOf(const Foreground& fg) const {
         if (fg.kind != Foreground::Kind::Gradient) return colorOf(fg);
         const view::PlottableField& channel = *fg.gradient;
-        views::Gradient colors = views::Gradient::evenly({views::Color::clear()});
+        kit::Gradient colors = kit::Gradient::evenly({kit::Color::clear()});
         if (channel.colors) {
-            std::vector<views::Color> list;
+            std::vector<kit::Color> list;
             for (const std::string& name : *channel.colors) list.push_back(zuvColor(name));
-            colors = views::Gradient::evenly(list);
+            colors = kit::Gradient::evenly(list);
         }
         // The model admits only the kinds this mark may take.
         const auto kind = gradientKindNamed(*channel.gradientType);
-        return views::gradientBrush(gradientFill(kind.value_or(views::GradientKind::Linear),
-                                                 std::move(colors), ChannelGeometry{channel}),
-                                    layout_.plot, env_);
+        return kit::gradientBrush(gradientFill(kind.value_or(kit::GradientKind::Linear),
+                                               std::move(colors), ChannelGeometry{channel}),
+                                  layout_.plot, env_);
     }
 
     void paintGrid() {
@@ -275,7 +273,7 @@ class Painter {
         const QPointF at = label.at;
         const Anchor anchor = label.anchor;
         QTextLayout layout(QString::fromStdString(label.text), font_,
-                           views::FontResolver::referenceDevice());
+                           kit::FontResolver::referenceDevice());
         layout.beginLayout();
         QTextLine line = layout.createLine();
         if (line.isValid()) line.setNumColumns(int(label.text.size()) + 1);
@@ -315,7 +313,7 @@ class Painter {
     }
 
     void paintLegend() {
-        const QColor text = env_.resolve(views::Color::secondary());
+        const QColor text = env_.resolve(kit::Color::secondary());
         for (const LegendItem& item : layout_.legend) {
             p_.setPen(Qt::NoPen);
             p_.setBrush(env_.resolve(seriesColor(item.series)));
@@ -326,7 +324,7 @@ class Painter {
 
     QPainter& p_;
     const ChartModel& model_;
-    const views::Environment& env_;
+    const kit::Environment& env_;
     QFont font_;
     QFontMetricsF metrics_;
     ChartLayout layout_;
@@ -335,7 +333,7 @@ class Painter {
 }  // namespace
 
 void paintChart(QPainter& painter, const QRectF& rect, const ChartModel& model,
-                const views::Environment& env) {
+                const kit::Environment& env) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     Painter(painter, model, env).paint(rect);

@@ -12,6 +12,6 @@
 namespace zuv::ui::chart {
 
 void paintChart(QPainter& painter, const QRectF& rect, const ChartModel& model,
-                const platform::views::Environment& env);
+                const kit::Environment& env);
 
 }  // namespace zuv::ui::chart

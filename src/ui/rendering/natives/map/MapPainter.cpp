@@ -11,8 +11,6 @@
 namespace zuv::ui::map {
 namespace {
 
-namespace views = platform::views;
-
 constexpr QColor kGround{242, 239, 233};
 constexpr double kMarkerRadius = 12;
 constexpr double kMarkerLift = 20;  // the balloon's centre above its point
@@ -26,7 +24,7 @@ QRectF controlSlot(QSizeF size, int slot) {
             kControlSide};
 }
 
-QColor colorOr(const views::Environment& env, const std::optional<std::string>& text,
+QColor colorOr(const kit::Environment& env, const std::optional<std::string>& text,
                const char* fallback, double opacity = 1) {
     QColor resolved =
         env.resolve(zuvColor(text ? std::string_view(*text) : std::string_view(fallback)));
@@ -34,7 +32,7 @@ QColor colorOr(const views::Environment& env, const std::optional<std::string>& 
     return resolved;
 }
 
-QPen strokeOf(const views::Environment& env, const std::optional<std::string>& stroke,
+QPen strokeOf(const kit::Environment& env, const std::optional<std::string>& stroke,
               std::optional<double> width, double fallbackWidth) {
     const double w =
         width && std::isfinite(*width) ? std::clamp(*width, 0.0, 100.0) : fallbackWidth;
@@ -100,7 +98,7 @@ std::vector<TileKey> paintTiles(QPainter& painter, const MapCamera& camera,
 }
 
 void paintOverlays(QPainter& painter, const MapCamera& camera, const MapContent& content,
-                   const views::Environment& env) {
+                   const kit::Environment& env) {
     painter.setRenderHint(QPainter::Antialiasing);
     for (const auto& circle : content.circles) {
         const QPointF centre = camera.toView({circle.latitude, circle.longitude});
@@ -125,7 +123,7 @@ void paintOverlays(QPainter& painter, const MapCamera& camera, const MapContent&
 }
 
 void paintMarker(QPainter& painter, QPointF at, const view::MapMarkerData& marker,
-                 const views::Environment& env) {
+                 const kit::Environment& env) {
     const QColor tint = colorOr(env, marker.tint, "red");
     const QPointF centre = at - QPointF(0, kMarkerLift);
     QPainterPath balloon;
@@ -140,7 +138,7 @@ void paintMarker(QPainter& painter, QPointF at, const view::MapMarkerData& marke
     painter.drawPath(balloon.united(tip));
     const QRectF inner(centre - QPointF(8, 8), QSizeF(16, 16));
     if (marker.systemImage) {
-        views::paintSymbol(painter, inner, *marker.systemImage, Qt::white);
+        kit::paintSymbol(painter, inner, *marker.systemImage, Qt::white);
     } else {
         painter.setPen(Qt::NoPen);
         painter.setBrush(Qt::white);
@@ -213,8 +211,8 @@ void paintLocationButton(QPainter& painter, const QRectF& box, bool enabled) {
     painter.setPen(QPen(QColor(0, 0, 0, 40), 1));
     painter.setBrush(QColor(255, 255, 255, 230));
     painter.drawRoundedRect(box, 8, 8);
-    views::paintSymbol(painter, box.adjusted(9, 9, -9, -9), "location",
-                       enabled ? kControlTint : kDisabledTint);
+    kit::paintSymbol(painter, box.adjusted(9, 9, -9, -9), "location",
+                     enabled ? kControlTint : kDisabledTint);
 }
 
 void paintAttribution(QPainter& painter, QSizeF size, const QString& text) {
@@ -242,7 +240,7 @@ QRectF locationButtonRect(QSizeF size, const MapControls& controls) {
 
 std::vector<TileKey> paintMap(QPainter& painter, const MapCamera& camera, const MapContent& content,
                               const MapTileSource& tiles, const MapPaintState& state,
-                              const views::Environment& env) {
+                              const kit::Environment& env) {
     const QRectF whole(QPointF(0, 0), camera.size());
     painter.fillRect(whole, kGround);
     std::vector<TileKey> missing = paintTiles(painter, camera, tiles, state.imagery);

@@ -11,7 +11,7 @@
 
 #include <QPainter>
 
-namespace zuv::platform::views {
+namespace zuv::kit {
 struct Environment;
 }
 
@@ -32,6 +32,6 @@ struct MapPaintState {
 // the tiles the paint lacked, most central first.
 std::vector<TileKey> paintMap(QPainter& painter, const MapCamera& camera, const MapContent& content,
                               const MapTileSource& tiles, const MapPaintState& state,
-                              const platform::views::Environment& env);
+                              const kit::Environment& env);
 
 }  // namespace zuv::ui::map

@@ -10,8 +10,7 @@
 namespace zuv::ui::map {
 namespace {
 
-namespace views = platform::views;
-using Phase = views::NativePointer::Phase;
+using Phase = kit::NativePointer::Phase;
 
 // Shared by the live map and the placer its descriptions carry: the camera
 // starts when the map first learns its size.
@@ -29,7 +28,7 @@ struct MapState {
     }
 };
 
-class AnnotationPlacer final : public views::NativeChildPlacer {
+class AnnotationPlacer final : public kit::NativeChildPlacer {
   public:
     explicit AnnotationPlacer(std::weak_ptr<MapState> state) : state_(std::move(state)) {}
 
@@ -59,14 +58,14 @@ bool usesImagery(const MapStyle& style, const MapTileSource& tiles) {
     return false;
 }
 
-class LiveMap final : public views::LiveNative {
+class LiveMap final : public kit::LiveNative {
   public:
-    explicit LiveMap(const views::NativeLink& link)
+    explicit LiveMap(const kit::NativeLink& link)
         : link_(link),
           placer_(std::make_shared<AnnotationPlacer>(state_)),
           arrivals_(MapTileSource::shared().onArrival([repaint = link.repaint] { repaint(); })) {}
 
-    void rendered(const views::NativeModel& latest) override {
+    void rendered(const kit::NativeModel& latest) override {
         // The camera stays where the user left it; everything else follows.
         state_->content = static_cast<const MapModel&>(latest).content();
         if (state_->content.controls.userLocation && !locatorChanges_) {
@@ -78,8 +77,7 @@ class LiveMap final : public views::LiveNative {
         }
     }
 
-    void paint(QPainter& painter, const QRectF& rect,
-               const views::Environment& env) const override {
+    void paint(QPainter& painter, const QRectF& rect, const kit::Environment& env) const override {
         MapTileSource& tiles = MapTileSource::shared();
         tiles.followEnvironment();
         const MapCamera& camera = state_->cameraFor(rect.size());
@@ -92,9 +90,9 @@ class LiveMap final : public views::LiveNative {
         tiles.want(missing);
     }
 
-    std::shared_ptr<const views::NativeChildPlacer> childPlacer() const override { return placer_; }
+    std::shared_ptr<const kit::NativeChildPlacer> childPlacer() const override { return placer_; }
 
-    bool pointer(const views::NativePointer& event) override {
+    bool pointer(const kit::NativePointer& event) override {
         if (!state_->camera) return false;
         MapCamera& camera = *state_->camera;
         const Gestures& allowed = state_->content.gestures;
@@ -158,7 +156,7 @@ class LiveMap final : public views::LiveNative {
         });
     }
 
-    views::NativeLink link_;
+    kit::NativeLink link_;
     std::shared_ptr<MapState> state_ = std::make_shared<MapState>();
     std::shared_ptr<AnnotationPlacer> placer_;
     std::shared_ptr<void> arrivals_;
@@ -169,7 +167,7 @@ class LiveMap final : public views::LiveNative {
 
 }  // namespace
 
-std::unique_ptr<views::LiveNative> MapModel::makeLive(const views::NativeLink& link) const {
+std::unique_ptr<kit::LiveNative> MapModel::makeLive(const kit::NativeLink& link) const {
     return std::make_unique<LiveMap>(link);
 }
 

@@ -13,13 +13,12 @@
 
 namespace zuv::ui::map {
 
-class MapModel final : public platform::views::NativeModel {
+class MapModel final : public kit::NativeModel {
   public:
     explicit MapModel(MapContent content) : content_(std::move(content)) {}
 
     const MapContent& content() const { return content_; }
-    std::unique_ptr<platform::views::LiveNative> makeLive(
-        const platform::views::NativeLink& link) const override;
+    std::unique_ptr<kit::LiveNative> makeLive(const kit::NativeLink& link) const override;
     std::string describe() const override;
 
   private:

@@ -4,20 +4,17 @@
 
 namespace zuv::ui {
 
-namespace views = platform::views;
-
-views::View mediaPlaceholder(const std::string& symbolName, views::Color fill,
-                             const std::string& message) {
-    const views::Color grey = views::Color::gray();
-    views::View caption =
-        views::vstack({views::symbol(symbolName)
-                           .font(views::Font::textStyle(views::TextStyle::LargeTitle))
-                           .foregroundColor(grey),
-                       views::text(message)
-                           .font(views::Font::textStyle(views::TextStyle::Caption))
-                           .foregroundColor(grey)},
-                      views::HorizontalAlignment::Center, 8);
-    return views::zstack({views::color(fill), std::move(caption)});
+kit::View mediaPlaceholder(const std::string& symbolName, kit::Color fill,
+                           const std::string& message) {
+    const kit::Color grey = kit::Color::gray();
+    kit::View caption = kit::vstack({kit::symbol(symbolName)
+                                         .font(kit::Font::textStyle(kit::TextStyle::LargeTitle))
+                                         .foregroundColor(grey),
+                                     kit::text(message)
+                                         .font(kit::Font::textStyle(kit::TextStyle::Caption))
+                                         .foregroundColor(grey)},
+                                    kit::HorizontalAlignment::Center, 8);
+    return kit::zstack({kit::color(fill), std::move(caption)});
 }
 
 }  // namespace zuv::ui

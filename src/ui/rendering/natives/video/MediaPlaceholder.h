@@ -10,7 +10,7 @@
 
 namespace zuv::ui {
 
-platform::views::View mediaPlaceholder(const std::string& symbolName, platform::views::Color fill,
-                                       const std::string& message);
+kit::View mediaPlaceholder(const std::string& symbolName, kit::Color fill,
+                           const std::string& message);
 
 }  // namespace zuv::ui

@@ -5,15 +5,13 @@
 namespace zuv::ui {
 namespace {
 
-namespace views = platform::views;
-
-class VideoModel final : public views::NativeModel {
+class VideoModel final : public kit::NativeModel {
   public:
     explicit VideoModel(VideoRequest request) : request_(std::move(request)) {}
 
     const VideoRequest& request() const { return request_; }
 
-    std::unique_ptr<views::LiveNative> makeLive(const views::NativeLink& link) const override;
+    std::unique_ptr<kit::LiveNative> makeLive(const kit::NativeLink& link) const override;
     std::string describe() const override {
         return "video " + request_.url.toString().toStdString();
     }
@@ -22,23 +20,23 @@ class VideoModel final : public views::NativeModel {
     VideoRequest request_;
 };
 
-class LiveVideo final : public views::LiveNative {
+class LiveVideo final : public kit::LiveNative {
   public:
-    LiveVideo(const VideoRequest& request, const views::NativeLink& link)
+    LiveVideo(const VideoRequest& request, const kit::NativeLink& link)
         : player_(request, link.repaint) {}
 
-    void rendered(const views::NativeModel& latest) override {
+    void rendered(const kit::NativeModel& latest) override {
         const auto& request = static_cast<const VideoModel&>(latest).request();
         player_.follow(request.showControls, request.muted);
     }
 
-    void paint(QPainter& painter, const QRectF& rect, const views::Environment&) const override {
+    void paint(QPainter& painter, const QRectF& rect, const kit::Environment&) const override {
         size_ = rect.size();
         player_.paint(painter, rect);
     }
 
-    bool pointer(const views::NativePointer& event) override {
-        if (event.phase != views::NativePointer::Phase::Press) return false;
+    bool pointer(const kit::NativePointer& event) override {
+        if (event.phase != kit::NativePointer::Phase::Press) return false;
         return player_.press(event.at, QRectF(QPointF(), size_));
     }
 
@@ -47,13 +45,13 @@ class LiveVideo final : public views::LiveNative {
     mutable QSizeF size_;  // as last painted: where the controls are
 };
 
-std::unique_ptr<views::LiveNative> VideoModel::makeLive(const views::NativeLink& link) const {
+std::unique_ptr<kit::LiveNative> VideoModel::makeLive(const kit::NativeLink& link) const {
     return std::make_unique<LiveVideo>(request_, link);
 }
 
 }  // namespace
 
-std::shared_ptr<const platform::views::NativeModel> videoModel(VideoRequest request) {
+std::shared_ptr<const kit::NativeModel> videoModel(VideoRequest request) {
     return std::make_shared<const VideoModel>(std::move(request));
 }
 

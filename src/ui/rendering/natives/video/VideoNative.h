@@ -11,6 +11,6 @@
 
 namespace zuv::ui {
 
-std::shared_ptr<const platform::views::NativeModel> videoModel(VideoRequest request);
+std::shared_ptr<const kit::NativeModel> videoModel(VideoRequest request);
 
 }  // namespace zuv::ui

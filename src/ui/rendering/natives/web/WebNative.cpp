@@ -6,15 +6,13 @@
 namespace zuv::ui {
 namespace {
 
-namespace views = platform::views;
-
-class WebViewModel final : public views::NativeModel {
+class WebViewModel final : public kit::NativeModel {
   public:
     explicit WebViewModel(WebViewRequest request) : request_(std::move(request)) {}
 
     const WebViewRequest& request() const { return request_; }
 
-    std::unique_ptr<views::LiveNative> makeLive(const views::NativeLink& link) const override;
+    std::unique_ptr<kit::LiveNative> makeLive(const kit::NativeLink& link) const override;
     std::string describe() const override {
         return "web view " + (request_.url ? request_.url->toString().toStdString() : "(HTML)");
     }
@@ -23,7 +21,7 @@ class WebViewModel final : public views::NativeModel {
     WebViewRequest request_;
 };
 
-class LiveWebView final : public views::LiveNative {
+class LiveWebView final : public kit::LiveNative {
   public:
     LiveWebView() {
         if (auto page = makeWebPage(WebCoordinator::kLoadTimeoutMs)) {
@@ -36,7 +34,7 @@ class LiveWebView final : public views::LiveNative {
         if (coordinator_) coordinator_->takeDown();
     }
 
-    void rendered(const views::NativeModel& latest) override {
+    void rendered(const kit::NativeModel& latest) override {
         if (!coordinator_) return;
         const auto& request = static_cast<const WebViewModel&>(latest).request();
         if (created_) {
@@ -56,13 +54,13 @@ class LiveWebView final : public views::LiveNative {
     bool created_ = false;
 };
 
-std::unique_ptr<views::LiveNative> WebViewModel::makeLive(const views::NativeLink&) const {
+std::unique_ptr<kit::LiveNative> WebViewModel::makeLive(const kit::NativeLink&) const {
     return std::make_unique<LiveWebView>();
 }
 
 }  // namespace
 
-std::shared_ptr<const platform::views::NativeModel> webViewModel(WebViewRequest request) {
+std::shared_ptr<const kit::NativeModel> webViewModel(WebViewRequest request) {
     return std::make_shared<const WebViewModel>(std::move(request));
 }
 

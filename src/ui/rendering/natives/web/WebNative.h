@@ -12,6 +12,6 @@
 
 namespace zuv::ui {
 
-std::shared_ptr<const platform::views::NativeModel> webViewModel(WebViewRequest request);
+std::shared_ptr<const kit::NativeModel> webViewModel(WebViewRequest request);
 
 }  // namespace zuv::ui
