@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -15,16 +16,26 @@
 
 namespace zuv::kit {
 
-using Payload =
-    std::variant<EmptyContent, TextContent, ImageContent, ColorContent, ShapeContent,
-                 GradientContent, SpacerContent, StackContent, GridContent, GridRowContent,
-                 LazyGridContent, ScrollContent, RowsContent, NativeContent, VisualEffectContent,
-                 TextFieldContent, ToggleContent, SliderContent, PickerContent, ProgressContent,
-                 GaugeContent, ButtonContent, TableRowsContent, DisclosureContent, PaddingWrapper,
-                 FlexibleFrame, FixedFrame, OffsetWrapper, ScaleWrapper, OpacityWrapper,
-                 ClipWrapper, ShadowWrapper, BlurWrapper, BlendWrapper, LayerWrapper, BorderWrapper,
-                 EnvironmentWrapper, AnimationWrapper, TransitionWrapper, ContentTransitionWrapper,
-                 ContextMenuWrapper, DropWrapper, HoverWrapper, TapWrapper, TooltipWrapper>;
+namespace detail {
+// A variant of the types listed, each once, in the order first listed; the
+// list may end in `void`, which is dropped.
+template <class Variant, class... Ts>
+struct UniqueVariant {
+    using type = Variant;
+};
+template <class... Us, class... Ts>
+struct UniqueVariant<std::variant<Us...>, void, Ts...> : UniqueVariant<std::variant<Us...>, Ts...> {
+};
+template <class... Us, class T, class... Ts>
+struct UniqueVariant<std::variant<Us...>, T, Ts...>
+    : std::conditional_t<(std::is_same_v<T, Us> || ...), UniqueVariant<std::variant<Us...>, Ts...>,
+                         UniqueVariant<std::variant<Us..., T>, Ts...>> {};
+}  // namespace detail
+
+// What a view carries, by its kind; the empty view's comes first.
+#define ZUV_KIND_PAYLOAD(name, role, payload) payload,
+using Payload = detail::UniqueVariant<std::variant<>, ZUV_VIEW_KINDS(ZUV_KIND_PAYLOAD) void>::type;
+#undef ZUV_KIND_PAYLOAD
 
 // Views that belong to a view without being one of its ordered children.
 enum class SlotName {

@@ -107,7 +107,7 @@ void SettingsWindowController::setupToolbar() {
     group->setExclusive(true);
     for (const std::string& identifier : tabIdentifiers_) {
         const auto& tab = tabsByIdentifier_.at(identifier);
-        auto* action = new QAction(tabIcon(tab.icon), platform::literalText(tab.title), toolbar);
+        auto* action = new QAction(tabIcon(tab.icon), kit::literalText(tab.title), toolbar);
         // A tool button shows the icon text, which Qt would otherwise derive
         // by dropping every "&" and "...".
         action->setIconText(action->text());

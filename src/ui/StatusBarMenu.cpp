@@ -105,7 +105,7 @@ QWidgetAction* customRow(QMenu& menu, const message::MenuItemConfig& item,
 QAction* menuItem(QMenu& menu, const message::MenuItemConfig& item, const MenuHandlers& handlers) {
     const bool hasSubmenu = item.children && !item.children->empty();
     QAction* action = item.content ? customRow(menu, item, handlers) : new QAction(&menu);
-    const QString title = platform::literalText(item.title.value_or(""));
+    const QString title = kit::literalText(item.title.value_or(""));
     action->setText(title);
     action->setProperty(kMenuItemIdProperty, QString::fromStdString(item.id));
     action->setProperty(kMenuItemTitleProperty, QString::fromStdString(item.title.value_or("")));
@@ -117,7 +117,7 @@ QAction* menuItem(QMenu& menu, const message::MenuItemConfig& item, const MenuHa
         if (item.icon) action->setIcon(menuIcon(*item.icon));
         if (item.state) applyState(*action, *item.state);
         if (item.badge) {
-            QString text = title + "\t" + platform::literalText(*item.badge);
+            QString text = title + "\t" + kit::literalText(*item.badge);
             if (!action->shortcut().isEmpty()) {
                 text += "  " + action->shortcut().toString(QKeySequence::NativeText);
             }

@@ -95,7 +95,7 @@ struct KindHosting {
 };
 
 inline const KindHosting* hostingOf(ViewKind kind) {
-    return kindEntry(kind).hosting;
+    return kindEntry(kind).parts.hosting;
 }
 
 // One hook of a kind's hosting; null when the kind has none.

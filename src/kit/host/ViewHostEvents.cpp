@@ -82,7 +82,7 @@ bool ViewHost::handFocus(const HitPath& path) {
 ViewHost::NativeTarget ViewHost::liveNativeOn(const HitPath& path, QPointF at) const {
     for (std::size_t i = path.views().size(); i-- > 0;) {
         const PlacedView& view = *path.views()[i];
-        if (const KindHits* hits = kindEntry(view.kind()).hits; hits && hits->keepsPointer)
+        if (const KindHits* hits = kindEntry(view.kind()).parts.hits; hits && hits->keepsPointer)
             return {};
         LiveNode* node = liveOf(view);
         if (!node || !node->live) continue;

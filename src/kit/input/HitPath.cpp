@@ -13,7 +13,7 @@ namespace {
 const KindHits kHolder{};
 
 const KindHits& hitsOf(const PlacedView& node) {
-    const KindHits* hits = kindEntry(node.kind()).hits;
+    const KindHits* hits = kindEntry(node.kind()).parts.hits;
     return hits ? *hits : kHolder;
 }
 

@@ -37,7 +37,6 @@ extern const KindHosting kLazyGrid;
 extern const KindHosting kScrollView;
 extern const KindHosting kTable;
 extern const KindHosting kProgress;
-extern const KindHosting kNative;
 extern const KindHosting kColor;
 extern const KindHosting kOffset;
 extern const KindHosting kScale;

@@ -52,7 +52,7 @@ std::shared_ptr<const PreparedText> LayoutPass::text(const ViewData& view, Propo
 
 QSizeF LayoutPass::measure(const View& view, ProposedSize proposal, const LayoutScope& scope) {
     proposal = proposal.sanitized();
-    const KindLayout& layout = kindEntry(view.kind()).layout;
+    const KindLayout& layout = kindEntry(view.kind()).parts.layout;
     // Answers are lengths ≥ 0; NaN from hostile arithmetic becomes 0.
     auto answer = [&] {
         const QSizeF size = layout.measure(*this, view.data(), proposal, scope);
@@ -72,7 +72,7 @@ QSizeF LayoutPass::measure(const View& view, ProposedSize proposal, const Layout
 void LayoutPass::placeInto(PlacedView& placed, ProposedSize proposal, const LayoutScope& scope) {
     placed.environment = shared(scope.environment);
     placed.children.reserve(placed.data().children.size() + placed.data().slotViews.size());
-    kindEntry(placed.kind()).layout.place(*this, placed.data(), proposal, scope, placed);
+    kindEntry(placed.kind()).parts.layout.place(*this, placed.data(), proposal, scope, placed);
 }
 
 PlacedView& LayoutPass::place(const View& view, QPointF origin, ProposedSize proposal,

@@ -25,7 +25,7 @@ bool touches(const QRectF& a, const QRectF& b) {
 }
 
 void paintItself(QPainter& painter, const PlacedView& placed) {
-    kindEntry(placed.kind()).painter.paint(painter, placed);
+    kindEntry(placed.kind()).parts.painter.paint(painter, placed);
 }
 
 }  // namespace

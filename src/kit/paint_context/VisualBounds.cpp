@@ -20,7 +20,7 @@ QRectF visualBounds(const PlacedView& placed) {
     if (isScroller(placed.kind())) return bounds;
     QRectF held;
     for (const auto& child : placed.children) held = unitedBounds(held, visualBounds(child));
-    const auto reach = kindEntry(placed.kind()).painter.reach;
+    const auto reach = kindEntry(placed.kind()).parts.painter.reach;
     return reach ? reach(placed, bounds, held) : unitedBounds(bounds, held);
 }
 

@@ -9,7 +9,7 @@
 
 #include <QString>
 
-namespace zuv::platform {
+namespace zuv::kit {
 
 [[nodiscard]] inline QString literalText(QString text) {
     return text.replace(QLatin1Char('&'), QLatin1String("&&"));
@@ -19,4 +19,4 @@ namespace zuv::platform {
     return literalText(QString::fromStdString(text));
 }
 
-}  // namespace zuv::platform
+}  // namespace zuv::kit

@@ -15,7 +15,7 @@ class QtAlertPanel : public AlertPanel {
         box.setWindowTitle(QString::fromStdString(content.messageText));
         box.setText(QString::fromStdString(content.messageText));
         box.setInformativeText(QString::fromStdString(content.informativeText));
-        box.addButton(literalText(content.buttonTitle), QMessageBox::AcceptRole);
+        box.addButton(kit::literalText(content.buttonTitle), QMessageBox::AcceptRole);
         box.exec();
     }
 };

@@ -21,7 +21,8 @@ QString qt(const std::string& text) {
 // a push button and the name label with a buddy, which read "&" as a
 // mnemonic; the desktop's dialogs take the text as it is.
 QString labelText(const QFileDialog& dialog, const std::string& text) {
-    return qobject_cast<QGridLayout*>(dialog.layout()) != nullptr ? literalText(text) : qt(text);
+    return qobject_cast<QGridLayout*>(dialog.layout()) != nullptr ? kit::literalText(text)
+                                                                  : qt(text);
 }
 
 // The type filters; "application/octet-stream" is Qt's "All files (*)".
