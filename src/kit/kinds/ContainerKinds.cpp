@@ -1,9 +1,7 @@
-// The containers: stacks, grids, lists, forms, scroll views, navigation,
-// disclosure groups, groups and tables.
+// The containers: stacks, grids, sections, navigation stacks and groups.
 
 #include "kit/Description.h"
 #include "kit/KindEntry.h"
-#include "kit/input/KindHits.h"
 #include "kit/kinds/KindHooks.h"
 #include "kit/layout/KindLayouts.h"
 #include "kit/paint/KindPainters.h"
@@ -59,38 +57,6 @@ std::string describeLazyGrid(const ViewData& view) {
         .text();
 }
 
-std::string describeRows(const ViewData& view) {
-    const auto& rows = view.as<RowsContent>();
-    return rows.scrolledTo != 0 ? Fields().add("scrolledTo", rows.scrolledTo).text()
-                                : std::string();
-}
-
-std::string describeScroll(const ViewData& view) {
-    const auto& scroll = view.as<ScrollContent>();
-    return Fields()
-        .add("axes", describe(scroll.axes))
-        .flag("hiddenIndicators", !scroll.showsIndicators)
-        .text();
-}
-
-std::string describeDisclosure(const ViewData& view) {
-    return Fields().flag("expanded", view.as<DisclosureContent>().expanded).text();
-}
-
-std::string describeTable(const ViewData& view) {
-    const auto& table = view.as<TableRowsContent>();
-    Fields fields;
-    fields.add("rows", static_cast<double>(table.rowCount)).add("rowHeight", table.rowHeight);
-    if (table.selection) {
-        std::string rows;
-        for (const auto row : *table.selection) {
-            rows += (rows.empty() ? "" : ",") + std::to_string(row);
-        }
-        fields.add("selection", "[" + rows + "]");
-    }
-    return fields.text();
-}
-
 }  // namespace
 
 namespace kinds {
@@ -108,20 +74,10 @@ const KindParts kLazyVGridKind{layouts::kLazyVGrid, painters::kLazyGrid, nullptr
                                describeLazyGrid};
 const KindParts kLazyHGridKind{layouts::kLazyHGrid, painters::kLazyGrid, nullptr, &kLazyGrid,
                                describeLazyGrid};
-const KindParts kListKind{layouts::kList, painters::kRows, nullptr, &kScrolledRows, describeRows};
-const KindParts kScrollViewKind{layouts::kScrollView, painters::kScrollView, &kScrollViewHits,
-                                &kScrollView, describeScroll};
 const KindParts kSectionKind{layouts::kSection, painters::kChildren, nullptr, nullptr};
-const KindParts kFormKind{layouts::kForm, painters::kRows, nullptr, &kScrolledRows, describeRows};
 const KindParts kNavigationStackKind{layouts::kNavigationStack, painters::kChildren, nullptr,
                                      &kNavigationStack};
-const KindParts kNavigationLinkKind{layouts::kNavigationLink, painters::kNavigationLink,
-                                    &hits::kSolid, &kNavigationLink};
-const KindParts kDisclosureGroupKind{layouts::kDisclosureGroup, painters::kDisclosureGroup,
-                                     &hits::kSolid, &kDisclosureGroup, describeDisclosure};
 const KindParts kGroupKind{layouts::kGroup, painters::kChildren, nullptr, nullptr};
-const KindParts kTableKind{layouts::kTableRows, painters::kTableRows, &hits::kSolid, &kTable,
-                           describeTable};
 
 }  // namespace kinds
 }  // namespace zuv::kit

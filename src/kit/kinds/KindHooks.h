@@ -13,7 +13,6 @@ namespace kinds {
 // hits
 extern const KindHits kShapeHits;
 extern const KindHits kColorHits;
-extern const KindHits kScrollViewHits;
 extern const KindHits kOffsetHits;
 extern const KindHits kScaleHits;
 extern const KindHits kOpacityHits;
@@ -29,13 +28,8 @@ extern const KindHosting kSlider;
 extern const KindHosting kPicker;
 extern const KindHosting kButton;
 extern const KindHosting kTap;
-extern const KindHosting kNavigationLink;
 extern const KindHosting kNavigationStack;
-extern const KindHosting kDisclosureGroup;
-extern const KindHosting kScrolledRows;
 extern const KindHosting kLazyGrid;
-extern const KindHosting kScrollView;
-extern const KindHosting kTable;
 extern const KindHosting kProgress;
 extern const KindHosting kColor;
 extern const KindHosting kOffset;

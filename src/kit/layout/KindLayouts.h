@@ -34,11 +34,7 @@ extern const KindLayout kGridRow;
 extern const KindLayout kLazyVGrid;
 extern const KindLayout kLazyHGrid;
 
-extern const KindLayout kScrollView;
-extern const KindLayout kList;
 extern const KindLayout kSection;
-extern const KindLayout kForm;
-extern const KindLayout kTableRows;
 
 extern const KindLayout kTextField;
 extern const KindLayout kTextEditor;
@@ -49,8 +45,6 @@ extern const KindLayout kProgress;
 extern const KindLayout kGauge;
 extern const KindLayout kButton;
 extern const KindLayout kLabel;
-extern const KindLayout kNavigationLink;
-extern const KindLayout kDisclosureGroup;
 
 // Stacks along an axis; also used by the containers built from stacks.
 QSizeF measureStack(LayoutPass& pass, const std::vector<View>& children, Axis axis, double spacing,

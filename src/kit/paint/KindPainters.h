@@ -16,11 +16,6 @@ extern const KindPainter kShape;
 extern const KindPainter kGradient;
 extern const KindPainter kDivider;
 extern const KindPainter kLazyGrid;
-extern const KindPainter kRows;
-extern const KindPainter kTableRows;
-extern const KindPainter kScrollView;
-extern const KindPainter kNavigationLink;
-extern const KindPainter kDisclosureGroup;
 extern const KindPainter kNative;
 extern const KindPainter kVisualEffect;
 
