@@ -16,12 +16,6 @@ extern const KindLayout kDivider;
 extern const KindLayout kImage;
 extern const KindLayout kText;
 
-extern const KindLayout kHStack;
-extern const KindLayout kVStack;
-extern const KindLayout kZStack;
-extern const KindLayout kGroup;
-extern const KindLayout kNavigationStack;
-
 extern const KindLayout kPadding;
 extern const KindLayout kFlexibleFrame;
 extern const KindLayout kFixedFrame;
@@ -29,14 +23,8 @@ extern const KindLayout kLayer;
 extern const KindLayout kEnvironment;
 extern const KindLayout kPassThrough;
 
-extern const KindLayout kGrid;
-extern const KindLayout kGridRow;
-extern const KindLayout kLazyVGrid;
-extern const KindLayout kLazyHGrid;
-
 extern const KindLayout kScrollView;
 extern const KindLayout kList;
-extern const KindLayout kSection;
 extern const KindLayout kForm;
 extern const KindLayout kTableRows;
 

@@ -15,7 +15,6 @@ extern const KindPainter kColor;
 extern const KindPainter kShape;
 extern const KindPainter kGradient;
 extern const KindPainter kDivider;
-extern const KindPainter kLazyGrid;
 extern const KindPainter kRows;
 extern const KindPainter kTableRows;
 extern const KindPainter kScrollView;

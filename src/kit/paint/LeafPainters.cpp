@@ -88,15 +88,6 @@ void paintShape(QPainter& painter, const PlacedView& placed) {
     if (rotated) painter.restore();
 }
 
-// Cells first, then section headers and footers, which may be pinned over them.
-void paintLazyGrid(QPainter& painter, const PlacedView& placed) {
-    for (const bool spanning : {false, true}) {
-        for (const auto& child : placed.children) {
-            if (child.slot.has_value() == spanning) paintPlaced(painter, child);
-        }
-    }
-}
-
 void paintDivider(QPainter& painter, const PlacedView& placed) {
     painter.fillRect(placed.frame, kSeparator);
 }
@@ -302,7 +293,6 @@ const KindPainter kColor{paintColor};
 const KindPainter kShape{paintShape};
 const KindPainter kGradient{paintGradient};
 const KindPainter kDivider{paintDivider};
-const KindPainter kLazyGrid{paintLazyGrid};
 const KindPainter kRows{paintRows};
 const KindPainter kScrollView{paintScrollView};
 const KindPainter kNavigationLink{paintNavigationLink};
