@@ -11,8 +11,6 @@ struct KindHits;
 namespace kinds {
 
 // hits
-extern const KindHits kShapeHits;
-extern const KindHits kColorHits;
 extern const KindHits kScrollViewHits;
 extern const KindHits kOffsetHits;
 extern const KindHits kScaleHits;
@@ -20,7 +18,6 @@ extern const KindHits kOpacityHits;
 extern const KindHits kClipShapeHits;
 
 // hosting
-extern const KindHosting kText;
 extern const KindHosting kTextField;
 extern const KindHosting kSecureField;
 extern const KindHosting kTextEditor;
@@ -35,7 +32,6 @@ extern const KindHosting kScrolledRows;
 extern const KindHosting kScrollView;
 extern const KindHosting kTable;
 extern const KindHosting kProgress;
-extern const KindHosting kColor;
 extern const KindHosting kOffset;
 extern const KindHosting kScale;
 extern const KindHosting kOpacity;

@@ -8,13 +8,7 @@ namespace zuv::kit::layouts {
 
 inline constexpr double kDefaultSpacing = 8;
 
-extern const KindLayout kEmpty;
 extern const KindLayout kGreedy;
-extern const KindLayout kNative;
-extern const KindLayout kSpacer;
-extern const KindLayout kDivider;
-extern const KindLayout kImage;
-extern const KindLayout kText;
 
 extern const KindLayout kPadding;
 extern const KindLayout kFlexibleFrame;

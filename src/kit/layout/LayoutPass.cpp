@@ -129,6 +129,8 @@ QPointF alignedOrigin(const QRectF& frame, QSizeF size, Alignment alignment) {
             frame.y() + (frame.height() - size.height()) * alignmentFraction(alignment.vertical)};
 }
 
+void placeNothing(LayoutPass&, const ViewData&, ProposedSize, const LayoutScope&, PlacedView&) {}
+
 LayoutEngine::LayoutEngine(Environment root) : root_(std::move(root)) {}
 
 QSizeF LayoutEngine::sizeThatFits(const View& view, ProposedSize proposal) const {

@@ -110,5 +110,7 @@ class InSight {
 
 // Helpers shared by the kind layouts.
 QPointF alignedOrigin(const QRectF& frame, QSizeF size, Alignment alignment);
+// The place step of views that hold nothing to place.
+void placeNothing(LayoutPass&, const ViewData&, ProposedSize, const LayoutScope&, PlacedView&);
 
 }  // namespace zuv::kit

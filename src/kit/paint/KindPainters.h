@@ -9,19 +9,11 @@ namespace zuv::kit::painters {
 // leaves and containers
 extern const KindPainter kNothing;
 extern const KindPainter kChildren;
-extern const KindPainter kText;
-extern const KindPainter kImage;
-extern const KindPainter kColor;
-extern const KindPainter kShape;
-extern const KindPainter kGradient;
-extern const KindPainter kDivider;
 extern const KindPainter kRows;
 extern const KindPainter kTableRows;
 extern const KindPainter kScrollView;
 extern const KindPainter kNavigationLink;
 extern const KindPainter kDisclosureGroup;
-extern const KindPainter kNative;
-extern const KindPainter kVisualEffect;
 
 // controls
 extern const KindPainter kField;
