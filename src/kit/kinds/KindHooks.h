@@ -3,10 +3,13 @@
 // The hooks kinds keep in files of their own, one file a kind (or a few kinds
 // that are one thing), for the kind table to name.
 
+#include <string>
+
 namespace zuv::kit {
 
 struct KindHosting;
 struct KindHits;
+struct ViewData;
 
 namespace kinds {
 
@@ -21,13 +24,6 @@ extern const KindHits kClipShapeHits;
 
 // hosting
 extern const KindHosting kText;
-extern const KindHosting kTextField;
-extern const KindHosting kSecureField;
-extern const KindHosting kTextEditor;
-extern const KindHosting kToggle;
-extern const KindHosting kSlider;
-extern const KindHosting kPicker;
-extern const KindHosting kButton;
 extern const KindHosting kTap;
 extern const KindHosting kNavigationLink;
 extern const KindHosting kNavigationStack;
@@ -36,7 +32,6 @@ extern const KindHosting kScrolledRows;
 extern const KindHosting kLazyGrid;
 extern const KindHosting kScrollView;
 extern const KindHosting kTable;
-extern const KindHosting kProgress;
 extern const KindHosting kColor;
 extern const KindHosting kOffset;
 extern const KindHosting kScale;
@@ -45,6 +40,9 @@ extern const KindHosting kClipShape;
 extern const KindHosting kAnimation;
 extern const KindHosting kTransition;
 extern const KindHosting kContentTransition;
+
+// describers
+std::string describeField(const ViewData& view);  // text fields and editors
 
 }  // namespace kinds
 }  // namespace zuv::kit

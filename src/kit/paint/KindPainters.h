@@ -24,16 +24,6 @@ extern const KindPainter kDisclosureGroup;
 extern const KindPainter kNative;
 extern const KindPainter kVisualEffect;
 
-// controls
-extern const KindPainter kField;
-extern const KindPainter kEditor;
-extern const KindPainter kToggle;
-extern const KindPainter kSlider;
-extern const KindPainter kPicker;
-extern const KindPainter kProgress;
-extern const KindPainter kGauge;
-extern const KindPainter kButton;
-
 // wrappers
 extern const KindPainter kBackground;
 extern const KindPainter kOverlay;
