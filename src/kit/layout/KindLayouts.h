@@ -22,15 +22,6 @@ extern const KindLayout kList;
 extern const KindLayout kForm;
 extern const KindLayout kTableRows;
 
-extern const KindLayout kTextField;
-extern const KindLayout kTextEditor;
-extern const KindLayout kToggle;
-extern const KindLayout kSlider;
-extern const KindLayout kPicker;
-extern const KindLayout kProgress;
-extern const KindLayout kGauge;
-extern const KindLayout kButton;
-extern const KindLayout kLabel;
 extern const KindLayout kNavigationLink;
 extern const KindLayout kDisclosureGroup;
 

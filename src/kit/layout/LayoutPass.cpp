@@ -1,5 +1,6 @@
 #include "kit/layout/LayoutPass.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "kit/KindEntry.h"
@@ -130,6 +131,11 @@ QPointF alignedOrigin(const QRectF& frame, QSizeF size, Alignment alignment) {
 }
 
 void placeNothing(LayoutPass&, const ViewData&, ProposedSize, const LayoutScope&, PlacedView&) {}
+
+std::optional<double> less(std::optional<double> length, double amount) {
+    if (!length) return length;
+    return std::max(0.0, *length - amount);
+}
 
 LayoutEngine::LayoutEngine(Environment root) : root_(std::move(root)) {}
 

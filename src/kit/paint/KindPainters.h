@@ -15,16 +15,6 @@ extern const KindPainter kScrollView;
 extern const KindPainter kNavigationLink;
 extern const KindPainter kDisclosureGroup;
 
-// controls
-extern const KindPainter kField;
-extern const KindPainter kEditor;
-extern const KindPainter kToggle;
-extern const KindPainter kSlider;
-extern const KindPainter kPicker;
-extern const KindPainter kProgress;
-extern const KindPainter kGauge;
-extern const KindPainter kButton;
-
 // wrappers
 extern const KindPainter kBackground;
 extern const KindPainter kOverlay;
