@@ -21,6 +21,8 @@ constexpr std::string_view kTag = "zuvrt ";
 
 // Held lines go out early past this size, so a long batch holds little.
 constexpr std::size_t kMostHeld = std::size_t(1) << 20;
+// Room for the usual batch and the line that takes it past the size above.
+constexpr std::size_t kHeldRoom = kMostHeld + (std::size_t(64) << 10);
 
 std::string lowercased(const char* value) {
     std::string text(value);
@@ -33,16 +35,28 @@ bool isOneOf(const std::string& value, std::initializer_list<std::string_view> a
     return std::find(accepted.begin(), accepted.end(), value) != accepted.end();
 }
 
+// Lines come in bursts within one second: the date and time part is made
+// once a second per thread, only the milliseconds each line.
 std::string localTimestamp() {
     using namespace std::chrono;
+    thread_local std::time_t shownSecond = -1;
+    thread_local char secondText[24];
+    thread_local std::size_t secondLength = 0;
     const auto now = system_clock::now();
     const std::time_t seconds = system_clock::to_time_t(now);
     const auto millis = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    char text[32];
-    const std::size_t length = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-    std::snprintf(text + length, sizeof text - length, ".%03d", int(millis));
+    if (seconds != shownSecond) {
+        std::tm local{};
+        localtime_r(&seconds, &local);
+        secondLength = std::strftime(secondText, sizeof secondText, "%Y-%m-%d %H:%M:%S", &local);
+        shownSecond = seconds;
+    }
+    std::string text;
+    text.reserve(secondLength + 4);
+    text.append(secondText, secondLength).push_back('.');
+    text.push_back(char('0' + millis / 100));
+    text.push_back(char('0' + millis / 10 % 10));
+    text.push_back(char('0' + millis % 10));
     return text;
 }
 
@@ -207,7 +221,20 @@ bool Logger::wants(LogLevel level) const {
 }
 
 void Logger::log(LogLevel level, std::string_view message, const std::source_location& where) {
-    if (wants(level)) write(level, logLocation(where), message);
+    if (!wants(level)) return;
+    // A burst of lines mostly comes from one place: its text is made once.
+    thread_local const char* lastFile = nullptr;
+    thread_local const char* lastFunction = nullptr;
+    thread_local std::uint_least32_t lastLine = 0;
+    thread_local std::string lastLocation;
+    if (where.file_name() != lastFile || where.function_name() != lastFunction ||
+        where.line() != lastLine) {
+        lastLocation = logLocation(where);
+        lastFile = where.file_name();
+        lastFunction = where.function_name();
+        lastLine = where.line();
+    }
+    write(level, lastLocation, message);
 }
 
 void Logger::write(LogLevel level, std::string_view location, std::string_view message) {
@@ -216,6 +243,7 @@ void Logger::write(LogLevel level, std::string_view location, std::string_view m
     if (config_.fileEnabled) {
         // Once lines are held, later ones from any thread wait behind them.
         if (BatchedLines::isOpen() || !held_.empty()) {
+            if (held_.capacity() < kHeldRoom) held_.reserve(kHeldRoom);
             held_ += line;
             if (BatchedLines::isOpen()) BatchedLines::releaseAtEnd(*this);
             if (held_.size() >= kMostHeld) appendHeld();
@@ -233,8 +261,8 @@ void Logger::release() {
 
 void Logger::appendHeld() {
     appendToFile(held_);
-    // The next batch reuses the room unless it grew past the usual batch.
-    if (held_.capacity() > kMostHeld) {
+    // The next batch reuses the room unless a long line grew it past that.
+    if (held_.capacity() > kHeldRoom) {
         held_ = {};
     } else {
         held_.clear();

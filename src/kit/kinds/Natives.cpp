@@ -7,13 +7,45 @@
 #include "kit/LiveNative.h"
 #include "kit/host/KindHosting.h"
 #include "kit/input/KindHits.h"
-#include "kit/kinds/KindHooks.h"
-#include "kit/layout/KindLayouts.h"
-#include "kit/paint/KindPainters.h"
+#include "kit/layout/LayoutPass.h"
+#include "kit/paint/Painters.h"
 #include "kit/values/Describe.h"
 
 namespace zuv::kit::kinds {
 namespace {
+
+QSizeF measureNative(LayoutPass&, const ViewData& view, ProposedSize proposal, const LayoutScope&) {
+    const QSizeF ideal = view.as<NativeContent>().idealSize;
+    return {proposal.width.value_or(ideal.width()), proposal.height.value_or(ideal.height())};
+}
+
+// Held views at their ideal sizes, where the native's placer puts them.
+void placeNativeChildren(LayoutPass& pass, const ViewData& view, ProposedSize,
+                         const LayoutScope& scope, PlacedView& out) {
+    const auto& native = view.as<NativeContent>();
+    const LayoutScope inner{scope.environment, std::nullopt};
+    for (std::size_t i = 0; i < view.children.size(); ++i) {
+        const View& child = view.children[i];
+        const QSizeF size = pass.measure(child, ProposedSize{}, inner);
+        const QPointF origin =
+            native.placer ? native.placer->origin(i, out.frame.size(), size) : QPointF();
+        pass.place(child, out.frame.topLeft() + origin, ProposedSize{}, inner, out);
+    }
+}
+
+void paintNative(QPainter& painter, const PlacedView& placed) {
+    const auto& native = placed.data().as<NativeContent>();
+    if (native.drawing) {
+        painter.save();
+        painter.setClipRect(placed.frame, Qt::IntersectClip);
+        native.drawing->paint(painter, placed.frame, *placed.environment);
+        paintChildren(painter, placed);
+        painter.restore();
+        return;
+    }
+    // The host puts a native widget here; until then a quiet placeholder.
+    painter.fillRect(placed.frame, QColor::fromRgbF(0, 0, 0, 0.05f));
+}
 
 void fold(LiveNode& node, ShownEdit& edit) {
     if (!node.liveDrawing) return;
@@ -31,9 +63,10 @@ std::string describeNative(const ViewData& view) {
     return fields.text();
 }
 
+const KindLayout kLayout{measureNative, placeNativeChildren, Sizing::Recomputed};
+const KindPainter kPainter{paintNative};
 constexpr KindHosting kHosting{.fold = fold};
-constexpr KindParts kParts{layouts::kNative, painters::kNative, &hits::kSolid, &kHosting,
-                           describeNative};
+constexpr KindParts kParts{kLayout, kPainter, &hits::kSolid, &kHosting, describeNative};
 
 }  // namespace
 

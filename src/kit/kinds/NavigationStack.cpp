@@ -3,12 +3,29 @@
 
 #include <limits>
 
+#include "kit/KindEntry.h"
 #include "kit/Views.h"
 #include "kit/host/KindHosting.h"
-#include "kit/kinds/KindHooks.h"
+#include "kit/layout/KindLayouts.h"
+#include "kit/paint/KindPainters.h"
 
 namespace zuv::kit::kinds {
 namespace {
+
+// A navigation stack fills what it is offered and centres its root page.
+QSizeF measureNavigationStack(LayoutPass& pass, const ViewData& view, ProposedSize proposal,
+                              const LayoutScope& scope) {
+    const QSizeF root = pass.measure(view.content(), proposal, {scope.environment, std::nullopt});
+    return {proposal.width.value_or(root.width()), proposal.height.value_or(root.height())};
+}
+
+void placeNavigationStack(LayoutPass& pass, const ViewData& view, ProposedSize proposal,
+                          const LayoutScope& scope, PlacedView& out) {
+    const LayoutScope inner{scope.environment, std::nullopt};
+    const QSizeF root = pass.measure(view.content(), proposal, inner);
+    pass.place(view.content(), alignedOrigin(out.frame, root, Alignment::center()), proposal, inner,
+               out);
+}
 
 LiveNode* destinationOf(LiveNode& link) {
     for (auto& slot : link.slotNodes) {
@@ -74,8 +91,11 @@ void fold(LiveNode& node, ShownEdit& edit) {
     }
 }
 
+constexpr KindLayout kLayout{measureNavigationStack, placeNavigationStack};
+constexpr KindHosting kHosting{.fold = fold};
+
 }  // namespace
 
-const KindHosting kNavigationStack{.fold = fold};
+const KindParts kNavigationStackKind{kLayout, painters::kChildren, nullptr, &kHosting};
 
 }  // namespace zuv::kit::kinds

@@ -1,16 +1,39 @@
-// A slider keeps its value; a press moves the knob to the pointer and a drag
-// follows it.
+// A slider takes the width offered and keeps its value; a press moves the
+// knob to the pointer and a drag follows it.
 
+#include <QPen>
 #include <algorithm>
 #include <cmath>
 
+#include "kit/Description.h"
+#include "kit/KindEntry.h"
 #include "kit/host/KindHosting.h"
-#include "kit/kinds/KindHooks.h"
+#include "kit/input/KindHits.h"
 #include "kit/layout/ControlGeometry.h"
+#include "kit/layout/LayoutPass.h"
+#include "kit/paint/ControlDrawing.h"
+#include "kit/values/Describe.h"
 #include "kit/values/Sanitize.h"
 
 namespace zuv::kit::kinds {
 namespace {
+
+QSizeF measureSlider(LayoutPass&, const ViewData&, ProposedSize proposal, const LayoutScope&) {
+    return {proposal.width.value_or(kDefaultControlWidth), 20};
+}
+
+void paintSlider(QPainter& painter, const PlacedView& placed) {
+    const auto& slider = placed.data().as<SliderContent>();
+    const double done = fraction(slider.value, slider.minimum, slider.maximum);
+    const QRectF track = sliderTrack(placed.frame);
+    paintBar(painter, track, done, tintOf(placed));
+    painter.save();
+    painter.setPen(QPen(kBezelLine, 0.5));
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QPointF(track.left() + track.width() * done, track.center().y()),
+                        kSliderKnob / 2, kSliderKnob / 2);
+    painter.restore();
+}
 
 const SliderContent& sliderOf(const LiveNode& node) {
     return node.view.data().as<SliderContent>();
@@ -66,8 +89,21 @@ PressOutcome press(const ControlPress& press) {
     return PressOutcome::Dragging;
 }
 
+std::string describeSlider(const ViewData& view) {
+    const auto& slider = view.as<SliderContent>();
+    return Fields()
+        .add("value", slider.value)
+        .add("range", formatNumber(slider.minimum) + "..." + formatNumber(slider.maximum))
+        .add("step", slider.step)
+        .text();
+}
+
+const KindLayout kLayout{measureSlider, placeNothing};
+const KindPainter kPainter{faded<paintSlider>};
+const KindHosting kHosting{.seed = seed, .fold = fold, .press = press, .drag = drag};
+
 }  // namespace
 
-const KindHosting kSlider{.seed = seed, .fold = fold, .press = press, .drag = drag};
+const KindParts kSliderKind{kLayout, kPainter, &hits::kControl, &kHosting, describeSlider};
 
 }  // namespace zuv::kit::kinds

@@ -1,6 +1,8 @@
-// A text editor keeps its text in a text edit the host places over its
+// A text editor fills what it is offered, but no taller than its line limit
+// lets it be. It keeps its text in a text edit the host places over its
 // frame; a driver text that is new since the last render replaces it.
 
+#include <QFontMetricsF>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -9,12 +11,54 @@
 #include <optional>
 #include <string>
 
+#include "kit/Description.h"
+#include "kit/KindEntry.h"
+#include "kit/fonts/FontResolver.h"
 #include "kit/host/KindHosting.h"
 #include "kit/host/NativeWidget.h"
+#include "kit/input/KindHits.h"
 #include "kit/kinds/KindHooks.h"
+#include "kit/layout/LayoutPass.h"
+#include "kit/layout/PreparedText.h"
+#include "kit/paint/ControlDrawing.h"
 
 namespace zuv::kit::kinds {
 namespace {
+
+constexpr double kIdealSide = 10;
+constexpr double kInsets = 8;  // the widget's frame and margins, top and bottom
+
+std::optional<double> limitedHeight(const ViewData& view, const Environment& env) {
+    const TextEditorLook& look = view.as<TextFieldContent>().editor;
+    if (!look.lineLimit || *look.lineLimit < 1) return std::nullopt;
+    const QFontMetricsF metrics(FontResolver::resolve(env.font), FontResolver::referenceDevice());
+    const double line = metrics.lineSpacing() + std::max(0.0, look.lineSpacing);
+    return line * *look.lineLimit + kInsets;
+}
+
+QSizeF measureTextEditor(LayoutPass&, const ViewData& view, ProposedSize proposal,
+                         const LayoutScope& scope) {
+    double height = proposal.height.value_or(kIdealSide);
+    if (const auto limit = limitedHeight(view, *scope.environment)) {
+        height = proposal.height ? std::min(height, *limit) : *limit;
+    }
+    return {proposal.width.value_or(kIdealSide), height};
+}
+
+void paintEditor(QPainter& painter, const PlacedView& placed) {
+    const auto& field = placed.data().as<TextFieldContent>();
+    if (!field.editor.backgroundHidden && !field.editor.plainStyle)
+        drawBezel(painter, placed.frame, 0, kBezelFill, kBezelLine);
+    TextContent content;
+    content.runs.emplace_back();
+    content.runs.back().text = field.text;
+    const QRectF inner = placed.frame.adjusted(4, 4, -4, -4);
+    painter.save();
+    painter.setClipRect(placed.frame, Qt::IntersectClip);
+    PreparedText::make(content, envOf(placed), inner.width(), inner.height())
+        ->draw(painter, inner.topLeft());
+    painter.restore();
+}
 
 const TextFieldContent& fieldOf(const LiveNode& node) {
     return node.view.data().as<TextFieldContent>();
@@ -119,8 +163,12 @@ std::unique_ptr<NativeWidget> area(LiveNode& node) {
     return std::make_unique<TextArea>(node);
 }
 
+const KindLayout kLayout{measureTextEditor, placeNothing};
+const KindPainter kPainter{faded<paintEditor>};
+const KindHosting kHosting{.seed = seed, .fold = fold, .widget = area};
+
 }  // namespace
 
-const KindHosting kTextEditor{.seed = seed, .fold = fold, .widget = area};
+const KindParts kTextEditorKind{kLayout, kPainter, &hits::kSolid, &kHosting, describeField};
 
 }  // namespace zuv::kit::kinds

@@ -13,6 +13,7 @@
 
 namespace zuv::kit {
 
+inline constexpr double kDefaultControlWidth = 120;  // when offered none
 inline constexpr double kControlGap = 8;
 inline constexpr QSizeF kSwitchSize{32, 18};
 inline constexpr double kCheckboxSide = 14;

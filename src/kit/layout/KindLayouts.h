@@ -8,19 +8,7 @@ namespace zuv::kit::layouts {
 
 inline constexpr double kDefaultSpacing = 8;
 
-extern const KindLayout kEmpty;
 extern const KindLayout kGreedy;
-extern const KindLayout kNative;
-extern const KindLayout kSpacer;
-extern const KindLayout kDivider;
-extern const KindLayout kImage;
-extern const KindLayout kText;
-
-extern const KindLayout kHStack;
-extern const KindLayout kVStack;
-extern const KindLayout kZStack;
-extern const KindLayout kGroup;
-extern const KindLayout kNavigationStack;
 
 extern const KindLayout kPadding;
 extern const KindLayout kFlexibleFrame;
@@ -28,23 +16,6 @@ extern const KindLayout kFixedFrame;
 extern const KindLayout kLayer;
 extern const KindLayout kEnvironment;
 extern const KindLayout kPassThrough;
-
-extern const KindLayout kGrid;
-extern const KindLayout kGridRow;
-extern const KindLayout kLazyVGrid;
-extern const KindLayout kLazyHGrid;
-
-extern const KindLayout kSection;
-
-extern const KindLayout kTextField;
-extern const KindLayout kTextEditor;
-extern const KindLayout kToggle;
-extern const KindLayout kSlider;
-extern const KindLayout kPicker;
-extern const KindLayout kProgress;
-extern const KindLayout kGauge;
-extern const KindLayout kButton;
-extern const KindLayout kLabel;
 
 // Stacks along an axis; also used by the containers built from stacks.
 QSizeF measureStack(LayoutPass& pass, const std::vector<View>& children, Axis axis, double spacing,

@@ -1,5 +1,6 @@
 #include "kit/layout/LayoutPass.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "kit/KindEntry.h"
@@ -127,6 +128,13 @@ const std::shared_ptr<const Environment>& LayoutPass::shared(const Environment* 
 QPointF alignedOrigin(const QRectF& frame, QSizeF size, Alignment alignment) {
     return {frame.x() + (frame.width() - size.width()) * alignmentFraction(alignment.horizontal),
             frame.y() + (frame.height() - size.height()) * alignmentFraction(alignment.vertical)};
+}
+
+void placeNothing(LayoutPass&, const ViewData&, ProposedSize, const LayoutScope&, PlacedView&) {}
+
+std::optional<double> less(std::optional<double> length, double amount) {
+    if (!length) return length;
+    return std::max(0.0, *length - amount);
 }
 
 LayoutEngine::LayoutEngine(Environment root) : root_(std::move(root)) {}

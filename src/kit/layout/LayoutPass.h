@@ -110,5 +110,9 @@ class InSight {
 
 // Helpers shared by the kind layouts.
 QPointF alignedOrigin(const QRectF& frame, QSizeF size, Alignment alignment);
+// The place step of views that hold nothing to place.
+void placeNothing(LayoutPass&, const ViewData&, ProposedSize, const LayoutScope&, PlacedView&);
+// An offered length less what a view keeps for its own parts, never below zero.
+std::optional<double> less(std::optional<double> length, double amount);
 
 }  // namespace zuv::kit

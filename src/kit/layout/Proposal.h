@@ -4,7 +4,6 @@
 // ideal), or infinity (as much as it likes; used to probe how far a child grows).
 
 #include <QSizeF>
-#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -64,12 +63,6 @@ struct ProposedSize {
         return axis == Axis::Horizontal ? ProposedSize{along, across} : ProposedSize{across, along};
     }
 };
-
-// A length on offer less `amount`, not below zero; no length stays none.
-inline std::optional<double> less(std::optional<double> length, double amount) {
-    if (!length) return length;
-    return std::max(0.0, *length - amount);
-}
 
 inline double along(const QSizeF& size, Axis axis) {
     return axis == Axis::Horizontal ? size.width() : size.height();

@@ -9,25 +9,6 @@ namespace zuv::kit::painters {
 // leaves and containers
 extern const KindPainter kNothing;
 extern const KindPainter kChildren;
-extern const KindPainter kText;
-extern const KindPainter kImage;
-extern const KindPainter kColor;
-extern const KindPainter kShape;
-extern const KindPainter kGradient;
-extern const KindPainter kDivider;
-extern const KindPainter kLazyGrid;
-extern const KindPainter kNative;
-extern const KindPainter kVisualEffect;
-
-// controls
-extern const KindPainter kField;
-extern const KindPainter kEditor;
-extern const KindPainter kToggle;
-extern const KindPainter kSlider;
-extern const KindPainter kPicker;
-extern const KindPainter kProgress;
-extern const KindPainter kGauge;
-extern const KindPainter kButton;
 
 // wrappers
 extern const KindPainter kBackground;

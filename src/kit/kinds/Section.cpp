@@ -1,12 +1,14 @@
-// Sections stack their header, rows and footer.
+// A section stacks its header, rows and footer.
 
 #include <algorithm>
 #include <vector>
 
+#include "kit/KindEntry.h"
 #include "kit/layout/GroupedForm.h"
 #include "kit/layout/KindLayouts.h"
+#include "kit/paint/KindPainters.h"
 
-namespace zuv::kit::layouts {
+namespace zuv::kit::kinds {
 namespace {
 
 constexpr double kSectionSpacing = 6;
@@ -79,8 +81,10 @@ void placeSection(LayoutPass& pass, const ViewData& view, ProposedSize proposal,
     }
 }
 
+constexpr KindLayout kLayout{measureSection, placeSection};
+
 }  // namespace
 
-const KindLayout kSection{measureSection, placeSection};
+const KindParts kSectionKind{kLayout, painters::kChildren, nullptr, nullptr};
 
-}  // namespace zuv::kit::layouts
+}  // namespace zuv::kit::kinds

@@ -4,9 +4,13 @@
 
 #include <vector>
 
+#include "kit/Description.h"
+#include "kit/KindEntry.h"
+#include "kit/input/KindHits.h"
 #include "kit/layout/KindLayouts.h"
+#include "kit/paint/KindPainters.h"
 
-namespace zuv::kit::layouts {
+namespace zuv::kit::kinds {
 namespace {
 
 constexpr double kIconTitleSpacing = 6;
@@ -28,18 +32,20 @@ std::vector<View> shownParts(const ViewData& view, const LayoutScope& scope) {
 
 QSizeF measureLabel(LayoutPass& pass, const ViewData& view, ProposedSize proposal,
                     const LayoutScope& scope) {
-    return measureStack(pass, shownParts(view, scope), Axis::Horizontal, kIconTitleSpacing,
-                        proposal, scope);
+    return layouts::measureStack(pass, shownParts(view, scope), Axis::Horizontal, kIconTitleSpacing,
+                                 proposal, scope);
 }
 
 void placeLabel(LayoutPass& pass, const ViewData& view, ProposedSize proposal,
                 const LayoutScope& scope, PlacedView& out) {
-    placeStack(pass, shownParts(view, scope), Axis::Horizontal, kIconTitleSpacing,
-               Alignment::center(), proposal, scope, out);
+    layouts::placeStack(pass, shownParts(view, scope), Axis::Horizontal, kIconTitleSpacing,
+                        Alignment::center(), proposal, scope, out);
 }
+
+const KindLayout kLayout{measureLabel, placeLabel};
 
 }  // namespace
 
-const KindLayout kLabel{measureLabel, placeLabel};
+const KindParts kLabelKind{kLayout, painters::kChildren, &hits::kSolid, nullptr};
 
-}  // namespace zuv::kit::layouts
+}  // namespace zuv::kit::kinds

@@ -5,10 +5,18 @@
 #include <cmath>
 #include <numeric>
 
+#include "kit/Description.h"
+#include "kit/KindEntry.h"
 #include "kit/layout/KindLayouts.h"
+#include "kit/paint/KindPainters.h"
+#include "kit/values/Describe.h"
 
-namespace zuv::kit::layouts {
+namespace zuv::kit::kinds {
 namespace {
+
+using layouts::kDefaultSpacing;
+using layouts::measureStack;
+using layouts::placeStack;
 
 struct GridRows {
     std::vector<const View*> rows;
@@ -165,9 +173,28 @@ void placeGridRow(LayoutPass& pass, const ViewData& view, ProposedSize proposal,
                out);
 }
 
+std::string describeGrid(const ViewData& view) {
+    const auto& grid = view.as<GridContent>();
+    return Fields()
+        .add("alignment", describe(grid.alignment))
+        .add("horizontalSpacing", grid.horizontalSpacing)
+        .add("verticalSpacing", grid.verticalSpacing)
+        .text();
+}
+
+std::string describeGridRow(const ViewData& view) {
+    const auto& row = view.as<GridRowContent>();
+    return row.alignment ? Fields().add("alignment", describe(*row.alignment)).text()
+                         : std::string();
+}
+
+constexpr KindLayout kGridLayout{measureGrid, placeGrid};
+constexpr KindLayout kGridRowLayout{measureGridRow, placeGridRow};
+
 }  // namespace
 
-const KindLayout kGrid{measureGrid, placeGrid};
-const KindLayout kGridRow{measureGridRow, placeGridRow};
+const KindParts kGridKind{kGridLayout, painters::kChildren, nullptr, nullptr, describeGrid};
+const KindParts kGridRowKind{kGridRowLayout, painters::kChildren, nullptr, nullptr,
+                             describeGridRow};
 
-}  // namespace zuv::kit::layouts
+}  // namespace zuv::kit::kinds

@@ -1,5 +1,6 @@
-// Stacks offer space to their children from the least to the most flexible,
-// each taking a fair share of what is left.
+// Stacking along an axis, for the stacks and the containers built from them:
+// space is offered to the children from the least to the most flexible, each
+// taking a fair share of what is left.
 
 #include <algorithm>
 #include <cmath>
@@ -75,69 +76,6 @@ LayoutScope stackScope(const LayoutScope& scope, Axis axis) {
     return {scope.environment, axis};
 }
 
-double spacingOf(const ViewData& view) {
-    return view.as<StackContent>().spacing.value_or(kDefaultSpacing);
-}
-
-template <Axis axis>
-QSizeF measureAxisStack(LayoutPass& pass, const ViewData& view, ProposedSize proposal,
-                        const LayoutScope& scope) {
-    return measureStack(pass, view.children, axis, spacingOf(view), proposal, scope);
-}
-
-template <Axis axis>
-void placeAxisStack(LayoutPass& pass, const ViewData& view, ProposedSize proposal,
-                    const LayoutScope& scope, PlacedView& out) {
-    placeStack(pass, view.children, axis, spacingOf(view), view.as<StackContent>().alignment,
-               proposal, scope, out);
-}
-
-QSizeF measureZStack(LayoutPass& pass, const ViewData& view, ProposedSize proposal,
-                     const LayoutScope& scope) {
-    const LayoutScope inner{scope.environment, std::nullopt};
-    QSizeF size(0, 0);
-    for (const auto& child : view.children) {
-        size = size.expandedTo(pass.measure(child, proposal, inner));
-    }
-    return size;
-}
-
-void placeZStack(LayoutPass& pass, const ViewData& view, ProposedSize proposal,
-                 const LayoutScope& scope, PlacedView& out) {
-    const LayoutScope inner{scope.environment, std::nullopt};
-    const Alignment alignment = view.as<StackContent>().alignment;
-    for (const auto& child : view.children) {
-        const QSizeF size = pass.measure(child, proposal, inner);
-        pass.place(child, alignedOrigin(out.frame, size, alignment), proposal, inner, out);
-    }
-}
-
-QSizeF measureGroup(LayoutPass& pass, const ViewData& view, ProposedSize proposal,
-                    const LayoutScope& scope) {
-    return measureStack(pass, view.children, Axis::Vertical, kDefaultSpacing, proposal, scope);
-}
-
-void placeGroup(LayoutPass& pass, const ViewData& view, ProposedSize proposal,
-                const LayoutScope& scope, PlacedView& out) {
-    placeStack(pass, view.children, Axis::Vertical, kDefaultSpacing, Alignment::center(), proposal,
-               scope, out);
-}
-
-// A navigation stack fills what it is offered and centres its root page.
-QSizeF measureNavigationStack(LayoutPass& pass, const ViewData& view, ProposedSize proposal,
-                              const LayoutScope& scope) {
-    const QSizeF root = pass.measure(view.content(), proposal, {scope.environment, std::nullopt});
-    return {proposal.width.value_or(root.width()), proposal.height.value_or(root.height())};
-}
-
-void placeNavigationStack(LayoutPass& pass, const ViewData& view, ProposedSize proposal,
-                          const LayoutScope& scope, PlacedView& out) {
-    const LayoutScope inner{scope.environment, std::nullopt};
-    const QSizeF root = pass.measure(view.content(), proposal, inner);
-    pass.place(view.content(), alignedOrigin(out.frame, root, Alignment::center()), proposal, inner,
-               out);
-}
-
 }  // namespace
 
 QSizeF measureStack(LayoutPass& pass, const std::vector<View>& children, Axis axis, double spacing,
@@ -163,11 +101,5 @@ void placeStack(LayoutPass& pass, const std::vector<View>& children, Axis axis, 
         cursor += along(member.size, axis) + spacing;
     }
 }
-
-const KindLayout kHStack{measureAxisStack<Axis::Horizontal>, placeAxisStack<Axis::Horizontal>};
-const KindLayout kVStack{measureAxisStack<Axis::Vertical>, placeAxisStack<Axis::Vertical>};
-const KindLayout kZStack{measureZStack, placeZStack};
-const KindLayout kGroup{measureGroup, placeGroup};
-const KindLayout kNavigationStack{measureNavigationStack, placeNavigationStack};
 
 }  // namespace zuv::kit::layouts
