@@ -15,25 +15,13 @@ namespace kinds {
 
 // hits
 extern const KindHits kScrollViewHits;
-extern const KindHits kOffsetHits;
-extern const KindHits kScaleHits;
-extern const KindHits kOpacityHits;
-extern const KindHits kClipShapeHits;
 
 // hosting
-extern const KindHosting kTap;
 extern const KindHosting kNavigationLink;
 extern const KindHosting kDisclosureGroup;
 extern const KindHosting kScrolledRows;
 extern const KindHosting kScrollView;
 extern const KindHosting kTable;
-extern const KindHosting kOffset;
-extern const KindHosting kScale;
-extern const KindHosting kOpacity;
-extern const KindHosting kClipShape;
-extern const KindHosting kAnimation;
-extern const KindHosting kTransition;
-extern const KindHosting kContentTransition;
 
 // describers
 std::string describeField(const ViewData& view);  // text fields and editors

@@ -15,16 +15,4 @@ extern const KindPainter kScrollView;
 extern const KindPainter kNavigationLink;
 extern const KindPainter kDisclosureGroup;
 
-// wrappers
-extern const KindPainter kBackground;
-extern const KindPainter kOverlay;
-extern const KindPainter kOffset;
-extern const KindPainter kScale;
-extern const KindPainter kOpacity;
-extern const KindPainter kClip;
-extern const KindPainter kShadow;
-extern const KindPainter kBlur;
-extern const KindPainter kBlend;
-extern const KindPainter kBorder;
-
 }  // namespace zuv::kit::painters
