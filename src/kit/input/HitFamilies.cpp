@@ -11,6 +11,5 @@ bool anywhere(const PlacedView&, QPointF) {
 
 const KindHits kSolid{.solidAt = anywhere};
 const KindHits kControl{.solidAt = anywhere, .keepsPointer = true};
-const KindHits kBackground{.firstChildOnTop = true};
 
 }  // namespace zuv::kit::hits

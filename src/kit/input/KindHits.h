@@ -38,7 +38,6 @@ inline bool holds(const QRectF& r, QPointF p) {
 namespace hits {
 extern const KindHits kSolid;    // takes hits anywhere in its frame
 extern const KindHits kControl;  // a control: solid, and keeps the pointer from natives
-extern const KindHits kBackground;
 }  // namespace hits
 
 }  // namespace zuv::kit

@@ -3,13 +3,46 @@
 
 #include <cmath>
 
+#include "kit/Description.h"
+#include "kit/KindEntry.h"
 #include "kit/host/PresentedValues.h"
 #include "kit/input/KindHits.h"
-#include "kit/kinds/KindHooks.h"
-#include "kit/paint_context/PaintContext.h"
+#include "kit/layout/KindLayouts.h"
+#include "kit/paint/Painters.h"
+#include "kit/values/Describe.h"
 
 namespace zuv::kit::kinds {
 namespace {
+
+// The point a scale wrapper scales what it holds about.
+QPointF scaleAnchor(const PlacedView& scale) {
+    const UnitPoint anchor = scale.data().as<ScaleWrapper>().anchor;
+    const QRectF& frame = scale.frame;
+    return {frame.x() + frame.width() * anchor.x, frame.y() + frame.height() * anchor.y};
+}
+
+void paintScale(QPainter& painter, const PlacedView& placed) {
+    const auto& scale = placed.data().as<ScaleWrapper>();
+    // A zero scale collapses the content to nothing.
+    if (scale.x == 0 || scale.y == 0) return;
+    const QPointF anchor = scaleAnchor(placed);
+    painter.save();
+    painter.translate(anchor);
+    painter.scale(scale.x, scale.y);
+    painter.translate(-anchor);
+    paintChildren(painter, placed);
+    painter.restore();
+}
+
+// What it adds to the reach of what it holds.
+QRectF scaleReach(const PlacedView& placed, const QRectF& bounds, const QRectF& held) {
+    const auto& scale = placed.data().as<ScaleWrapper>();
+    const QPointF anchor = scaleAnchor(placed);
+    return unitedBounds(bounds, QTransform::fromTranslate(anchor.x(), anchor.y())
+                                    .scale(scale.x, scale.y)
+                                    .translate(-anchor.x(), -anchor.y())
+                                    .mapRect(held));
+}
 
 bool collapsed(const PlacedView& node) {
     const auto& scale = node.data().as<ScaleWrapper>();
@@ -32,12 +65,18 @@ void setFactors(ScaleWrapper& scale, const QPointF& shown) {
     scale.y = shown.y();
 }
 
+std::string describeScale(const ViewData& view) {
+    const auto& s = view.as<ScaleWrapper>();
+    return Fields().add("x", s.x).add("y", s.y).add("anchor", describe(s.anchor)).text();
+}
+
+const KindPainter kPainter{paintScale, scaleReach};
+const KindHits kHits{.hidden = collapsed, .intoChildren = intoContent, .onlyThroughContent = true};
+const KindHosting kHosting =
+    animatedPayload<ScaleWrapper, QPointF, &AnimatedProperties::scale, factorsOf, setFactors>();
+
 }  // namespace
 
-const KindHits kScaleHits{
-    .hidden = collapsed, .intoChildren = intoContent, .onlyThroughContent = true};
-
-const KindHosting kScale =
-    animatedPayload<ScaleWrapper, QPointF, &AnimatedProperties::scale, factorsOf, setFactors>();
+const KindParts kScaleKind{layouts::kPassThrough, kPainter, &kHits, &kHosting, describeScale};
 
 }  // namespace zuv::kit::kinds

@@ -1,7 +1,10 @@
 // A press anywhere in a tap handler's frame runs it.
 
+#include "kit/KindEntry.h"
 #include "kit/host/KindHosting.h"
-#include "kit/kinds/KindHooks.h"
+#include "kit/input/KindHits.h"
+#include "kit/layout/KindLayouts.h"
+#include "kit/paint/KindPainters.h"
 
 namespace zuv::kit::kinds {
 namespace {
@@ -11,8 +14,10 @@ PressOutcome press(const ControlPress& press) {
     return PressOutcome::Taken;
 }
 
+const KindHosting kHosting{.press = press};
+
 }  // namespace
 
-const KindHosting kTap{.press = press};
+const KindParts kTapKind{layouts::kPassThrough, painters::kChildren, &hits::kControl, &kHosting};
 
 }  // namespace zuv::kit::kinds

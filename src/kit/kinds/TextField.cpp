@@ -10,7 +10,7 @@
 #include "kit/host/KindHosting.h"
 #include "kit/host/NativeWidget.h"
 #include "kit/input/KindHits.h"
-#include "kit/kinds/KindHooks.h"
+#include "kit/kinds/DescribeField.h"
 #include "kit/layout/ControlGeometry.h"
 #include "kit/layout/LayoutPass.h"
 #include "kit/paint/ControlDrawing.h"

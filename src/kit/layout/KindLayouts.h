@@ -10,11 +10,7 @@ inline constexpr double kDefaultSpacing = 8;
 
 extern const KindLayout kGreedy;
 
-extern const KindLayout kPadding;
-extern const KindLayout kFlexibleFrame;
-extern const KindLayout kFixedFrame;
 extern const KindLayout kLayer;
-extern const KindLayout kEnvironment;
 extern const KindLayout kPassThrough;
 
 // Stacks along an axis; also used by the containers built from stacks.

@@ -10,16 +10,4 @@ namespace zuv::kit::painters {
 extern const KindPainter kNothing;
 extern const KindPainter kChildren;
 
-// wrappers
-extern const KindPainter kBackground;
-extern const KindPainter kOverlay;
-extern const KindPainter kOffset;
-extern const KindPainter kScale;
-extern const KindPainter kOpacity;
-extern const KindPainter kClip;
-extern const KindPainter kShadow;
-extern const KindPainter kBlur;
-extern const KindPainter kBlend;
-extern const KindPainter kBorder;
-
 }  // namespace zuv::kit::painters

@@ -23,13 +23,6 @@ struct KindPainter {
 // False for rectangles with an infinite or NaN edge; those are never drawn.
 bool finiteRect(const QRectF& rect);
 
-// The point a scale wrapper scales what it holds about.
-inline QPointF scaleAnchor(const PlacedView& scale) {
-    const UnitPoint anchor = scale.data().as<ScaleWrapper>().anchor;
-    const QRectF& frame = scale.frame;
-    return {frame.x() + frame.width() * anchor.x, frame.y() + frame.height() * anchor.y};
-}
-
 // `a` grown by `b`, unless `b` has an infinite or NaN edge.
 QRectF unitedBounds(const QRectF& a, const QRectF& b);
 

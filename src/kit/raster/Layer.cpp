@@ -85,6 +85,10 @@ double Layer::deviceScale(const QPainter& target) {
     return std::isfinite(scale) ? scale : 1.0;
 }
 
+double sigmaOf(double radius, const QPainter& painter) {
+    return radius * Layer::deviceScale(painter) / 2;
+}
+
 void blurImage(QImage& image, double sigma) {
     if (image.isNull() || !(sigma > 0.2) || !std::isfinite(sigma)) return;
     if (image.format() != QImage::Format_ARGB32_Premultiplied) {

@@ -41,4 +41,8 @@ class Layer {
 // A box-blur approximation of a Gaussian with standard deviation `sigma` pixels.
 void blurImage(QImage& image, double sigma);
 
+// The standard deviation, in the device pixels of `painter`, of a blur of
+// `radius`: blur radii are in points; the filter's deviation is half of one.
+double sigmaOf(double radius, const QPainter& painter);
+
 }  // namespace zuv::kit
