@@ -34,7 +34,7 @@ inline bool holds(const QRectF& r, QPointF p) {
     return p.x() >= r.left() && p.x() < r.right() && p.y() >= r.top() && p.y() < r.bottom();
 }
 
-// The shared families; kinds with hits of their own keep them in their file.
+// The hits several kinds share; kinds with hits of their own keep them in their file.
 namespace hits {
 extern const KindHits kSolid;    // takes hits anywhere in its frame
 extern const KindHits kControl;  // a control: solid, and keeps the pointer from natives

@@ -1,6 +1,6 @@
 #pragma once
 
-// The layout of each family of kinds; the kind table maps every kind to one.
+// The layouts several kinds share; a kind's own sits in its file under kinds/.
 
 #include "kit/layout/LayoutPass.h"
 

@@ -1,12 +1,11 @@
 #pragma once
 
-// The painter of each family of kinds; the kind table maps every kind to one.
+// The painters several kinds share; a kind's own sits in its file under kinds/.
 
 #include "kit/paint_context/PaintContext.h"
 
 namespace zuv::kit::painters {
 
-// leaves and containers
 extern const KindPainter kNothing;
 extern const KindPainter kChildren;
 
