@@ -51,7 +51,7 @@ void paintPresented(QPainter& painter, const PlacedView& placed, const Presentat
         paint(painter);
     } else {
         // Blur radii are in points; the filter's standard deviation is half of one.
-        const double sigma = shown.blur * Layer::deviceScale(painter) / 2;
+        const double sigma = sigmaOf(shown.blur, painter);
         Layer layer(painter, visualBounds(placed), sigma > 0 ? 3 * sigma + 1 : 0);
         if (!layer.isEmpty()) {
             paint(layer.painter());

@@ -36,7 +36,7 @@ void blurWhatLiesBelow(QPainter& painter, const QRect& area) {
     const QImage& target = *static_cast<const QImage*>(device);
     const QRect shown = area & target.rect();
     if (shown.isEmpty()) return;
-    const double sigma = kMaterialBlurRadius * Layer::deviceScale(painter) / 2;
+    const double sigma = sigmaOf(kMaterialBlurRadius, painter);
     // Read around the area too, so its edges blur with their surroundings, not with nothing.
     const int margin = static_cast<int>(std::ceil(3 * sigma));
     const QRect source = shown.adjusted(-margin, -margin, margin, margin) & target.rect();
