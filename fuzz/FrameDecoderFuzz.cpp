@@ -28,9 +28,9 @@ namespace {
 constexpr QSizeF kLayoutSize{400, 600};
 
 void buildAndLayOut(const zuv::ViewNode& root) {
-    const zuv::platform::views::View view =
+    const zuv::kit::View view =
         zuv::ui::DynamicView(root, [](const std::string&, const std::string&) {}).body();
-    zuv::platform::views::LayoutEngine().layout(view, kLayoutSize);
+    zuv::kit::LayoutEngine().layout(view, kLayoutSize);
 }
 
 void buildTrees(const zuv::ZuvMessage& message) {
