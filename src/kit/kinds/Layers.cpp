@@ -11,17 +11,13 @@
 namespace zuv::kit::kinds {
 namespace {
 
-const PlacedView& content(const PlacedView& placed) {
-    return placed.children.front();
-}
-
 void paintBackground(QPainter& painter, const PlacedView& placed) {
     if (placed.children.size() > 1) paintPlaced(painter, placed.children[1]);
-    paintPlaced(painter, content(placed));
+    paintPlaced(painter, placed.content());
 }
 
 void paintOverlay(QPainter& painter, const PlacedView& placed) {
-    paintPlaced(painter, content(placed));
+    paintPlaced(painter, placed.content());
     if (placed.children.size() > 1) paintPlaced(painter, placed.children[1]);
 }
 

@@ -15,10 +15,6 @@
 namespace zuv::kit::kinds {
 namespace {
 
-const PlacedView& content(const PlacedView& placed) {
-    return placed.children.front();
-}
-
 bool isSinglePrimitive(const PlacedView& placed) {
     const ViewKind kind = placed.kind();
     return kind == ViewKind::Color || kind == ViewKind::Shape || kind == ViewKind::Gradient ||
@@ -29,7 +25,7 @@ void paintOpacity(QPainter& painter, const PlacedView& placed) {
     const double opacity = std::clamp(placed.data().as<OpacityWrapper>().opacity, 0.0, 1.0);
     if (opacity == 0) return;
     if (opacity == 1) return paintChildren(painter, placed);
-    if (isSinglePrimitive(content(placed))) {
+    if (isSinglePrimitive(placed.content())) {
         // One primitive cannot overlap itself: no layer needed.
         painter.save();
         painter.setOpacity(painter.opacity() * opacity);

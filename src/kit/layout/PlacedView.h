@@ -34,6 +34,7 @@ struct PlacedView {
 
     const ViewData& data() const { return view.data(); }
     ViewKind kind() const { return view.kind(); }
+    const PlacedView& content() const { return children.front(); }  // wrappers
 };
 
 }  // namespace zuv::kit
