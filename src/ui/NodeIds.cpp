@@ -21,31 +21,31 @@ std::size_t hashOf(std::string_view id) {
 
 }  // namespace
 
-void NodeIds::reserve(std::size_t ids) {
-    if (slotsFor(ids) > slots_.size()) rehash(slotsFor(ids));
-}
-
-NodeIds::Holders& NodeIds::operator[](std::string_view id) {
+void NodeIds::watch(std::string_view id) {
     if (slotsFor(used_ + 1) > slots_.size()) rehash(slotsFor(used_ + 1));
     const std::size_t hash = hashOf(id);
     Slot& slot = slots_[slotOf(id, hash)];
-    if (slot.id.data() == nullptr) {
-        slot.id = id;
-        slot.hash = hash;
-        ++used_;
-    }
-    return slot.holders;
+    if (slot.id.data() != nullptr) return;
+    // The empty id is watched too: its view needs data of its own.
+    slot.id = id.data() != nullptr ? id : std::string_view("", 0);
+    slot.hash = hash;
+    ++used_;
 }
 
-NodeIds::Holders* NodeIds::find(std::string_view id) {
-    return const_cast<Holders*>(std::as_const(*this).find(id));
+NodeIds::Holders* NodeIds::watched(std::string_view id) {
+    const Slot* slot = slotHolding(id);
+    return slot == nullptr ? nullptr : &const_cast<Slot*>(slot)->holders;
 }
 
 const NodeIds::Holders* NodeIds::find(std::string_view id) const {
+    const Slot* slot = slotHolding(id);
+    return slot != nullptr && slot->holders.count > 0 ? &slot->holders : nullptr;
+}
+
+const NodeIds::Slot* NodeIds::slotHolding(std::string_view id) const {
     if (slots_.empty()) return nullptr;
     const Slot& slot = slots_[slotOf(id, hashOf(id))];
-    // A key stays once added; with no holder left it holds nothing.
-    return slot.id.data() != nullptr && slot.holders.count > 0 ? &slot.holders : nullptr;
+    return slot.id.data() != nullptr ? &slot : nullptr;
 }
 
 std::size_t NodeIds::slotOf(std::string_view id, std::size_t hash) const {

@@ -1,9 +1,10 @@
 #pragma once
 
-// Node ids to the node known to hold each, for a tree indexed once per patch
-// message. Open addressing in one array: indexing tens of thousands of nodes
-// makes no allocation per node. Keys view the nodes' own id strings, which
-// the caller keeps alive as long as the table.
+// The nodes holding each of a few watched ids, for a tree indexed once per
+// patch message: only the ids the message names are watched, so indexing tens
+// of thousands of nodes touches a table that stays in cache and allocates
+// nothing per node. Open addressing in one array. Keys view strings the
+// caller keeps alive as long as the table.
 
 #include <cstddef>
 #include <cstdint>
@@ -22,12 +23,11 @@ class NodeIds {
         std::uint32_t count = 0;
     };
 
-    // Room for `ids` keys without growing.
-    void reserve(std::size_t ids);
-    // The holders of `id`, none yet when it is new.
-    Holders& operator[](std::string_view id);
-    // The holders of `id`; null when no node holds it.
-    [[nodiscard]] Holders* find(std::string_view id);
+    // Counts the holders of `id` from now on; none hold it yet.
+    void watch(std::string_view id);
+    // The holders of a watched `id`, none or more; null when it is not watched.
+    [[nodiscard]] Holders* watched(std::string_view id);
+    // The holders of `id`; null when no node holds it or it is not watched.
     [[nodiscard]] const Holders* find(std::string_view id) const;
 
   private:
@@ -38,6 +38,7 @@ class NodeIds {
     };
 
     [[nodiscard]] std::size_t slotOf(std::string_view id, std::size_t hash) const;
+    [[nodiscard]] const Slot* slotHolding(std::string_view id) const;
     void rehash(std::size_t capacity);
 
     std::vector<Slot> slots_;

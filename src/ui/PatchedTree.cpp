@@ -18,14 +18,20 @@ std::size_t nodesIn(const ViewNode& node) {
 
 }  // namespace
 
-PatchedTree::PatchedTree(ViewNode root) : rootSource_(std::move(root)) {}
+PatchedTree::PatchedTree(ViewNode root, const std::vector<message::Patch>& patches)
+    : rootSource_(std::move(root)) {
+    byId_.watch(kRemovedNodeId);
+    for (const auto& patch : patches) {
+        byId_.watch(patch.id);
+        if (patch.op == "insert") byId_.watch(insertParentId(patch.id));
+    }
+}
 
 void PatchedTree::apply(const message::Patch& patch, std::ostream& out) {
     if (!walked_) {
         if (root_ == kNone) {
             const std::size_t count = nodesIn(*rootSource_);
             entries_.reserve(count);
-            byId_.reserve(count);
             root_ = add(rootSource_, kNone);
             addChildren(root_);
         }
@@ -105,8 +111,7 @@ void PatchedTree::insert(const message::Patch& patch) {
 PatchedTree::Index PatchedTree::add(const Shared<ViewNode>& holder, Index parent) {
     const auto at = Index(entries_.size());
     entries_.push_back({.holder = &holder, .parent = parent});
-    NodeIds::Holders& ids = byId_[holder->id];
-    if (ids.count++ == 0) ids.node = at;
+    countHolder(holder->id, at);
     return at;
 }
 
@@ -120,10 +125,11 @@ void PatchedTree::addChildren(Index at) {
 }
 
 void PatchedTree::forget(Index at) {
-    NodeIds::Holders& ids = *byId_.find((*entries_[at].holder)->id);
-    // Which node holds an id is known only while it was the first to hold it.
-    if (ids.node == at) ids.node = kNone;
-    --ids.count;
+    if (NodeIds::Holders* ids = byId_.watched((*entries_[at].holder)->id)) {
+        // Which node holds an id is known only while it was the first to hold it.
+        if (ids->node == at) ids->node = kNone;
+        --ids->count;
+    }
     forEachKid(at, [this](Index kid) {
         if (!entries_[kid].removed) forget(kid);
     });
@@ -136,12 +142,16 @@ void PatchedTree::replace(Index at, const ViewNode& with) {
     entry.kids.reset();
     entry.firstKid = kNone;
     entry.holder = &held_.emplace_back(with);
-    NodeIds::Holders& ids = byId_[with.id];
-    if (ids.count++ == 0) ids.node = at;
+    countHolder(with.id, at);
     addChildren(at);
     // The new node stands as given; only the nodes above it change.
     entries_[at].changed = false;
     markChanged(entries_[at].parent);
+}
+
+void PatchedTree::countHolder(std::string_view id, Index at) {
+    NodeIds::Holders* ids = byId_.watched(id);
+    if (ids != nullptr && ids->count++ == 0) ids->node = at;
 }
 
 void PatchedTree::remove(Index at) {
@@ -152,7 +162,7 @@ void PatchedTree::remove(Index at) {
 
 ViewNode& PatchedTree::ownFields(Index at) {
     Entry& entry = entries_[at];
-    if (!entry.own) entry.own = std::make_unique<ViewNode>(**entry.holder);
+    if (!entry.own) entry.own = std::make_shared<ViewNode>(**entry.holder);
     markChanged(at);
     return *entry.own;
 }
@@ -200,21 +210,29 @@ std::size_t PatchedTree::countOf(std::string_view id) const {
 }
 
 Shared<ViewNode> PatchedTree::build(Index at) {
-    return entries_[at].changed ? Shared<ViewNode>(buildValue(at)) : *entries_[at].holder;
+    Entry& entry = entries_[at];
+    if (!entry.changed) return *entry.holder;
+    if (!entry.own) entry.own = std::make_shared<ViewNode>(**entry.holder);
+    buildChildren(at, *entry.own);
+    return Shared<ViewNode>(std::shared_ptr<const ViewNode>(std::move(entry.own)));
 }
 
 ViewNode PatchedTree::buildValue(Index at) {
     Entry& entry = entries_[at];
     ViewNode built = entry.own ? std::move(*entry.own) : **entry.holder;
-    if (built.children) {
-        ViewNode::NodeList children;
-        children.reserve(built.children->size() + (entry.kids ? entry.kids->size() : 0));
-        forEachKid(at, [this, &children](Index kid) {
-            if (!entries_[kid].removed) children.push_back(build(kid));
-        });
-        built.children = std::move(children);
-    }
+    buildChildren(at, built);
     return built;
+}
+
+void PatchedTree::buildChildren(Index at, ViewNode& node) {
+    if (!node.children) return;
+    const Entry& entry = entries_[at];
+    ViewNode::NodeList children;
+    children.reserve(node.children->size() + (entry.kids ? entry.kids->size() : 0));
+    forEachKid(at, [this, &children](Index kid) {
+        if (!entries_[kid].removed) children.push_back(build(kid));
+    });
+    node.children = std::move(children);
 }
 
 }  // namespace zuv::ui

@@ -1,8 +1,8 @@
 #pragma once
 
 // A patch message's operations applied to one tree in turn, in time linear in
-// the tree and the operations: the tree is indexed by id once, and each node
-// a patch touches is copied once when the message is done. The result is
+// the tree and the operations: the tree is indexed once by the ids the
+// message names, and each node a patch touches is copied once. The result is
 // node for node what applyPatch gives one patch after another. Where that
 // walk does more than change one node (an id held by several nodes or by the
 // root, an insert at an id already shown, removed nodes still in the tree)
@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <string_view>
 #include <vector>
 
 #include "protocol/Patch.h"
@@ -23,9 +24,10 @@ namespace zuv::ui {
 
 class PatchedTree {
   public:
-    explicit PatchedTree(ViewNode root);
+    // Ready for `patches`, which must outlive it.
+    PatchedTree(ViewNode root, const std::vector<message::Patch>& patches);
 
-    // Applies `patch` after the ones before it; the "props" fallback line goes to `out`.
+    // Applies the next of its patches; the "props" fallback line goes to `out`.
     void apply(const message::Patch& patch, std::ostream& out);
     // The tree after every patch applied.
     ViewNode take();
@@ -40,10 +42,11 @@ class PatchedTree {
         const Shared<ViewNode>* holder;  // the node as read, children included
         Index parent = kNone;
         Index firstKid = kNone;  // the children as read follow from here
-        // A changed copy of its own fields; its children come from the entries.
-        std::unique_ptr<ViewNode> own;
+        // A changed copy of its own fields, allocated as the node it becomes;
+        // its children come from the entries.
+        std::shared_ptr<ViewNode> own{};
         // Its children, once an insert changed the list.
-        std::unique_ptr<std::vector<Index>> kids;
+        std::unique_ptr<std::vector<Index>> kids{};
         bool removed = false;
         bool changed = false;  // this node or one under it
     };
@@ -54,6 +57,7 @@ class PatchedTree {
     Index add(const Shared<ViewNode>& holder, Index parent);
     void addChildren(Index at);
     void forget(Index at);
+    void countHolder(std::string_view id, Index at);
     void replace(Index at, const ViewNode& with);
     void remove(Index at);
     ViewNode& ownFields(Index at);
@@ -68,6 +72,7 @@ class PatchedTree {
     static bool isOnlyKnown(const NodeIds::Holders* holders);
     Shared<ViewNode> build(Index at);
     ViewNode buildValue(Index at);
+    void buildChildren(Index at, ViewNode& node);
 
     Shared<ViewNode> rootSource_;
     std::vector<Entry> entries_;

@@ -43,7 +43,7 @@ std::optional<kit::Animation> animationOf(const std::optional<ViewNode>& node) {
 std::string propsText(const message::Patch& patch) {
     if (!patch.props) return "[:]";
     if (SecretNodes::contains(patch.id)) return "<redacted>";
-    return debugText(toJson(PlainValue(unwrap(*patch.props))));
+    return debugText(*patch.props);
 }
 
 }  // namespace
@@ -249,7 +249,7 @@ void StatusBarController::applyPatches(const PatchList& patches) {
         debugPrintTo(out_, "No current node to patch");
         return;
     }
-    PatchedTree working(*viewStore_->node());
+    PatchedTree working(*viewStore_->node(), patches);
     {
         const BatchedLines lines;  // a line for every patch, written together
         const bool logged = logger_.wants(LogLevel::debug);

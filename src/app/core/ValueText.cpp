@@ -9,6 +9,25 @@ namespace {
 
 using nlohmann::json;
 
+// A map's items in key order, as a JSON object holds them.
+template <class Map, class AppendValue>
+void appendMap(std::string& out, const Map& map, const AppendValue& appendValue) {
+    if (map.empty()) {
+        out += "[:]";
+        return;
+    }
+    out.push_back('[');
+    const char* separator = "";
+    for (const auto& [key, value] : map) {
+        out += separator;
+        debug_form::appendText(out, key);
+        out += ": ";
+        appendValue(out, value);
+        separator = ", ";
+    }
+    out.push_back(']');
+}
+
 void appendDebugText(std::string& out, const json& value) {
     switch (value.type()) {
         case json::value_t::string:
@@ -37,26 +56,45 @@ void appendDebugText(std::string& out, const json& value) {
             out.push_back(']');
             break;
         }
-        case json::value_t::object: {
-            if (value.empty()) {
-                out += "[:]";
-                break;
-            }
-            out.push_back('[');
-            const char* separator = "";
-            for (const auto& item : value.items()) {
-                out += separator;
-                debug_form::appendText(out, item.key());
-                out += ": ";
-                appendDebugText(out, item.value());
-                separator = ", ";
-            }
-            out.push_back(']');
+        case json::value_t::object:
+            appendMap(out, value.template get_ref<const json::object_t&>(),
+                      [](std::string& to, const json& element) { appendDebugText(to, element); });
             break;
-        }
         default:
             out += "nil";
     }
+}
+
+void appendDebugText(std::string& out, const PlainValue& value) {
+    std::visit(
+        [&out](const auto& held) {
+            using T = std::decay_t<decltype(held)>;
+            if constexpr (std::is_same_v<T, std::nullptr_t>) {
+                out += "nil";
+            } else if constexpr (std::is_same_v<T, std::int64_t>) {
+                debug_form::appendSigned(out, held);
+            } else if constexpr (std::is_same_v<T, double>) {
+                debug_form::appendFloat(out, held);
+            } else if constexpr (std::is_same_v<T, bool>) {
+                out += held ? "true" : "false";
+            } else if constexpr (std::is_same_v<T, std::string>) {
+                debug_form::appendText(out, held);
+            } else if constexpr (std::is_same_v<T, PlainList>) {
+                out.push_back('[');
+                const char* separator = "";
+                for (const auto& element : held) {
+                    out += separator;
+                    appendDebugText(out, element);
+                    separator = ", ";
+                }
+                out.push_back(']');
+            } else {
+                appendMap(out, held, [](std::string& to, const PlainValue& element) {
+                    appendDebugText(to, element);
+                });
+            }
+        },
+        value.v);
 }
 
 }  // namespace
@@ -85,6 +123,20 @@ json toJson(const PlainValue& value) {
 std::string debugText(const json& value) {
     std::string out;
     appendDebugText(out, value);
+    return out;
+}
+
+std::string debugText(const PlainValue& value) {
+    std::string out;
+    appendDebugText(out, value);
+    return out;
+}
+
+std::string debugText(const std::map<std::string, AnyCodable>& values) {
+    std::string out;
+    appendMap(out, values, [](std::string& to, const AnyCodable& element) {
+        appendDebugText(to, element.value);
+    });
     return out;
 }
 

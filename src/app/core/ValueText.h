@@ -4,6 +4,7 @@
 // the debug form of diagnostics (texts quoted with escapes, lists in square
 // brackets, maps as ["key": value], empty maps as [:]).
 
+#include <map>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -16,5 +17,8 @@ namespace zuv {
 nlohmann::json toJson(const PlainValue& value);
 
 std::string debugText(const nlohmann::json& value);
+// The same text as for the value's JSON, written without building it.
+std::string debugText(const PlainValue& value);
+std::string debugText(const std::map<std::string, AnyCodable>& values);
 
 }  // namespace zuv

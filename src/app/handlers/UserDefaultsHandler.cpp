@@ -158,7 +158,7 @@ void UserDefaultsHandler::set(platform::DefaultsStore& defaults, const std::stri
             store(defaults, key, std::move(*parsed), "UserDefaults set:", shown);
         } else {
             store(defaults, key, *payload.valueJson,
-                  "UserDefaults set (string):", debugText(*payload.valueJson));
+                  "UserDefaults set (string):", debugText(nlohmann::json(*payload.valueJson)));
         }
         return;
     }

@@ -139,7 +139,7 @@ Outcome oneWalkAtATime(const ViewNode& tree, const PatchList& patches) {
 
 Outcome throughTheIndex(const ViewNode& tree, const PatchList& patches) {
     std::ostringstream out;
-    PatchedTree working(tree);
+    PatchedTree working(tree, patches);
     for (const auto& patch : patches) working.apply(patch, out);
     return {working.take(), out.str()};
 }
@@ -162,9 +162,9 @@ INSTANTIATE_TEST_SUITE_P(Table, PatchSequences, ::testing::ValuesIn(kSequences),
 
 TEST(PatchedTree, KeepsUntouchedNodesShared) {
     const ViewNode tree = nodeFromJson(kList);
-    PatchedTree working(tree);
-    working.apply(patchesFromJson(R"([{"op": "props", "id": "b.0", "props": {}}])").front(),
-                  std::cout);
+    const PatchList patches = patchesFromJson(R"([{"op": "props", "id": "b.0", "props": {}}])");
+    PatchedTree working(tree, patches);
+    working.apply(patches.front(), std::cout);
     const ViewNode patched = working.take();
     const auto& before = *tree.children;
     const auto& after = *patched.children;
