@@ -238,9 +238,11 @@ void SocketServer::handleClient(int client) {
         }
         if (count > 0) {
             cutter.commit(std::size_t(count));
+            // A read's lines leave together: one write, not one per line.
+            std::optional<BatchedLines> lines(std::in_place);
             debugPrintTo(out_, "Received " + std::to_string(count) + " bytes, buffer now " +
                                    std::to_string(cutter.buffered()) + " bytes");
-            if (deliverFrames(cutter)) continue;
+            if (deliverFrames(cutter, lines)) continue;
         }
         disconnect(client);
         return;
@@ -249,7 +251,7 @@ void SocketServer::handleClient(int client) {
     ::close(client);
 }
 
-bool SocketServer::deliverFrames(FrameCutter& cutter) {
+bool SocketServer::deliverFrames(FrameCutter& cutter, std::optional<BatchedLines>& lines) {
     for (;;) {
         const FrameCutter::Step step = cutter.next();
         traceCut(out_, step);
@@ -257,7 +259,10 @@ bool SocketServer::deliverFrames(FrameCutter& cutter) {
             case FrameCutter::Step::Kind::frame:
                 debugPrintTo(out_, "Extracted message of " + std::to_string(step.body.size()) +
                                        " bytes, processing...");
+                // The message's own lines go out as they come.
+                lines.reset();
                 if (onMessage) onMessage(step.body);
+                lines.emplace();
                 debugPrintTo(out_, "Message processed, buffer now " +
                                        std::to_string(cutter.buffered()) + " bytes");
                 continue;

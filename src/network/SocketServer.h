@@ -11,11 +11,13 @@
 #include <functional>
 #include <iostream>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/dispatch/SerialQueue.h"
 #include "protocol/codec/Framing.h"
+#include "utils/DebugPrint.h"
 
 namespace zuv {
 
@@ -61,7 +63,7 @@ class SocketServer {
     bool peerIsOurUser(int client);
     // Hands on every whole frame the cutter holds; false when the stream
     // announced a frame too long to take, and must be given up.
-    bool deliverFrames(wire::FrameCutter& cutter);
+    bool deliverFrames(wire::FrameCutter& cutter, std::optional<BatchedLines>& lines);
     void disconnect(int client);
     // Waits until `fd` is readable; false when stop() woke us instead.
     bool waitReadable(int fd);

@@ -165,14 +165,24 @@ std::string logLocation(const std::source_location& where) {
     return location;
 }
 
+namespace {
+
+void appendLogLine(std::string& out, std::string_view timestamp, LogLevel level,
+                   std::string_view location, std::string_view message) {
+    constexpr std::size_t kLevelWidth = 8;
+    const std::string_view word = levelWord(level);
+    out.append(timestamp).append(" | ").append(word);
+    out.append(kLevelWidth - std::min(word.size(), kLevelWidth), ' ').append(" | ").append(kTag);
+    out.append(" | ").append(location).append(" - ").append(message).push_back('\n');
+}
+
+}  // namespace
+
 std::string formatLogLine(std::string_view timestamp, LogLevel level, std::string_view location,
                           std::string_view message) {
-    std::string paddedLevel(levelWord(level));
-    paddedLevel.resize(8, ' ');
     std::string line;
     line.reserve(timestamp.size() + location.size() + message.size() + 32);
-    line.append(timestamp).append(" | ").append(paddedLevel).append(" | ").append(kTag);
-    line.append(" | ").append(location).append(" - ").append(message).push_back('\n');
+    appendLogLine(line, timestamp, level, location, message);
     return line;
 }
 
@@ -238,19 +248,21 @@ void Logger::log(LogLevel level, std::string_view message, const std::source_loc
 }
 
 void Logger::write(LogLevel level, std::string_view location, std::string_view message) {
-    const std::string line = formatLogLine(localTimestamp(), level, location, message);
+    const std::string timestamp = localTimestamp();
     const std::lock_guard lock(mutex_);
-    if (config_.fileEnabled) {
-        // Once lines are held, later ones from any thread wait behind them.
-        if (BatchedLines::isOpen() || !held_.empty()) {
-            if (held_.capacity() < kHeldRoom) held_.reserve(kHeldRoom);
-            held_ += line;
-            if (BatchedLines::isOpen()) BatchedLines::releaseAtEnd(*this);
-            if (held_.size() >= kMostHeld) appendHeld();
-        } else {
-            appendToFile(line);
-        }
+    // Once lines are held, later ones from any thread wait behind them.
+    if (config_.fileEnabled && (BatchedLines::isOpen() || !held_.empty())) {
+        if (held_.capacity() < kHeldRoom) held_.reserve(kHeldRoom);
+        // Written in place: a batch holds thousands of lines.
+        const std::size_t start = held_.size();
+        appendLogLine(held_, timestamp, level, location, message);
+        if (config_.consoleEnabled) copyToConsole(std::string_view(held_).substr(start));
+        if (BatchedLines::isOpen()) BatchedLines::releaseAtEnd(*this);
+        if (held_.size() >= kMostHeld) appendHeld();
+        return;
     }
+    const std::string line = formatLogLine(timestamp, level, location, message);
+    if (config_.fileEnabled) appendToFile(line);
     if (config_.consoleEnabled) copyToConsole(line);
 }
 

@@ -55,6 +55,7 @@ class LogItems {
   public:
     template <DebugItem... Items>
     LogItems(const Items&... items) {  // NOLINT: implicit, so call sites read {a, b}
+        texts_.reserve(sizeof...(Items));
         (add(items), ...);
     }
 
