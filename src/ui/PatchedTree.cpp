@@ -1,6 +1,8 @@
 #include "ui/PatchedTree.h"
 
 #include <algorithm>
+#include <tuple>
+#include <type_traits>
 #include <utility>
 
 #include "ui/StatusBarPatches.h"
@@ -14,6 +16,26 @@ std::size_t nodesIn(const ViewNode& node) {
         for (const auto& child : *node.children) count += nodesIn(*child);
     }
     return count;
+}
+
+// Every field of `node` but its children, which the caller lists anew: a
+// node above a changed one is copied without first copying its list.
+ViewNode withEmptyChildren(const ViewNode& node) {
+    ViewNode copy;
+    std::apply(
+        [&](const auto&... fields) {
+            auto copyField = [&](const auto& field) {
+                if constexpr (std::is_same_v<decltype(field.member),
+                                             decltype(&ViewNode::children)>) {
+                    if (node.children) copy.children.emplace();
+                } else {
+                    copy.*field.member = node.*field.member;
+                }
+            };
+            (copyField(fields), ...);
+        },
+        ViewNode::wireFields());
+    return copy;
 }
 
 }  // namespace
@@ -212,14 +234,14 @@ std::size_t PatchedTree::countOf(std::string_view id) const {
 Shared<ViewNode> PatchedTree::build(Index at) {
     Entry& entry = entries_[at];
     if (!entry.changed) return *entry.holder;
-    if (!entry.own) entry.own = std::make_shared<ViewNode>(**entry.holder);
+    if (!entry.own) entry.own = std::make_shared<ViewNode>(withEmptyChildren(**entry.holder));
     buildChildren(at, *entry.own);
     return Shared<ViewNode>(std::shared_ptr<const ViewNode>(std::move(entry.own)));
 }
 
 ViewNode PatchedTree::buildValue(Index at) {
     Entry& entry = entries_[at];
-    ViewNode built = entry.own ? std::move(*entry.own) : **entry.holder;
+    ViewNode built = entry.own ? std::move(*entry.own) : withEmptyChildren(**entry.holder);
     buildChildren(at, built);
     return built;
 }
@@ -228,7 +250,7 @@ void PatchedTree::buildChildren(Index at, ViewNode& node) {
     if (!node.children) return;
     const Entry& entry = entries_[at];
     ViewNode::NodeList children;
-    children.reserve(node.children->size() + (entry.kids ? entry.kids->size() : 0));
+    children.reserve(entry.kids ? entry.kids->size() : (*entry.holder)->children->size());
     forEachKid(at, [this, &children](Index kid) {
         if (!entries_[kid].removed) children.push_back(build(kid));
     });

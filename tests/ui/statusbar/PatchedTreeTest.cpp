@@ -122,6 +122,14 @@ const Sequence kSequences[] = {
          "backgroundView": {"id": "bg", "type": "VStack", "children": []}})",
      R"([{"op": "insert", "id": "bg.0", "node": {"id": "n", "type": "Text"}},
          {"op": "remove", "id": "bg"}])"},
+    {"ParentsKeepEveryFieldButTheirList",
+     R"({"id": "root", "type": "VStack", "props": {"spacing": 2.0}, "slot": "label",
+         "modifiers": [{"type": "padding", "args": {"value": 4.0}}],
+         "backgroundView": {"id": "bg", "type": "Rectangle"},
+         "overlayView": {"id": "ov", "type": "Text"},
+         "contextMenuViews": [{"id": "m", "type": "Button"}],
+         "children": [{"id": "a", "type": "Text"}, {"id": "b", "type": "Text"}]})",
+     R"([{"op": "props", "id": "a", "props": {"content": "A2"}}])"},
     {"NoPatches", kList, "[]"},
 };
 
