@@ -9,6 +9,18 @@ namespace {
 
 using nlohmann::json;
 
+template <class List, class AppendValue>
+void appendList(std::string& out, const List& list, const AppendValue& appendValue) {
+    out.push_back('[');
+    const char* separator = "";
+    for (const auto& element : list) {
+        out += separator;
+        appendValue(out, element);
+        separator = ", ";
+    }
+    out.push_back(']');
+}
+
 // A map's items in key order, as a JSON object holds them.
 template <class Map, class AppendValue>
 void appendMap(std::string& out, const Map& map, const AppendValue& appendValue) {
@@ -45,17 +57,10 @@ void appendDebugText(std::string& out, const json& value) {
         case json::value_t::number_float:
             debug_form::appendFloat(out, value.get<double>());
             break;
-        case json::value_t::array: {
-            out.push_back('[');
-            const char* separator = "";
-            for (const auto& element : value) {
-                out += separator;
-                appendDebugText(out, element);
-                separator = ", ";
-            }
-            out.push_back(']');
+        case json::value_t::array:
+            appendList(out, value,
+                       [](std::string& to, const json& element) { appendDebugText(to, element); });
             break;
-        }
         case json::value_t::object:
             appendMap(out, value.template get_ref<const json::object_t&>(),
                       [](std::string& to, const json& element) { appendDebugText(to, element); });
@@ -80,14 +85,9 @@ void appendDebugText(std::string& out, const PlainValue& value) {
             } else if constexpr (std::is_same_v<T, std::string>) {
                 debug_form::appendText(out, held);
             } else if constexpr (std::is_same_v<T, PlainList>) {
-                out.push_back('[');
-                const char* separator = "";
-                for (const auto& element : held) {
-                    out += separator;
-                    appendDebugText(out, element);
-                    separator = ", ";
-                }
-                out.push_back(']');
+                appendList(out, held, [](std::string& to, const PlainValue& element) {
+                    appendDebugText(to, element);
+                });
             } else {
                 appendMap(out, held, [](std::string& to, const PlainValue& element) {
                     appendDebugText(to, element);
