@@ -253,10 +253,12 @@ void StatusBarController::applyPatches(const PatchList& patches) {
     {
         const BatchedLines lines;  // a line for every patch, written together
         const bool logged = logger_.wants(LogLevel::debug);
+        std::string line;  // one buffer for every line of the message
         for (const auto& patch : patches) {
             if (logged) {
-                logger_.debugPrint(
-                    {"Applying patch:", patch.op, "to:", patch.id, "props:", propsText(patch)});
+                line.assign("Applying patch: ").append(patch.op).append(" to: ").append(patch.id);
+                line.append(" props: ").append(propsText(patch));
+                logger_.debug(line);
             }
             working.apply(patch, out_);
         }
