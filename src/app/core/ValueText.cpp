@@ -62,7 +62,7 @@ void appendDebugText(std::string& out, const json& value) {
                        [](std::string& to, const json& element) { appendDebugText(to, element); });
             break;
         case json::value_t::object:
-            appendMap(out, value.template get_ref<const json::object_t&>(),
+            appendMap(out, value.get_ref<const json::object_t&>(),
                       [](std::string& to, const json& element) { appendDebugText(to, element); });
             break;
         default:

@@ -46,16 +46,14 @@ void LaunchAtLoginService::handleStatus(const ServicePayload& payload,
 
 void LaunchAtLoginService::handleSet(const ServicePayload& payload,
                                      const ServiceResponseSender& sendResponse) const {
-    logger_.info("Params: " +
-                 (payload.params ? debugText(toJson(unwrap(*payload.params))) : "nil"));
+    logger_.info("Params: " + (payload.params ? debugText(*payload.params) : "nil"));
     const PlainValue* value = nullptr;
     if (payload.params) {
         if (const auto found = payload.params->find("enabled"); found != payload.params->end()) {
             value = &found->second.value;
         }
     }
-    logger_.info("Enabled value: " + (value ? debugText(toJson(*value)) : "nil") +
-                 ", type: Optional<Any>");
+    logger_.info("Enabled value: " + (value ? debugText(*value) : "nil") + ", type: Optional<Any>");
 
     // A boolean, or an integer (non-zero is true); anything else means false.
     bool flag = false;
