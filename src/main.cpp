@@ -65,6 +65,7 @@ int main(int argc, char** argv) {
         .executablePath = currentExecutablePath(),
         .socketSetting = socketSetting(),
         .clearLog = [] { clearLog(); },
+        .returnFreeMemory = returnFreeMemory,
     };
     const auto delegate = std::make_shared<AppDelegate>(
         std::move(appPlatform), std::make_unique<DesktopRuntimeHost>(*clipboard));

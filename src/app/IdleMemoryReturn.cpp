@@ -1,6 +1,7 @@
 #include "app/IdleMemoryReturn.h"
 
 #include <cstddef>
+#include <mutex>
 
 #if ZUV_FAST_ALLOCATOR
 #include <mimalloc.h>
@@ -19,6 +20,8 @@ constexpr long kReturnDelayMs = 2000;
 constexpr int kIdleMs = 3000;
 // Committed growth that counts as work worth a return once idle.
 constexpr std::size_t kWorthReturning = std::size_t(1) << 20;
+// Large enough to be placed in a segment's free span rather than a small page.
+constexpr std::size_t kProbeBytes = std::size_t(1) << 20;
 
 std::size_t committedBytes() {
 #if ZUV_FAST_ALLOCATOR
@@ -30,13 +33,22 @@ std::size_t committedBytes() {
 #endif
 }
 
+}  // namespace
+
 void returnFreeMemory() {
 #if ZUV_FAST_ALLOCATOR
+    // A forced collection only marks pages for return after the delay, and
+    // marked pages go back at their segment's next allocation: without the
+    // delay they go now, and the probe's allocation takes the ones marked
+    // earlier. One thread at a time, as the delay is the process's.
+    static std::mutex returning;
+    const std::lock_guard lock(returning);
+    mi_option_set(mi_option_decommit_delay, 0);
     mi_collect(true);
+    mi_free(mi_malloc(kProbeBytes));
+    mi_option_set(mi_option_decommit_delay, kReturnDelayMs);
 #endif
 }
-
-}  // namespace
 
 struct IdleMemoryReturn::Watch {
     QTimer idle;

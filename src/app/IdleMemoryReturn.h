@@ -9,6 +9,10 @@
 
 namespace zuv {
 
+// Gives back now what the calling thread's allocator holds free: each thread
+// keeps its own free pages.
+void returnFreeMemory();
+
 class IdleMemoryReturn {
   public:
     // Sets the allocator's delays; needs the Qt event loop's dispatcher.

@@ -27,6 +27,8 @@ using wire::FrameCutter;
 // then arrives in a few reads, each with its few lines.
 constexpr std::size_t kLeastRead = std::size_t(64) << 10;
 constexpr std::size_t kMostReservedAhead = std::size_t(16) << 20;
+// How long a connection is silent before onQuiet runs.
+constexpr std::chrono::milliseconds kQuietAfter(3000);
 constexpr auto kFirstAcceptBackoff = std::chrono::milliseconds(10);
 constexpr auto kMaxAcceptBackoff = std::chrono::milliseconds(1000);
 
@@ -180,7 +182,7 @@ void SocketServer::setupServer() {
 void SocketServer::acceptLoop() {
     auto backoff = kFirstAcceptBackoff;
     while (isRunning_) {
-        if (!waitReadable(serverSocket_)) return;
+        if (waitReadable(serverSocket_) != Wait::readable) return;
         const int client = ::accept4(serverSocket_, nullptr, nullptr, SOCK_CLOEXEC);
         if (client < 0) {
             if (!isRunning_) return;
@@ -223,9 +225,10 @@ bool SocketServer::peerIsOurUser(int client) {
 
 void SocketServer::handleClient(int client) {
     FrameCutter cutter;
+    bool quietPending = false;
     while (isRunning_) {
         ssize_t count = -1;
-        if (waitReadable(client)) {
+        if (waitForClient(client, cutter, quietPending)) {
             // Read straight into the cutter's buffer: no copy between. Room for
             // the frame in progress at once (up to a bound, as its prefix alone
             // proves nothing), so a large frame is not moved while it arrives.
@@ -242,7 +245,10 @@ void SocketServer::handleClient(int client) {
             std::optional<BatchedLines> lines(std::in_place);
             debugPrintTo(out_, "Received " + std::to_string(count) + " bytes, buffer now " +
                                    std::to_string(cutter.buffered()) + " bytes");
-            if (deliverFrames(cutter, lines)) continue;
+            if (deliverFrames(cutter, lines)) {
+                quietPending = true;
+                continue;
+            }
         }
         disconnect(client);
         return;
@@ -290,14 +296,27 @@ void SocketServer::disconnect(int client) {
     if (onDisconnect) onDisconnect();
 }
 
-bool SocketServer::waitReadable(int fd) {
+SocketServer::Wait SocketServer::waitReadable(int fd, std::chrono::milliseconds timeout) {
     pollfd watched[2] = {{fd, POLLIN, 0}, {wakeFd_, POLLIN, 0}};
     for (;;) {
-        const int ready = ::poll(watched, 2, -1);
+        const int ready = ::poll(watched, 2, int(timeout.count()));
         if (ready < 0 && errno == EINTR) continue;
-        if (ready < 0 || watched[1].revents != 0) return false;
-        return true;
+        if (ready == 0) return Wait::timedOut;
+        if (ready < 0 || watched[1].revents != 0) return Wait::stopped;
+        return Wait::readable;
     }
+}
+
+bool SocketServer::waitForClient(int client, FrameCutter& cutter, bool& quietPending) {
+    if (quietPending) {
+        const Wait wait = waitReadable(client, kQuietAfter);
+        if (wait != Wait::timedOut) return wait == Wait::readable;
+        cutter.shrink(kLeastRead);
+        if (onQuiet) onQuiet();
+    }
+    // One call per stretch of frames: a quiet connection sleeps untimed.
+    quietPending = false;
+    return waitReadable(client) == Wait::readable;
 }
 
 void SocketServer::pause(std::chrono::milliseconds delay) {

@@ -55,6 +55,10 @@ class SocketServer {
     MessageCallback onMessage;
     // Set before start(); called on the server's queue once a driver is gone.
     std::function<void()> onDisconnect;
+    // Set before start(); called on the server's queue once a connection has
+    // been quiet for a few seconds after frames came, so what reading them
+    // left free on that thread can go back to the system.
+    std::function<void()> onQuiet;
 
   private:
     void setupServer();
@@ -65,8 +69,14 @@ class SocketServer {
     // announced a frame too long to take, and must be given up.
     bool deliverFrames(wire::FrameCutter& cutter, std::optional<BatchedLines>& lines);
     void disconnect(int client);
-    // Waits until `fd` is readable; false when stop() woke us instead.
-    bool waitReadable(int fd);
+    enum class Wait { readable, timedOut, stopped };
+    // Waits until `fd` is readable, stop() wakes us, or `timeout` passes
+    // (never, when negative).
+    Wait waitReadable(int fd, std::chrono::milliseconds timeout = std::chrono::milliseconds(-1));
+    // Waits for the client's next bytes. If they are slow to come after a
+    // frame, frees the cutter's room and calls onQuiet, once. True when the
+    // client is readable.
+    bool waitForClient(int client, wire::FrameCutter& cutter, bool& quietPending);
     // Sleeps for `delay` unless stop() comes first.
     void pause(std::chrono::milliseconds delay);
 

@@ -33,6 +33,17 @@ void ViewNodeReuse::Frame::clear() {
     byId.clear();
 }
 
+void ViewNodeReuse::Frame::release() {
+    std::string().swap(body);
+    std::vector<Entry>().swap(entries);
+    std::vector<std::uint32_t>().swap(byId);
+}
+
+void ViewNodeReuse::trim() {
+    next_.release();
+    last_.entries.shrink_to_fit();
+}
+
 void ViewNodeReuse::begin(std::string_view body) {
     body_ = body;
     next_.entries.clear();

@@ -42,6 +42,10 @@ class ViewNodeReuse {
     void keep(std::string_view id, std::string_view bytes, Shared<ViewNode> node,
               std::size_t subtreeStart);
 
+    // Between frames: frees the room kept for reading the next one. The last
+    // frame stays, so the next one still reuses its nodes.
+    void trim();
+
   private:
     // Offsets count from the body's start, so a subtree's entries move to
     // another body by one shift.
@@ -62,6 +66,7 @@ class ViewNodeReuse {
 
         void index();
         void clear();
+        void release();
     };
 
     std::uint32_t offsetOf(std::string_view bytes) const;

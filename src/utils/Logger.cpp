@@ -273,12 +273,9 @@ void Logger::release() {
 
 void Logger::appendHeld() {
     appendToFile(held_);
-    // The next batch reuses the room unless a long line grew it past that.
-    if (held_.capacity() > kHeldRoom) {
-        held_ = {};
-    } else {
-        held_.clear();
-    }
+    // A patch's lines fill a megabyte; an idle runtime should not keep it.
+    held_.clear();
+    held_.shrink_to_fit();
 }
 
 // Opened per write so a removed file comes back; a symlink or anything but a

@@ -92,6 +92,25 @@ TEST_F(SocketServerTest, FrameSplitAcrossWritesIsHandledOnceWhenComplete) {
     EXPECT_EQ(out.count("\"Extracted message of "), 2u);
 }
 
+TEST_F(SocketServerTest, AQuietSpellAfterFramesIsAnnouncedOnTheServersThreadAndServingGoesOn) {
+    BlockingQueue<std::thread::id> quiet;
+    server = std::make_unique<SocketServer>(path, out.stream());
+    std::thread::id serving;
+    server->onMessage = [&](std::string_view body) {
+        serving = std::this_thread::get_id();
+        inbox.push(std::string(body));
+    };
+    server->onQuiet = [&] { quiet.push(std::this_thread::get_id()); };
+    server->start();
+    ASSERT_TRUE(out.waitFor("Socket server listening on " + path));
+    DriverClient driver(path);
+    for (const std::string id : {"first", "second"}) {
+        driver.sendFrame(clipboardRead(id));
+        EXPECT_EQ(nextRequestId(), id);
+        EXPECT_EQ(quiet.pop(), serving) << id;
+    }
+}
+
 TEST_F(SocketServerTest, SeveralFramesInOneWriteAreHandledInOrder) {
     startServer();
     DriverClient driver(path);

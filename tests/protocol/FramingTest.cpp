@@ -52,6 +52,25 @@ TEST(FramingTest, CutterTakesWholeFramesOnlyAndKeepsTheRest) {
     }
 }
 
+TEST(FramingTest, ShrinkingKeepsWhatIsHeldAndTheCutterGoesOn) {
+    const std::string large(std::size_t(1) << 20, 'L');
+    FrameCutter cutter;
+    // A large frame with the start of a small one behind it: nothing is given back.
+    cutter.append(framed(large) + framed("next").substr(0, 6));
+    EXPECT_EQ(cutter.next().body, large);
+    cutter.shrink(64);
+    EXPECT_EQ(cutter.buffered(), 6u);
+    cutter.append("xt");
+    EXPECT_EQ(cutter.next().body, "next");
+    // Nothing held: the room goes, and the next frames are cut as before.
+    cutter.shrink(64);
+    EXPECT_EQ(cutter.buffered(), 0u);
+    cutter.append(framed("a") + framed(large));
+    EXPECT_EQ(cutter.next().body, "a");
+    EXPECT_EQ(cutter.next().body, large);
+    EXPECT_EQ(cutter.next().kind, Kind::needLengthPrefix);
+}
+
 TEST(FramingTest, APrefixPastTheCapIsRefusedForGoodAndTheCapItselfIsAccepted) {
     FrameCutter atTheCap;
     atTheCap.append(prefixOf(kMaxFrameLength) + "x");

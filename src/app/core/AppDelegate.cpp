@@ -2,6 +2,7 @@
 
 #include "app/core/BundleLayout.h"
 #include "app/core/InboundFrames.h"
+#include "protocol/codec/Wire.h"
 #include "utils/DebugPrint.h"
 
 namespace zuv {
@@ -57,11 +58,9 @@ void AppDelegate::wireHandlers() {
     statusBarController_->setEventHandler(eventSender());
 }
 
-SocketServer::MessageCallback AppDelegate::messageCallback() {
-    // Frames are read on the server's one thread, so the connection's reuse
-    // table needs no lock.
-    return [weak = weak_from_this(), &out = platform_.out,
-            reuse = std::make_shared<ViewNodeReuse>()](std::string_view body) {
+SocketServer::MessageCallback AppDelegate::messageCallback(
+    const std::shared_ptr<ViewNodeReuse>& reuse) {
+    return [weak = weak_from_this(), &out = platform_.out, reuse](std::string_view body) {
         receiveFrame(
             body, out,
             [&weak](ZuvMessage message) {
@@ -73,7 +72,15 @@ SocketServer::MessageCallback AppDelegate::messageCallback() {
 
 void AppDelegate::installServer(const std::string& path) {
     auto server = std::make_shared<SocketServer>(path, platform_.out);
-    server->onMessage = messageCallback();
+    // Frames are read on the server's one thread, so the connection's reuse
+    // table needs no lock.
+    const auto reuse = std::make_shared<ViewNodeReuse>();
+    server->onMessage = messageCallback(reuse);
+    server->onQuiet = [reuse, returnFreeMemory = platform_.returnFreeMemory] {
+        reuse->trim();
+        wire::releaseSpareSpans();
+        if (returnFreeMemory) returnFreeMemory();
+    };
     server->onDisconnect = [weak = weak_from_this(), &queue = platform_.mainQueue] {
         queue.post([weak] {
             if (const auto self = weak.lock()) self->host_->driverDisconnected();

@@ -21,6 +21,8 @@
 
 namespace zuv {
 
+class ViewNodeReuse;
+
 inline constexpr std::string_view kRuntimeVersion = "0.1.10";
 
 struct CriticalAlert {
@@ -40,6 +42,9 @@ struct AppPlatform {
     // ZUV_SOCKET as the process found it; absent when unset.
     std::optional<std::string> socketSetting;
     std::function<void()> clearLog;
+    // Gives the calling thread's free memory back; the socket thread calls it
+    // once the driver has been quiet for a while.
+    std::function<void()> returnFreeMemory;
     std::ostream& out = std::cout;
     Logger& logger = Logger::shared();
 };
@@ -77,7 +82,7 @@ class AppDelegate : public std::enable_shared_from_this<AppDelegate> {
     void wireHandlers();
     void showLaunchError(const std::string& text);
     void handleChildExit(int status);
-    SocketServer::MessageCallback messageCallback();
+    SocketServer::MessageCallback messageCallback(const std::shared_ptr<ViewNodeReuse>& reuse);
 
     // Dispatch, one route per message kind (main thread)
     void route(const ZuvMessage::RenderPayload& payload);

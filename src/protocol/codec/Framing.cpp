@@ -57,6 +57,12 @@ std::span<char> FrameCutter::space(std::size_t size) {
     return {buffer_.data() + end_, size};
 }
 
+void FrameCutter::shrink(std::size_t kept) {
+    if (buffered() > 0 || buffer_.capacity() <= kept) return;
+    std::string().swap(buffer_);
+    start_ = end_ = 0;
+}
+
 void FrameCutter::commit(std::size_t count) {
     end_ = std::min(end_ + count, buffer_.size());
 }

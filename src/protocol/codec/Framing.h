@@ -53,6 +53,10 @@ class FrameCutter {
     // commit() then takes what it filled. Earlier bodies are gone after it.
     std::span<char> space(std::size_t size);
     void commit(std::size_t count);
+    // Once nothing is held, gives back room grown past `kept` bytes, so a
+    // large frame's room is not kept for the small ones after it. Earlier
+    // bodies are gone after it.
+    void shrink(std::size_t kept);
     // Takes the next whole frame when it is there. A `tooLong` step repeats
     // for good: the stream cannot be resynchronised past it.
     Step next();

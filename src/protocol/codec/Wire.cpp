@@ -18,6 +18,10 @@ std::vector<ContainerSpan>& spareSpans() {
 
 }  // namespace
 
+void releaseSpareSpans() {
+    std::vector<ContainerSpan>().swap(spareSpans());
+}
+
 ScannedBody::ScannedBody(std::string_view body)
     : body_(body), spans_(std::exchange(spareSpans(), {})) {
     // Spans count in 32 bits; frames are capped far below this.

@@ -29,6 +29,10 @@ class ScannedBody {
     std::vector<ContainerSpan> spans_;
 };
 
+// Frees the span list the calling thread keeps for its next body: for a
+// reading thread that has gone quiet.
+void releaseSpareSpans();
+
 // Reads one record from a frame body, under the frame rules unless
 // `context` says otherwise. Throws ReadError.
 template <WireRecord T>

@@ -79,6 +79,8 @@ TEST(NodeReuse, UnchangedNodesAreTheNodesReadBeforeAndChangedOnesAreNew) {
 
     // Nodes handed back are kept for the frame after, down to their leaves:
     // the second row came back whole last time, yet its parts are found now.
+    // Trimming between frames (as a quiet reader does) keeps them too.
+    reader.reuse.trim();
     const ViewNode next =
         reader.read(renderFrame(stack("root", {stack("r1", {text("t1", "A"), text("d1", "b")}),
                                                stack("r2x", {text("t2", "c")})})));
