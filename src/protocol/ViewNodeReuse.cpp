@@ -27,12 +27,6 @@ void ViewNodeReuse::Frame::index() {
     }
 }
 
-void ViewNodeReuse::Frame::clear() {
-    body.clear();
-    entries.clear();
-    byId.clear();
-}
-
 void ViewNodeReuse::Frame::release() {
     std::string().swap(body);
     std::vector<Entry>().swap(entries);
@@ -55,8 +49,8 @@ void ViewNodeReuse::finish(bool readWhole) {
         return;
     }
     if (body_.size() > kMaxKeptBody) {
-        last_.clear();
-        next_.clear();
+        last_.release();
+        next_.release();
         return;
     }
     next_.body.assign(body_);

@@ -65,8 +65,7 @@ class ViewNodeReuse {
         std::vector<std::uint32_t> byId;  // open addressing by id: entry + 1, 0 when free
 
         void index();
-        void clear();
-        void release();
+        void release();  // empties it, storage included
     };
 
     std::uint32_t offsetOf(std::string_view bytes) const;
