@@ -44,6 +44,20 @@ std::size_t bytesWaiting(int fd) {
     return ::ioctl(fd, FIONREAD, &waiting) == 0 && waiting > 0 ? std::size_t(waiting) : 0;
 }
 
+// Reads into `area`. The rest of a large frame in progress (`missing`
+// bytes) is waited for in one call, so the frame costs a couple of reads, not
+// one per chunk the kernel passes on; otherwise it takes what is waiting. A
+// shutdown by stop() ends the wait with what came.
+ssize_t readSome(int client, std::span<char> area, std::size_t missing) {
+    const bool restOfFrame = missing >= kLeastRead;
+    ssize_t count = -1;
+    do {
+        count = ::recv(client, area.data(), restOfFrame ? missing : area.size(),
+                       restOfFrame ? MSG_WAITALL : 0);
+    } while (count < 0 && errno == EINTR);
+    return count;
+}
+
 // Drops the first `count` bytes of the pieces.
 void consume(std::span<iovec>& pieces, std::size_t count) {
     while (!pieces.empty() && count >= pieces.front().iov_len) {
@@ -235,9 +249,7 @@ void SocketServer::handleClient(int client) {
             const std::size_t missing = std::min(cutter.missing(), kMostReservedAhead);
             const std::span<char> area =
                 cutter.space(std::max({kLeastRead, bytesWaiting(client), missing}));
-            do {
-                count = ::read(client, area.data(), area.size());
-            } while (count < 0 && errno == EINTR);
+            count = readSome(client, area, missing);
         }
         if (count > 0) {
             cutter.commit(std::size_t(count));

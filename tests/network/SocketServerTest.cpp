@@ -134,6 +134,32 @@ TEST_F(SocketServerTest, AllThatIsWaitingIsTakenInOneRead) {
     EXPECT_EQ(out.count("\"Received " + size + " bytes, buffer now " + size + " bytes\""), 1u);
 }
 
+TEST_F(SocketServerTest, TheRestOfALargeFrameIsTakenInOneReadHoweverItIsSent) {
+    startServer();
+    DriverClient driver(path);
+    const std::string id(1'000'000, 'r');
+    const std::string frame = frameOf(clipboardRead(id));
+    driver.sendRaw(frame.substr(0, 100));
+    ASSERT_TRUE(out.waitFor("Received 100 bytes, buffer now 100 bytes"));
+    for (std::size_t at = 100; at < frame.size(); at += 100'000) {
+        driver.sendRaw(frame.substr(at, 100'000));
+    }
+    EXPECT_EQ(nextRequestId(), id);
+    const std::string rest = std::to_string(frame.size() - 100);
+    EXPECT_EQ(out.count("\"Received " + rest + " bytes"), 1u);
+    EXPECT_EQ(out.count("\"Received "), 2u);
+}
+
+TEST_F(SocketServerTest, StopEndsTheWaitForTheRestOfALargeFrame) {
+    startServer();
+    const auto driver = connectedDriver();
+    driver->sendRaw(frameOf(clipboardRead(std::string(1'000'000, 'r'))).substr(0, 1000));
+    ASSERT_TRUE(out.waitFor("Received 1000 bytes"));
+    server->stop();
+    EXPECT_TRUE(driver->closedByPeer());
+    EXPECT_EQ(inbox.size(), 0u);
+}
+
 TEST_F(SocketServerTest, APrefixPastTheLengthCapClosesTheConnectionAndTheNextDriverIsServed) {
     const auto pastTheCap = wire::lengthPrefix(wire::kMaxFrameLength + 1);
     struct Case {
