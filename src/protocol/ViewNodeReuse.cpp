@@ -41,6 +41,8 @@ void ViewNodeReuse::trim() {
 void ViewNodeReuse::begin(std::string_view body) {
     body_ = body;
     next_.entries.clear();
+    // Frames tend to hold as many nodes as the last one.
+    next_.entries.reserve(last_.entries.size());
 }
 
 void ViewNodeReuse::finish(bool readWhole) {
