@@ -79,6 +79,23 @@ TEST_F(HostState, TheDescriptionShownRendersAgainAtANewSize) {
     EXPECT_EQ(host.placedRoot().frame.width(), 400);
 }
 
+TEST_F(HostState, AReplacedLayoutIsFreedAfterTheRepaintHiddenOrShown) {
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown ? "shown" : "hidden");
+        host.setVisible(shown);
+        std::weak_ptr<const ViewData> replaced;
+        {
+            const View first = text("first");
+            replaced = first.shared();
+            host.render(first);
+        }
+        host.render(text("second"));
+        EXPECT_FALSE(replaced.expired());  // the old layout waits for the repaint
+        QCoreApplication::sendPostedEvents();
+        EXPECT_TRUE(replaced.expired());
+    }
+}
+
 TEST_F(HostState, TypedTextSurvivesRendersUntilThePlaceChanges) {
     host.render(vstack({field("a", events).withId("f")}));
     type("f", "bc\r");

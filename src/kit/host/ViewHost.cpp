@@ -1,5 +1,6 @@
 #include "kit/host/ViewHost.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <utility>
@@ -89,6 +90,10 @@ void ViewHost::refresh() {
     }
     finishPresenting();
     update();
+    // Posted after the repaint, at its low priority, so it runs once the frame is out.
+    if (!retired_.empty()) {
+        QCoreApplication::postEvent(this, new QEvent(retiredEvent()), Qt::LowEventPriority);
+    }
     for (const auto& send : std::exchange(pendingReports_, {})) report(send);
 }
 
@@ -109,7 +114,8 @@ void ViewHost::layOut() {
     }
     const View shown = root_ ? foldLocalState(*root_, index_, *clock_) : View();
     laidOutSize_ = size();
-    placed_ = LayoutEngine(environment_).layout(shown, QSizeF(laidOutSize_));
+    retired_.push_back(
+        std::exchange(placed_, LayoutEngine(environment_).layout(shown, QSizeF(laidOutSize_))));
     if (!ghosts_.empty()) insertGhosts(placed_);
     bind(placed_, {0, 0}, QRectF(rect()));
     for (LiveNode* node : natives) {

@@ -7,6 +7,7 @@
 // painted and take their clicks here. Changes a render animates run on the
 // host's animation clock, repainting about sixty times a second while it runs.
 
+#include <QEvent>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
@@ -98,6 +99,8 @@ class ViewHost : public QWidget, private LiveHost {
     // Folds, lays out, places the native widgets and schedules a paint.
     void refresh();
     void layOut();
+    // The event that frees the layouts replaced before the last repaint.
+    static QEvent::Type retiredEvent();
     // Builds the rows come into sight of every table and list; true when any were.
     bool buildRowsInSight();
     static LiveNode* rowsOutOfSightIn(LiveNode& node);
@@ -141,6 +144,9 @@ class ViewHost : public QWidget, private LiveHost {
     Environment environment_;
     LiveIndex index_;
     PlacedView placed_;
+    // Layouts replaced since the last paint. Freeing a large one takes a
+    // while, so it waits until the new frame is out.
+    std::vector<PlacedView> retired_;
     QSize laidOutSize_;  // the size `placed_` was laid out for
     ControlDrag drag_;
     NativeTarget pressedNative_;

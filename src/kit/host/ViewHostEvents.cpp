@@ -115,7 +115,16 @@ LiveNode* ViewHost::dropTargetAt(QPointF at) const {
     return target ? liveOf(*target) : nullptr;
 }
 
+QEvent::Type ViewHost::retiredEvent() {
+    static const auto type = QEvent::Type(QEvent::registerEventType());
+    return type;
+}
+
 bool ViewHost::event(QEvent* event) {
+    if (event->type() == retiredEvent()) {
+        retired_.clear();
+        return true;
+    }
     if (event->type() != QEvent::ToolTip) return QWidget::event(event);
     const auto* help = static_cast<QHelpEvent*>(event);
     if (const auto text = hitAt(help->pos()).tooltip()) {
