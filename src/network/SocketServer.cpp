@@ -44,16 +44,11 @@ std::size_t bytesWaiting(int fd) {
     return ::ioctl(fd, FIONREAD, &waiting) == 0 && waiting > 0 ? std::size_t(waiting) : 0;
 }
 
-// Reads into `area`. The rest of a large frame in progress (`missing`
-// bytes) is waited for in one call, so the frame costs a couple of reads, not
-// one per chunk the kernel passes on; otherwise it takes what is waiting. A
-// shutdown by stop() ends the wait with what came.
-ssize_t readSome(int client, std::span<char> area, std::size_t missing) {
-    const bool restOfFrame = missing >= kLeastRead;
+// Fills `area` as far as `flags` ask, retrying an interrupted call.
+ssize_t receive(int client, std::span<char> area, int flags) {
     ssize_t count = -1;
     do {
-        count = ::recv(client, area.data(), restOfFrame ? missing : area.size(),
-                       restOfFrame ? MSG_WAITALL : 0);
+        count = ::recv(client, area.data(), area.size(), flags);
     } while (count < 0 && errno == EINTR);
     return count;
 }
@@ -243,13 +238,17 @@ void SocketServer::handleClient(int client) {
     while (isRunning_) {
         ssize_t count = -1;
         if (waitForClient(client, cutter, quietPending)) {
-            // Read straight into the cutter's buffer: no copy between. Room for
-            // the frame in progress at once (up to a bound, as its prefix alone
-            // proves nothing), so a large frame is not moved while it arrives.
+            // Read straight into the cutter's buffer: no copy between. The rest
+            // of a large frame in progress (up to a bound, as its prefix alone
+            // proves nothing) is waited for in one call, so the frame costs a
+            // couple of reads, not one per chunk the kernel passes on; a shutdown
+            // by stop() ends the wait with what came. Otherwise a read takes
+            // what is waiting.
             const std::size_t missing = std::min(cutter.missing(), kMostReservedAhead);
+            const bool restOfFrame = missing >= kLeastRead;
             const std::span<char> area =
-                cutter.space(std::max({kLeastRead, bytesWaiting(client), missing}));
-            count = readSome(client, area, missing);
+                cutter.space(restOfFrame ? missing : std::max(kLeastRead, bytesWaiting(client)));
+            count = receive(client, area, restOfFrame ? MSG_WAITALL : 0);
         }
         if (count > 0) {
             cutter.commit(std::size_t(count));
