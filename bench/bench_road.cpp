@@ -12,9 +12,10 @@
 // (to the damage). Baselines in the same run: a bare read of the same bytes
 // from a plain socket, the decoder on the same bytes in this process (as
 // bench_tree times it), and the same frames shown in this process (as
-// bench_render times them). The runtime keeps its log file, as an app runs
-// it. ZUV_ROAD_RUNTIME names another runtime binary to drive instead of this
-// build's.
+// bench_render times them); the last two right after each List run, and a
+// ratio is the median of its runs' own. The runtime keeps its log file, as an
+// app runs it. ZUV_ROAD_RUNTIME names another runtime binary to drive instead
+// of this build's.
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -24,6 +25,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -317,13 +319,40 @@ void printStages(const char* name, const Stages& s) {
 }
 
 std::vector<Stages> repeat(Road& road, const std::string& scene, const std::string& tag, int times,
-                           bool coldEachTime) {
+                           bool coldEachTime, const std::function<void()>& afterEach = {}) {
     std::vector<Stages> runs;
     for (int i = 0; i < times; ++i) {
         if (coldEachTime) road.run("tiny", tag + std::to_string(i));
-        if (auto stages = road.run(scene, tag + std::to_string(i))) runs.push_back(*stages);
+        if (auto stages = road.run(scene, tag + std::to_string(i))) {
+            runs.push_back(*stages);
+            if (afterEach) afterEach();
+        }
     }
     return runs;
+}
+
+// The same List frames in this process, taken right after each road run so
+// that both sides of a ratio meet the machine in the same state: on a
+// virtual machine the speed can swing by half from one second to the next.
+struct InProcessFigures {
+    std::vector<double> decode, firstFrame, update;
+
+    void take(const std::string& bytes, const std::string& updated) {
+        decode.push_back(inProcessDecode(bytes));
+        const auto [cold, next] = inProcessFrames(bytes, updated);
+        firstFrame.push_back(cold);
+        update.push_back(next);
+    }
+};
+
+// The median over runs of a road figure over the in-process one taken beside it.
+template <class Figure>
+double pairedRatio(const std::vector<Stages>& runs, Figure road, const std::vector<double>& here) {
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < std::min(runs.size(), here.size()); ++i) {
+        ratios.push_back(road(runs[i]) / here[i]);
+    }
+    return median(ratios);
 }
 
 }  // namespace
@@ -361,11 +390,19 @@ int main(int argc, char** argv) {
     }
     road.settle();
 
+    const std::string listBytes = road.dump("list", "x");
+    const std::string updatedBytes = road.dump("list", "y");
+    InProcessFigures besideCold, besideUpdate;
+
     // Each figure is printed as it comes, so a run cut short still shows its part.
-    const Stages listCold = medianOf(repeat(road, "list", "c", 3, true));
+    const std::vector<Stages> coldRuns =
+        repeat(road, "list", "c", 3, true, [&] { besideCold.take(listBytes, updatedBytes); });
+    const Stages listCold = medianOf(coldRuns);
     printStages("list.cold", listCold);
     road.run("list", "base");
-    const Stages listUpdate = medianOf(repeat(road, "list", "u", 5, false));
+    const std::vector<Stages> updateRuns =
+        repeat(road, "list", "u", 5, false, [&] { besideUpdate.take(listBytes, updatedBytes); });
+    const Stages listUpdate = medianOf(updateRuns);
     printStages("list.update", listUpdate);
     const Stages patchUpdate = medianOf(repeat(road, "patch", "p", 5, false));
     printStages("list.patch", patchUpdate);
@@ -380,25 +417,26 @@ int main(int argc, char** argv) {
     const Stages stackUpdate = medianOf(repeat(road, "stack", "t", 3, false));
     printStages("stack.update", stackUpdate);
 
-    const std::string listBytes = road.dump("list", "x");
-    const double decodeHere = inProcessDecode(listBytes);
-    const auto [coldHere, updateHere] = inProcessFrames(listBytes, road.dump("list", "y"));
-
     std::printf("road.list frame: %zu bytes\n", listBytes.size());
     std::printf(
         "road.baselines: bare read %.1f ms, in-process decode %.1f ms, "
         "in-process first frame %.1f ms, update %.1f ms\n",
-        median(bare), decodeHere, coldHere, updateHere);
+        median(bare), median(besideCold.decode), median(besideCold.firstFrame),
+        median(besideUpdate.update));
     std::printf("road.memory: empty runtime %.1f MB, list scene %.1f MB (%.1f MB once idle)\n",
                 emptyMegabytes, listMegabytes, restingMegabytes);
 
     std::printf("RATIO road.handover_over_bare %.2f 2.0\n", listCold.handOver / median(bare));
-    std::printf("RATIO road.decode_over_bench_tree %.2f 1.5\n", listCold.decode / decodeHere);
+    std::printf("RATIO road.decode_over_bench_tree %.2f 1.5\n",
+                pairedRatio(
+                    coldRuns, [](const Stages& s) { return s.decode; }, besideCold.decode));
     std::printf("RATIO road.patch_over_full_update %.2f 0.25\n",
                 patchUpdate.endToEnd() / listUpdate.endToEnd());
-    std::printf("RATIO road.list_cold_over_in_process %.2f 1.5\n", listCold.share() / coldHere);
+    const auto share = [](const Stages& s) { return s.share(); };
+    std::printf("RATIO road.list_cold_over_in_process %.2f 1.5\n",
+                pairedRatio(coldRuns, share, besideCold.firstFrame));
     std::printf("RATIO road.list_update_over_in_process %.2f 1.5\n",
-                listUpdate.share() / updateHere);
+                pairedRatio(updateRuns, share, besideUpdate.update));
     std::printf("RATIO road.empty_rss_mb %.1f 45\n", emptyMegabytes);
     std::printf("RATIO road.list_rss_mb %.1f 60\n", listMegabytes);
     std::printf("RATIO road.stack_update_ms %.1f 150\n", stackUpdate.share());
