@@ -56,6 +56,7 @@ class ViewNodeReuse {
         std::uint32_t offset;
         std::uint32_t length;
         std::uint32_t subtreeStart;  // entries are in reading order: children first
+        bool idRepeats = false;      // another entry of the frame has the same id
         Shared<ViewNode> node;
     };
 
@@ -69,11 +70,20 @@ class ViewNodeReuse {
     };
 
     std::uint32_t offsetOf(std::string_view bytes) const;
+    [[nodiscard]] bool sameId(const Entry& entry, std::string_view id) const;
+    [[nodiscard]] bool sameBytes(const Entry& entry, std::string_view bytes) const;
+    Shared<ViewNode> take(const Entry& found, std::string_view bytes);
+    // The node at `changed` came again with other bytes: its children, read
+    // next, stood at the start of its subtree (or the next entry, when none).
+    void passOver(const Entry& changed);
     void carry(const Entry& found, std::uint32_t offset);
 
     std::string_view body_;  // the body being read
     Frame last_;
     Frame next_;
+    // Where in the last frame's entries the next node probably stands: a
+    // frame mostly repeats the last one's order.
+    std::size_t guess_ = 0;
 };
 
 }  // namespace zuv

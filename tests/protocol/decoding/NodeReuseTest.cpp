@@ -131,5 +131,24 @@ TEST(NodeReuse, OnlyTheSameBytesUnderTheSameIdAreReused) {
     EXPECT_TRUE(child(swapped, 1).sameAs(child(second, 0)));
 }
 
+TEST(NodeReuse, NodesAreFoundWhereverTheyMoveAndOneSentTwiceIsReadAgain) {
+    Reader reader;
+    const ViewNode first = reader.read(renderFrame(page("a")));
+    const ViewNode swapped =
+        reader.read(renderFrame(stack("root", {stack("r2", {text("t2", "c"), text("d2", "d")}),
+                                               stack("r1", {text("t1", "a"), text("d1", "b")})})));
+    EXPECT_TRUE(child(swapped, 0).sameAs(child(first, 1)));
+    EXPECT_TRUE(child(swapped, 1).sameAs(child(first, 0)));
+
+    // A node sent twice in one frame, and both copies in the next.
+    const std::string twiceBody = renderFrame(stack("root", {text("t2", "c"), text("t2", "c")}));
+    const ViewNode twice = reader.read(twiceBody);
+    EXPECT_EQ(twice, plainRead(twiceBody));
+    EXPECT_TRUE(child(twice, 0).sameAs(child(*child(first, 1), 0)));
+    const ViewNode again = reader.read(twiceBody);
+    EXPECT_TRUE(child(again, 0).sameAs(child(twice, 0)));
+    EXPECT_TRUE(child(again, 1).sameAs(child(twice, 1)));
+}
+
 }  // namespace
 }  // namespace zuv
