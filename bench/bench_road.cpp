@@ -337,8 +337,8 @@ std::vector<Stages> repeat(Road& road, const std::string& scene, const std::stri
 struct InProcessFigures {
     std::vector<double> decode, firstFrame, update;
 
-    void take(const std::string& bytes, const std::string& updated) {
-        decode.push_back(inProcessDecode(bytes));
+    void takeDecode(const std::string& bytes) { decode.push_back(inProcessDecode(bytes)); }
+    void takeFrames(const std::string& bytes, const std::string& updated) {
         const auto [cold, next] = inProcessFrames(bytes, updated);
         firstFrame.push_back(cold);
         update.push_back(next);
@@ -395,13 +395,15 @@ int main(int argc, char** argv) {
     InProcessFigures besideCold, besideUpdate;
 
     // Each figure is printed as it comes, so a run cut short still shows its part.
-    const std::vector<Stages> coldRuns =
-        repeat(road, "list", "c", 3, true, [&] { besideCold.take(listBytes, updatedBytes); });
+    const std::vector<Stages> coldRuns = repeat(road, "list", "c", 3, true, [&] {
+        besideCold.takeDecode(listBytes);
+        besideCold.takeFrames(listBytes, updatedBytes);
+    });
     const Stages listCold = medianOf(coldRuns);
     printStages("list.cold", listCold);
     road.run("list", "base");
-    const std::vector<Stages> updateRuns =
-        repeat(road, "list", "u", 5, false, [&] { besideUpdate.take(listBytes, updatedBytes); });
+    const std::vector<Stages> updateRuns = repeat(
+        road, "list", "u", 5, false, [&] { besideUpdate.takeFrames(listBytes, updatedBytes); });
     const Stages listUpdate = medianOf(updateRuns);
     printStages("list.update", listUpdate);
     const Stages patchUpdate = medianOf(repeat(road, "patch", "p", 5, false));
